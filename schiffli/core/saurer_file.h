@@ -1,0 +1,125 @@
+#ifndef SCHIFFLI_CORE_SAURER_FILE_H
+#define SCHIFFLI_CORE_SAURER_FILE_H
+
+#include "schiffli/export.h"
+#include "schiffli/host/tev_coord.h"
+#include "schiffli/host/tev_stitch.h"
+#include "schiffli/host/tev_xarray.h"
+
+#include <string>
+
+class CMemFile;
+
+// Moves a stitch list to and from the machine formats T15 and PAT, chosen by
+// the extension of the path. One object serves one call at a time: the
+// readers and writers keep their running state in its fields.
+class SCHIFFLI_API CSaurerFile {
+public:
+    CSaurerFile();
+    CSaurerFile(const CSaurerFile& other);
+    CSaurerFile& operator=(const CSaurerFile& other);
+
+    int Read(const wchar_t* path, TevXArray<TevStitch>& stitches);
+    int Save(const wchar_t* path, TevXArray<TevStitch>& stitches);
+
+    // The T15 settings by their keys in the settings file (e.g. L"MAX_STITCH").
+    // Setting one acts as if the value had been read from that file.
+    static int GetSettingCount();
+    static const wchar_t* GetSettingKey(int index);
+    bool GetSetting(const wchar_t* key, int& value) const;
+    bool SetSetting(const wchar_t* key, int value);
+
+private:
+    friend struct CSaurerFileProbe; // tests reach the format steps through it
+
+    using BodyWriter = void (CSaurerFile::*)(CMemFile&, TevXArray<TevStitch>&);
+
+    // Writer and reader patterns shared by the formats.
+    int WriteWhole(const wchar_t* path, TevXArray<TevStitch>& stitches, BodyWriter body);
+    bool LoadWhole(const wchar_t* path, CMemFile& mem);
+
+    // Settings file.
+    void LoadIni();
+    void GetAppPath(std::wstring& out);
+    int FileExists(std::wstring& path);
+    int GetIniValue(const wchar_t* key, int fallback);
+    void SetIniValue(const wchar_t* key, int value);
+    int LoadSetting(int index) const;
+    void StoreSetting(int index, int value);
+
+    // Marker stitches (PAT reader, T15 reader).
+    void AddExtraCode(TevXArray<TevStitch>& stitches, unsigned char type, unsigned char code);
+    void AddExtraBorerCode(TevXArray<TevStitch>& stitches, unsigned char type, unsigned char code);
+
+    // T15 writer.
+    int SaveT15(const wchar_t* path, TevXArray<TevStitch>& stitches);
+    void WriteT15Body(CMemFile& mem, TevXArray<TevStitch>& stitches);
+    void SaveT15Header(CMemFile& mem);
+    void SaveT15Command(CMemFile& mem, unsigned char code);
+    void SaveT15Coord(CMemFile& mem, short dx, short dy);
+    void SaveT15Trailer(CMemFile& mem);
+    void SetT15Coord(short v, short& units, short& sevens, short& fortyNines);
+    void SetT15XCoord(short units, short sevens, short fortyNines, unsigned short& word);
+    void SetT15YCoord(short units, short sevens, short fortyNines, unsigned short& word);
+    int dts(double d);
+    TevCoord<int> GetVectorDivPoint(TevCoord<int> v, double t);
+    void SetT15Step(TevXArray<TevCoord<short>>& steps, int dx, int dy);
+    void SaveT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
+    void SaveT15BorerOffsetReset(CMemFile& mem, unsigned char type);
+    void SaveT15PrepareStop(CMemFile& mem, unsigned char type);
+    void SaveT15SetNeedlesBefore(CMemFile& mem, unsigned char type, int steps);
+    void SaveT15BorerAfter(CMemFile& mem, unsigned char type);
+    void SaveT15BorerOffset(CMemFile& mem, unsigned char type);
+    void SaveT15SetNeedlesAfter(CMemFile& mem, unsigned char type);
+    void SaveT15EmptyStitchesAfterStop(CMemFile& mem, unsigned char type);
+
+    // T15 reader.
+    int ReadT15(const wchar_t* path, TevXArray<TevStitch>& stitches);
+    int SkipT15Header(CMemFile& mem);
+    void ReadT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
+    void GetT15xyc(unsigned char command, unsigned char a, unsigned char b, unsigned char c,
+                   short& x, short& y, unsigned char& code);
+    void RemoveTheUnusedLastStop(TevXArray<TevStitch>& stitches);
+
+    // PAT writer.
+    int SavePAT(const wchar_t* path, TevXArray<TevStitch>& stitches);
+    void WritePATBody(CMemFile& mem, TevXArray<TevStitch>& stitches);
+    void SavePATHeader(CMemFile& mem);
+    void SavePATRecord(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
+    void SaveExtraStitch(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
+    unsigned char GetStitchCode(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
+    void SavePATTrailer(CMemFile& mem);
+
+    // PAT reader.
+    int ReadPAT(const wchar_t* path, TevXArray<TevStitch>& stitches);
+    int ReadPATRecord(CMemFile& mem, unsigned char& code, int& isVector);
+    void ReadPATVector(CMemFile& mem, TevXArray<TevStitch>& stitches, unsigned char code,
+                       int index);
+    void ReadPATCommand(CMemFile& mem, TevXArray<TevStitch>& stitches, unsigned char code,
+                        int index);
+
+    unsigned int m_reserved[4];
+    int m_bPatBorer;
+    int m_bPatMode6;
+    int m_bPatMode7;
+    int m_nColor;
+    unsigned char m_nPatBorerCode;
+    unsigned char m_nPatBorerParam;
+    int m_bJumpMode;
+    int m_bCode5Mode;
+    int m_bBorerActive;
+    TevCoord<short> m_ptCurrent;
+    int m_nEmptyStitchesAfterStop;
+    int m_nEmptyHeaderStitches;
+    int m_nEmptyTrailerStitches;
+    short m_nBorerOffsetX;
+    short m_nBorerOffsetY;
+    int m_bAutoBorerOffset;
+    short m_nMinStitch;
+    short m_nMaxStitch;
+    TevCoord<short> m_ptBorerStart;
+    int m_bBorerStitchAdded;
+    TevCoord<short> m_ptBorerShift;
+};
+
+#endif

@@ -1,0 +1,63 @@
+#include "schiffli/core/saurer_file.h"
+
+#include "schiffli/core/settings_keys.h"
+#include "schiffli/platform/file.h"
+#include "schiffli/platform/paths.h"
+#include "schiffli/platform/profile.h"
+
+#include <string>
+
+namespace {
+
+std::wstring settingsPath(const std::wstring& appDir) {
+    return appDir + kPathSeparator + kSettingsFolder + kPathSeparator + kSettingsFile;
+}
+
+} // namespace
+
+void CSaurerFile::GetAppPath(std::wstring& out) {
+    out.clear();
+    std::wstring path = ExecutablePath();
+    bool found = false;
+    for (std::size_t i = path.size(); i >= 1; --i) {
+        if (i < path.size() && path[i] == kPathSeparator) {
+            path.resize(i);
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        path = CurrentDirectory();
+    out = !path.empty() && path[0] == L'"' ? path.substr(1) : path;
+}
+
+int CSaurerFile::FileExists(std::wstring& path) { return CFile::GetStatus(path.c_str()) ? 1 : 0; }
+
+void CSaurerFile::LoadIni() {
+    std::wstring dir;
+    GetAppPath(dir);
+    dir += kPathSeparator;
+    dir += kSettingsFolder;
+    MakeDirectory(dir.c_str());
+    std::wstring file = dir + kPathSeparator + kSettingsFile;
+    const bool exists = FileExists(file) != 0;
+    for (int i = 0; i < kSettingCount; ++i) {
+        if (exists)
+            StoreSetting(i, GetIniValue(kSettingKeys[i].key, kSettingKeys[i].fallback));
+        else
+            SetIniValue(kSettingKeys[i].key, LoadSetting(i));
+    }
+}
+
+int CSaurerFile::GetIniValue(const wchar_t* key, int fallback) {
+    std::wstring dir;
+    GetAppPath(dir);
+    return ProfileGetInt(kSettingsSection, key, fallback, settingsPath(dir).c_str());
+}
+
+void CSaurerFile::SetIniValue(const wchar_t* key, int value) {
+    std::wstring dir;
+    GetAppPath(dir);
+    ProfileWriteString(kSettingsSection, key, std::to_wstring(value).c_str(),
+                       settingsPath(dir).c_str());
+}

@@ -1,0 +1,32 @@
+#ifndef SCHIFFLI_PLATFORM_FILE_H
+#define SCHIFFLI_PLATFORM_FILE_H
+
+#include <cstddef>
+#include <cstdint>
+
+// A file on disk, opened for reading or for creating and writing.
+class CFile {
+public:
+    enum OpenFlags : unsigned { modeRead = 0x0000, modeWrite = 0x0001, modeCreate = 0x1000 };
+
+    CFile() = default;
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+    ~CFile();
+
+    bool Open(const wchar_t* path, unsigned flags);
+    // Reads up to count bytes; fewer only at the end of the file. Throws CFileException.
+    std::size_t Read(void* buffer, std::size_t count);
+    // Writes all bytes or throws CFileException.
+    void Write(const void* buffer, std::size_t count);
+    std::uint64_t GetLength() const;
+    void Close();
+
+    // True when something exists at the path.
+    static bool GetStatus(const wchar_t* path);
+
+private:
+    std::intptr_t m_handle = -1;
+};
+
+#endif

@@ -1,0 +1,19 @@
+#ifndef SCHIFFLI_PLATFORM_PATHS_H
+#define SCHIFFLI_PLATFORM_PATHS_H
+
+#include <string>
+
+#if defined(_WIN32)
+constexpr wchar_t kPathSeparator = L'\\';
+#else
+constexpr wchar_t kPathSeparator = L'/';
+#endif
+
+// Full path of the running executable (not of this library); empty when unknown.
+std::wstring ExecutablePath();
+// The current working directory; empty when unknown.
+std::wstring CurrentDirectory();
+// Creates one directory; false when it exists already or cannot be made.
+bool MakeDirectory(const wchar_t* path);
+
+#endif

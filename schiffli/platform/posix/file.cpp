@@ -1,0 +1,77 @@
+#include "schiffli/platform/file.h"
+
+#include "schiffli/platform/file_exception.h"
+#include "schiffli/platform/posix/native_path.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+CFile::~CFile() { Close(); }
+
+bool CFile::Open(const wchar_t* path, unsigned flags) {
+    Close();
+    int mode = O_RDONLY;
+    if (flags & modeWrite)
+        mode = O_WRONLY;
+    if (flags & modeCreate)
+        mode |= O_CREAT | O_TRUNC;
+    const int fd = ::open(ToNativePath(path).c_str(), mode | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    m_handle = fd;
+    return true;
+}
+
+std::size_t CFile::Read(void* buffer, std::size_t count) {
+    std::size_t done = 0;
+    auto* p = static_cast<char*>(buffer);
+    while (done < count) {
+        const ssize_t n = ::read(int(m_handle), p + done, count - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw CFileException("read failed");
+        if (n == 0)
+            break;
+        done += std::size_t(n);
+    }
+    return done;
+}
+
+void CFile::Write(const void* buffer, std::size_t count) {
+    std::size_t done = 0;
+    const auto* p = static_cast<const char*>(buffer);
+    while (done < count) {
+        const ssize_t n = ::write(int(m_handle), p + done, count - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw CFileException("write failed");
+        done += std::size_t(n);
+    }
+}
+
+std::uint64_t CFile::GetLength() const {
+    struct stat st;
+    if (m_handle < 0 || ::fstat(int(m_handle), &st) != 0)
+        throw CFileException("no file length");
+    return std::uint64_t(st.st_size);
+}
+
+void CFile::Close() {
+    if (m_handle >= 0)
+        ::close(int(m_handle));
+    m_handle = -1;
+}
+
+bool CFile::GetStatus(const wchar_t* path) {
+    struct stat st;
+    return ::stat(ToNativePath(path).c_str(), &st) == 0;
+}

@@ -1,0 +1,159 @@
+#include "schiffli/platform/posix/profile_text.h"
+
+#include <cctype>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+struct Line {
+    std::string body; // without the line end
+    std::string end;  // "\n", "\r\n" or "" for a last line without one
+};
+
+std::vector<Line> splitLines(const std::string& text) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t nl = text.find('\n', start);
+        Line line;
+        if (nl == std::string::npos) {
+            line.body = text.substr(start);
+            start = text.size();
+        } else {
+            line.body = text.substr(start, nl - start);
+            line.end = "\n";
+            start = nl + 1;
+        }
+        if (!line.body.empty() && line.body.back() == '\r') {
+            line.body.pop_back();
+            line.end = "\r" + line.end;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string trim(const std::string& s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a])))
+        ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1])))
+        --b;
+    return s.substr(a, b - a);
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// "[name]" gives name; anything else gives false.
+bool sectionName(const std::string& body, std::string& name) {
+    const std::string t = trim(body);
+    if (t.size() < 2 || t.front() != '[')
+        return false;
+    const std::size_t close = t.find(']');
+    if (close == std::string::npos)
+        return false;
+    name = trim(t.substr(1, close - 1));
+    return true;
+}
+
+// "key = value" gives both, trimmed; comments and other lines give false.
+bool keyValue(const std::string& body, std::string& key, std::string& value) {
+    const std::string t = trim(body);
+    if (t.empty() || t[0] == ';' || t[0] == '#')
+        return false;
+    const std::size_t eq = t.find('=');
+    if (eq == std::string::npos)
+        return false;
+    key = trim(t.substr(0, eq));
+    value = trim(t.substr(eq + 1));
+    return true;
+}
+
+// Index range [first, last) of the lines inside the section; false when it is missing.
+bool findSection(const std::vector<Line>& lines, const std::string& section, std::size_t& first,
+                 std::size_t& last) {
+    std::string name;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!sectionName(lines[i].body, name) || !sameName(name, section))
+            continue;
+        first = i + 1;
+        last = first;
+        while (last < lines.size() && !sectionName(lines[last].body, name))
+            ++last;
+        return true;
+    }
+    return false;
+}
+
+std::string join(const std::vector<Line>& lines) {
+    std::string out;
+    for (const Line& l : lines)
+        out += l.body + l.end;
+    return out;
+}
+
+} // namespace
+
+bool ProfileFindValue(const std::string& text, const std::string& section, const std::string& key,
+                      std::string& value) {
+    const std::vector<Line> lines = splitLines(text);
+    std::size_t first = 0, last = 0;
+    if (!findSection(lines, section, first, last))
+        return false;
+    std::string k, v;
+    for (std::size_t i = first; i < last; ++i)
+        if (keyValue(lines[i].body, k, v) && sameName(k, key)) {
+            value = v;
+            return true;
+        }
+    return false;
+}
+
+int ProfileParseInt(const std::string& value) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < value.size() && (value[i] == '-' || value[i] == '+'))
+        negative = value[i++] == '-';
+    std::uint32_t n = 0;
+    for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])); ++i)
+        n = n * 10u + std::uint32_t(value[i] - '0');
+    // Overlong numbers wrap like the 32-bit reader of the Windows functions.
+    return static_cast<int>(negative ? 0u - n : n);
+}
+
+std::string ProfileSetValue(const std::string& text, const std::string& section,
+                            const std::string& key, const std::string& value) {
+    std::vector<Line> lines = splitLines(text);
+    const std::string eol = lines.empty() || lines[0].end.empty() ? "\n" : lines[0].end;
+    const Line entry{key + "=" + value, eol};
+    std::size_t first = 0, last = 0;
+    if (!findSection(lines, section, first, last)) {
+        if (!lines.empty() && lines.back().end.empty())
+            lines.back().end = eol;
+        lines.push_back({"[" + section + "]", eol});
+        lines.push_back(entry);
+        return join(lines);
+    }
+    std::string k, v;
+    for (std::size_t i = first; i < last; ++i)
+        if (keyValue(lines[i].body, k, v) && sameName(k, key)) {
+            lines[i].body = entry.body;
+            return join(lines);
+        }
+    std::size_t at = last;
+    while (at > first && trim(lines[at - 1].body).empty())
+        --at;
+    if (at > 0 && lines[at - 1].end.empty())
+        lines[at - 1].end = eol;
+    lines.insert(lines.begin() + std::ptrdiff_t(at), entry);
+    return join(lines);
+}

@@ -1,0 +1,6 @@
+#ifndef SCHIFFLI_VERSION_H
+#define SCHIFFLI_VERSION_H
+
+#define SCHIFFLI_VERSION_STRING "0.1.0"
+
+#endif

@@ -1,0 +1,24 @@
+#include "schiffli/schiffli.h"
+#include "tools/schiffli/commands.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    CLI::App app{"schiffli: convert, inspect and preview schiffli machine files"};
+    app.set_version_flag("--version", std::string("schiffli ") + SCHIFFLI_VERSION_STRING);
+    app.require_subcommand(0, 1);
+    for (const Command& command : AllCommands())
+        command.add(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // CLI11 exits 0 for --help and --version; every other parse error is a usage error.
+        const int code = app.exit(e);
+        return code == 0 ? 0 : kExitUsage;
+    }
+    if (app.get_subcommands().empty()) {
+        std::cout << app.help();
+        return 0;
+    }
+    return RunSelectedCommand();
+}
