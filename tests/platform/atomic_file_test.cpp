@@ -1,0 +1,104 @@
+#include "schiffli/platform/atomic_file.h"
+#include "schiffli/platform/file_exception.h"
+#include "tests/support/test_files.h"
+
+#include <filesystem>
+
+#if !defined(_WIN32)
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AtomicFileTest : public TempDirTest {};
+
+TEST_F(AtomicFileTest, CommitReplacesTheTargetAndLeavesNothingElse) {
+    WriteBytes(Path("a.t15"), FromHex("01 02 03"));
+    {
+        CAtomicFile f;
+        ASSERT_TRUE(f.Open(WPath("a.t15").c_str()));
+        f.Write("\x0A\x0B", 2);
+        EXPECT_EQ(ReadBytes(Path("a.t15")), FromHex("01 02 03")); // untouched until commit
+        f.Commit();
+    }
+    EXPECT_EQ(ReadBytes(Path("a.t15")), FromHex("0A 0B"));
+    EXPECT_EQ(Listing(), std::vector<std::string>{"a.t15"});
+}
+
+TEST_F(AtomicFileTest, AnAbandonedFileLeavesTheTargetAsItWas) {
+    WriteBytes(Path("a.pat"), FromHex("01 02 03"));
+    {
+        CAtomicFile f;
+        ASSERT_TRUE(f.Open(WPath("a.pat").c_str()));
+        f.Write("xyz", 3);
+    }
+    EXPECT_EQ(ReadBytes(Path("a.pat")), FromHex("01 02 03"));
+    EXPECT_EQ(Listing(), std::vector<std::string>{"a.pat"});
+}
+
+TEST_F(AtomicFileTest, ATargetThatCannotBeWrittenIsRefused) {
+    CAtomicFile f;
+    EXPECT_FALSE(f.Open(WPath("missing/a.pat").c_str()));
+    fs::create_directory(Path("dir.pat"));
+    EXPECT_FALSE(f.Open(WPath("dir.pat").c_str()));
+    EXPECT_EQ(Listing(), std::vector<std::string>{"dir.pat"});
+}
+
+#if !defined(_WIN32)
+
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissionsANewOneGetsThoseOfACreate) {
+    WriteBytes(Path("old.pat"), FromHex("00"));
+    fs::permissions(Path("old.pat"), fs::perms(0640));
+    const mode_t mask = ::umask(022);
+    for (const char* name : {"old.pat", "new.pat"}) {
+        CAtomicFile f;
+        ASSERT_TRUE(f.Open(WPath(name).c_str()));
+        f.Write("x", 1);
+        f.Commit();
+    }
+    ::umask(mask);
+    EXPECT_EQ(int(fs::status(Path("old.pat")).permissions()), 0640);
+    EXPECT_EQ(int(fs::status(Path("new.pat")).permissions()), 0644);
+}
+
+// A file size limit makes the write fail for real, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit lim = m_old;
+        lim.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int);
+};
+
+TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    const Bytes old = FromHex("C0 00 00 00 D0 00 00 00");
+    WriteBytes(Path("a.t15"), old);
+    {
+        CAtomicFile f;
+        ASSERT_TRUE(f.Open(WPath("a.t15").c_str()));
+        const Bytes big(4096, 0xC0);
+        FileSizeLimit limit(1000);
+        EXPECT_THROW(f.Write(big.data(), big.size()), CFileException);
+    }
+    EXPECT_EQ(ReadBytes(Path("a.t15")), old);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"a.t15"});
+}
+
+#endif
+
+} // namespace
