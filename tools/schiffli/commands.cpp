@@ -1,6 +1,11 @@
 #include "tools/schiffli/commands.h"
 
+#include <iostream>
 #include <map>
+
+#define SCHIFFLI_COMMAND(add) void add(CLI::App& app);
+#include "tools/schiffli/command_list.h"
+#undef SCHIFFLI_COMMAND
 
 namespace {
 
@@ -12,7 +17,11 @@ std::map<CLI::App*, std::function<int()>>& actions() {
 } // namespace
 
 const std::vector<Command>& AllCommands() {
-    static const std::vector<Command> all = {};
+#define SCHIFFLI_COMMAND(add) {add},
+    static const std::vector<Command> all = {
+#include "tools/schiffli/command_list.h"
+    };
+#undef SCHIFFLI_COMMAND
     return all;
 }
 
@@ -25,4 +34,21 @@ int RunSelectedCommand() {
         if (sub->parsed())
             return action();
     return kExitUsage;
+}
+
+int ReportFailure(const std::string& message) {
+    std::cerr << "schiffli: " << message << '\n';
+    return kExitFailed;
+}
+
+int ReportUsageError(const std::string& message) {
+    std::cerr << "schiffli: " << message << '\n';
+    return kExitUsage;
+}
+
+void AddExamples(CLI::App* sub, const std::vector<std::string>& examples) {
+    std::string text = examples.size() == 1 ? "\nExample:\n" : "\nExamples:\n";
+    for (const std::string& example : examples)
+        text += "  " + example + "\n";
+    sub->footer(text);
 }

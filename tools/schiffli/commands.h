@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 constexpr int kExitOk = 0;
@@ -16,13 +17,22 @@ struct Command {
     void (*add)(CLI::App& app);
 };
 
-// Every command, in the order that --help lists them.
+// Every command of command_list.h, in its order.
 const std::vector<Command>& AllCommands();
 
 // Called by a command's add(): what to run when that subcommand is chosen.
+// The action returns the exit code.
 void SetCommandAction(CLI::App* sub, std::function<int()> action);
 
 // Runs the action of the subcommand that was parsed.
 int RunSelectedCommand();
+
+// Prints "schiffli: message" on stderr and returns kExitFailed.
+int ReportFailure(const std::string& message);
+// The same for a usage error: returns kExitUsage.
+int ReportUsageError(const std::string& message);
+
+// Adds "Example:" lines under the subcommand's help.
+void AddExamples(CLI::App* sub, const std::vector<std::string>& examples);
 
 #endif

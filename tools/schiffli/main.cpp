@@ -14,11 +14,11 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         // CLI11 exits 0 for --help and --version; every other parse error is a usage error.
         const int code = app.exit(e);
-        return code == 0 ? 0 : kExitUsage;
+        return code == 0 ? kExitOk : kExitUsage;
     }
     if (app.get_subcommands().empty()) {
         std::cout << app.help();
-        return 0;
+        return kExitOk;
     }
     return RunSelectedCommand();
 }

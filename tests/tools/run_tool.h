@@ -1,0 +1,21 @@
+#ifndef SCHIFFLI_TESTS_TOOLS_RUN_TOOL_H
+#define SCHIFFLI_TESTS_TOOLS_RUN_TOOL_H
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What one run of the real schiffli executable gave.
+struct ToolRun {
+    int exitCode = -1; // -1 when it did not exit normally (killed by a signal)
+    std::string out;
+    std::string err;
+};
+
+// Runs the schiffli executable with these arguments (without the program
+// name), in the given working directory (the current one when empty), with
+// input on its stdin; waits for it and captures both output streams.
+ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& workDir = {},
+                const std::string& input = {});
+
+#endif

@@ -1,0 +1,20 @@
+#ifndef SCHIFFLI_TESTS_TOOLS_TOOL_TEST_H
+#define SCHIFFLI_TESTS_TOOLS_TOOL_TEST_H
+
+#include "tests/support/test_files.h"
+#include "tests/tools/run_tool.h"
+
+#include <string>
+#include <vector>
+
+// A temporary directory to run the tool in; file names are relative to it.
+class ToolTest : public TempDirTest {
+protected:
+    ToolRun Run(const std::vector<std::string>& args, const std::string& input = {}) const {
+        return RunTool(args, Dir(), input);
+    }
+    void WriteText(const std::string& name, const std::string& text) const;
+    std::string ReadText(const std::string& name) const;
+};
+
+#endif

@@ -1,0 +1,4 @@
+// The tool's commands, one line each, in the order that --help lists them.
+// Each names the function, defined in the command's own file, that adds the
+// subcommand to the app:  SCHIFFLI_COMMAND(AddConvertCommand)
+SCHIFFLI_COMMAND(AddConvertCommand)

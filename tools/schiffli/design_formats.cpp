@@ -1,0 +1,15 @@
+#include "tools/schiffli/design_io.h"
+#include "tools/schiffli/machine_formats.h"
+#include "tools/schiffli/stitch_csv.h"
+#include "tools/schiffli/stitch_json.h"
+
+// A new format joins with one entry (and the include of its header).
+const std::vector<DesignFormat>& DesignFormats() {
+    static const std::vector<DesignFormat> all = {
+        {"t15", "T15", LoadMachineDesign, SaveMachineDesign, nullptr, nullptr},
+        {"pat", "PAT", LoadMachineDesign, SaveMachineDesign, nullptr, nullptr},
+        {"csv", "CSV stitch list", LoadCsvDesign, SaveCsvDesign, nullptr, nullptr},
+        {"json", "JSON stitch list", LoadJsonDesign, SaveJsonDesign, nullptr, nullptr},
+    };
+    return all;
+}
