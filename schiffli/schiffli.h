@@ -13,6 +13,7 @@
 #include "schiffli/host/tev_saurer.h"
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
+#include "schiffli/pat/pat_layout.h"
 #include "schiffli/version.h"
 
 #endif

@@ -86,6 +86,7 @@ private:
     void WritePATBody(CMemFile& mem, TevXArray<TevStitch>& stitches);
     void SavePATHeader(CMemFile& mem);
     void SavePATRecord(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
+    void SavePATCommand6(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
     void SaveExtraStitch(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
     unsigned char GetStitchCode(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
     void SavePATTrailer(CMemFile& mem);

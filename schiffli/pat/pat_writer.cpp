@@ -1,3 +1,161 @@
 #include "schiffli/core/saurer_file.h"
+#include "schiffli/core/stitch_type.h"
+#include "schiffli/pat/pat_layout.h"
+#include "schiffli/platform/mem_file.h"
 
-int CSaurerFile::SavePAT(const wchar_t*, TevXArray<TevStitch>&) { return 0; }
+namespace {
+
+void WriteRecord(CMemFile& mem, const TevSaurer& record) {
+    unsigned char bytes[kPatRecordSize];
+    record.save(bytes, kPatRecordSize);
+    mem.Write(bytes, kPatRecordSize);
+}
+
+TevCoord<short> PreviousPoint(TevXArray<TevStitch>& stitches, int index) {
+    return index ? stitches[index - 1].getPoint() : TevCoord<short>(0, 0);
+}
+
+// The move from the previous stitch, wrapped to 16 bits: the reader adds it
+// back in 16 bits, which lands on the same point.
+TevCoord<short> Step(TevXArray<TevStitch>& stitches, int index) {
+    const TevCoord<short>& from = PreviousPoint(stitches, index);
+    const TevCoord<short>& to = stitches[index].getPoint();
+    return TevCoord<short>(static_cast<short>(to.x - from.x), static_cast<short>(from.y - to.y));
+}
+
+// A vector built on a copy of the stitch's own record.
+void WriteVector(CMemFile& mem, TevStitch& stitch, unsigned char code, TevCoord<short> step) {
+    TevSaurer record = stitch.getSaurer();
+    record.code = code;
+    record.arg1 = step.x;
+    record.arg2 = step.y;
+    WriteRecord(mem, record);
+}
+
+void WriteVectorIfMoved(CMemFile& mem, TevStitch& stitch, unsigned char code,
+                        TevCoord<short> step) {
+    if (step != TevCoord<short>(0, 0))
+        WriteVector(mem, stitch, code, step);
+}
+
+} // namespace
+
+int CSaurerFile::SavePAT(const wchar_t* path, TevXArray<TevStitch>& stitches) {
+    return WriteWhole(path, stitches, &CSaurerFile::WritePATBody);
+}
+
+void CSaurerFile::WritePATBody(CMemFile& mem, TevXArray<TevStitch>& stitches) {
+    m_bPatBorer = 0;
+    m_bPatMode6 = 0;
+    m_bPatMode7 = 0;
+    m_nPatBorerCode = kPatBorer2;
+    // Most stitches give one record; the memory file grows for the rest.
+    mem.Reserve(
+        static_cast<std::size_t>(kPatRecordSize) *
+        (kPatHeaderRecords + kPatTrailerRecords + static_cast<std::size_t>(stitches.length())));
+    SavePATHeader(mem);
+    for (int i = 0; i < stitches.length(); ++i)
+        SavePATRecord(mem, stitches, i);
+    SavePATTrailer(mem);
+}
+
+void CSaurerFile::SavePATHeader(CMemFile& mem) {
+    for (const PatRecord& r : kPatHeader)
+        mem.Write(r.bytes, kPatRecordSize);
+}
+
+void CSaurerFile::SavePATTrailer(CMemFile& mem) {
+    for (const PatRecord& r : kPatTrailer)
+        mem.Write(r.bytes, kPatRecordSize);
+}
+
+void CSaurerFile::SaveExtraStitch(CMemFile& mem, TevXArray<TevStitch>& stitches, int index) {
+    WriteVectorIfMoved(mem, stitches[index], kPatStitch, Step(stitches, index));
+}
+
+void CSaurerFile::SavePATRecord(CMemFile& mem, TevXArray<TevStitch>& stitches, int index) {
+    TevStitch& stitch = stitches[index];
+    const TevCoord<short> step = Step(stitches, index);
+    TevSaurer record = stitch.getSaurer();
+    switch (stitch.getFlags()) {
+    case kStitchNormal: {
+        unsigned char code = GetStitchCode(mem, stitches, index);
+        if (m_bPatBorer)
+            code = m_nPatBorerCode;
+        if (m_bPatMode6)
+            code = kPatSection6;
+        if (m_bPatMode7)
+            code = kPatSection7;
+        WriteVector(mem, stitch, code, step);
+        break;
+    }
+    case kStitchJump:
+    case kStitchStop:
+        WriteVector(mem, stitch, kPatJump, step);
+        break;
+    case kStitchStopColor:
+        SaveExtraStitch(mem, stitches, index);
+        record.code = kPatColorChange;
+        record.arg1 = stitch.getColor();
+        WriteRecord(mem, record);
+        break;
+    case kStitchCommand6:
+        SavePATCommand6(mem, stitches, index);
+        break;
+    case kStitchBorerOn: {
+        const auto param = static_cast<unsigned char>(record.arg1 & 0xFF);
+        if (param) {
+            TevSaurer set;
+            set.code = kPatBorerParam;
+            set.arg1 = param;
+            WriteRecord(mem, set);
+        }
+        const bool ownCode = record.code == kPatBorer2 || record.code == kPatBorer3;
+        m_nPatBorerCode = ownCode ? record.code : static_cast<unsigned char>(kPatBorer2);
+        m_bPatBorer = 1;
+        WriteVectorIfMoved(mem, stitch, m_nPatBorerCode, step);
+        break;
+    }
+    case kStitchBorerOff:
+        m_bPatBorer = 0;
+        WriteVectorIfMoved(mem, stitch, kPatStitch, step);
+        break;
+    default:
+        WriteRecord(mem, record);
+        break;
+    }
+}
+
+// A type 6 stitch: its record code opens or closes a section, marks a
+// code-8 vector, or is a command written back as it came.
+void CSaurerFile::SavePATCommand6(CMemFile& mem, TevXArray<TevStitch>& stitches, int index) {
+    TevStitch& stitch = stitches[index];
+    const TevCoord<short> step = Step(stitches, index);
+    TevSaurer record = stitch.getSaurer();
+    switch (record.code) {
+    case kPatRecordNoCode:
+        SaveExtraStitch(mem, stitches, index);
+        mem.Write(kPatPlainCommand.bytes, kPatRecordSize);
+        break;
+    case kPatRecordOpen6:
+        m_bPatMode6 = 1;
+        WriteVectorIfMoved(mem, stitch, kPatSection6, step);
+        break;
+    case kPatRecordOpen7:
+        m_bPatMode7 = 1;
+        WriteVectorIfMoved(mem, stitch, kPatSection7, step);
+        break;
+    case kPatRecordCloseSections:
+        m_bPatMode6 = 0;
+        m_bPatMode7 = 0;
+        WriteVectorIfMoved(mem, stitch, kPatStitch, step);
+        break;
+    case kPatCommand8:
+        WriteVector(mem, stitch, kPatCommand8, step);
+        break;
+    default:
+        SaveExtraStitch(mem, stitches, index);
+        WriteRecord(mem, record);
+        break;
+    }
+}

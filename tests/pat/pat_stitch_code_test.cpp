@@ -1,0 +1,139 @@
+#include "schiffli/core/saurer_file.h"
+#include "schiffli/host/angle.h"
+#include "tests/pat/pat_fixtures.h"
+#include "tests/pat/saurer_file_probe.h"
+#include "tests/support/test_files.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+
+namespace {
+
+using Point = TevCoord<short>;
+
+class PatStitchCodeTest : public TempDirTest {
+protected:
+    int Code(Point prev, Point vertex, Point next) {
+        m_list[0].setPoint(prev);
+        m_list[1].setPoint(vertex);
+        m_list[2].setPoint(next);
+        return CSaurerFileProbe::StitchCode(m_converter, m_list, 1);
+    }
+
+    CSaurerFile m_converter;
+    TevXArray<TevStitch> m_list = ListOf({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+};
+
+// The code as the angle in degrees and the length decide it.
+int ReferenceCode(Point prev, Point vertex, Point next) {
+    const double a = std::fabs(angleRad(prev, vertex, next)) * 180 / 3.141592654;
+    const double d = std::hypot(double(vertex.x) - prev.x, double(vertex.y) - prev.y);
+    if (a > 80)
+        return 5;
+    if (!(a < 25))
+        return 1;
+    return d > 20 && d < 100 ? 4 : 1;
+}
+
+TEST_F(PatStitchCodeTest, FirstAndLastStitchTakeCodeOne) {
+    auto list = ListOf({{0, 0, 0}, {0, 50, 0}, {0, 100, 0}});
+    EXPECT_EQ(CSaurerFileProbe::StitchCode(m_converter, list, 0), 1);
+    EXPECT_EQ(CSaurerFileProbe::StitchCode(m_converter, list, 1), 5);
+    EXPECT_EQ(CSaurerFileProbe::StitchCode(m_converter, list, 2), 1);
+}
+
+TEST_F(PatStitchCodeTest, AngleAndStepDecide) {
+    struct Case {
+        const char* name;
+        Point prev, vertex, next;
+        int code;
+    };
+    const Case cases[] = {
+        {"straight", {0, 0}, {50, 0}, {100, 0}, 5},
+        {"right angle", {0, 0}, {50, 0}, {50, 50}, 5},
+        {"81 degrees", {0, 0}, {1000, 0}, {844, 988}, 5},
+        {"79 degrees", {0, 0}, {1000, 0}, {809, 982}, 1},
+        {"26 degrees", {0, 0}, {50, 0}, {0, 24}, 1},
+        {"24 degrees, step 50", {0, 0}, {50, 0}, {0, 22}, 4},
+        {"reversal, step 50", {0, 0}, {50, 0}, {0, 0}, 4},
+        {"reversal, step 20", {0, 0}, {20, 0}, {0, 0}, 1},
+        {"reversal, step just over 20", {0, 0}, {20, 1}, {0, 0}, 4},
+        {"reversal, step 99.99", {0, 0}, {60, 79}, {0, 0}, 4},
+        {"reversal, step 100", {0, 0}, {60, 80}, {0, 0}, 1},
+        {"reversal, longest steps", {-32768, -32768}, {32767, 32767}, {-32768, -32768}, 1},
+        {"straight, longest steps", {-32768, 0}, {0, 0}, {32767, 0}, 5},
+        {"all on one point", {7, 7}, {7, 7}, {7, 7}, 1},
+        // A ray of length zero has no direction; the angle then follows the
+        // sign of a zero and reads as a straight line for some directions.
+        {"repeated point, next up and right", {0, 0}, {0, 0}, {30, 30}, 1},
+        {"repeated point, next down and left", {0, 0}, {0, 0}, {-30, -30}, 5},
+        {"next on the vertex, coming from down left", {0, 0}, {30, 30}, {30, 30}, 5},
+        {"next on the vertex, coming from up right", {60, 60}, {30, 30}, {30, 30}, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Code(c.prev, c.vertex, c.next), c.code) << c.name;
+        EXPECT_EQ(ReferenceCode(c.prev, c.vertex, c.next), c.code) << c.name;
+    }
+}
+
+// Three points with the rays a and b from the vertex, placed so that all fit
+// in 16 bits (each ray component within 65534).
+std::array<Point, 3> FromRays(int ax, int ay, int bx, int by) {
+    const int vx = -32768 - std::min({0, ax, bx}), vy = -32768 - std::min({0, ay, by});
+    return {Point(short(vx + ax), short(vy + ay)), Point(short(vx), short(vy)),
+            Point(short(vx + bx), short(vy + by))};
+}
+
+// The angles closest to a limit that 16-bit points allow: for every q, the
+// ray (q, p) with p/q nearest to the limit's tangent, against the ray (1, 0),
+// in every quadrant and turned a quarter.
+std::vector<std::array<Point, 3>> NearLimits() {
+    std::vector<std::array<Point, 3>> out;
+    for (double degrees : {80.0, 25.0}) {
+        const double t = std::tan(degrees * 3.141592654 / 180);
+        for (int q = 1; q * t <= 65534; ++q) {
+            const int p = int(std::lround(q * t));
+            for (int sx : {1, -1})
+                for (int sy : {1, -1}) {
+                    out.push_back(FromRays(sx, 0, sx * q, sy * p));
+                    out.push_back(FromRays(0, sy, sx * p, sy * q));
+                }
+        }
+    }
+    return out;
+}
+
+TEST_F(PatStitchCodeTest, SameCodeAsTheAngleInDegrees) {
+    std::mt19937 rng(20261222);
+    std::uniform_int_distribution<int> any(-32768, 32767), near(-130, 130), tiny(-2, 2);
+    auto check = [&](Point a, Point b, Point c) {
+        ASSERT_EQ(Code(a, b, c), ReferenceCode(a, b, c))
+            << "(" << a.x << "," << a.y << ") (" << b.x << "," << b.y << ") (" << c.x << "," << c.y
+            << ")";
+    };
+    for (const auto& p : NearLimits())
+        check(p[0], p[1], p[2]);
+    for (int i = 0; i < 300000; ++i) {
+        const Point v(short(any(rng)), short(any(rng)));
+        check(Point(short(any(rng)), short(any(rng))), v, Point(short(any(rng)), short(any(rng))));
+        const Point w(short(near(rng)), short(near(rng)));
+        check(Point(short(near(rng)), short(near(rng))), w,
+              Point(short(near(rng)), short(near(rng))));
+        check(Point(short(tiny(rng)), short(tiny(rng))), Point(0, 0),
+              Point(short(tiny(rng)), short(tiny(rng))));
+    }
+    // Rays turned by nearly a limit, rounded to whole units.
+    std::uniform_real_distribution<double> jitter(-1e-4, 1e-4);
+    for (int i = 0; i < 200000; ++i) {
+        const double limit = (i % 2 ? 80 : 25) * 3.141592654 / 180 + jitter(rng);
+        const double ax = near(rng) * 100, ay = near(rng) * 100;
+        const double turn = i % 4 < 2 ? limit : -limit;
+        const auto bx = short(std::lround(ax * std::cos(turn) - ay * std::sin(turn)));
+        const auto by = short(std::lround(ax * std::sin(turn) + ay * std::cos(turn)));
+        check(Point(short(ax), short(ay)), Point(0, 0), Point(bx, by));
+    }
+}
+
+} // namespace
