@@ -1,0 +1,87 @@
+#include "bench/bench_design.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Small and fast, and the same on every machine.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : m_state(seed) {}
+    std::uint32_t Next() {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return std::uint32_t(m_state >> 33);
+    }
+    int Between(int lo, int hi) { return lo + int(Next() % std::uint32_t(hi - lo + 1)); }
+
+private:
+    std::uint64_t m_state;
+};
+
+class Walker {
+public:
+    explicit Walker(TevXArray<TevStitch>& out) : m_out(out) {}
+
+    void Add(int dx, int dy, unsigned char type) {
+        // Turn back at the edge of the frame, so points stay in range.
+        if (std::abs(m_x + dx) > 30000)
+            dx = -dx;
+        if (std::abs(m_y + dy) > 30000)
+            dy = -dy;
+        m_x += dx;
+        m_y += dy;
+        TevStitch s;
+        s.setPoint(TevCoord<short>(short(m_x), short(m_y)));
+        s.setFlags(type);
+        s.setColor(m_color);
+        m_out.add(s);
+    }
+
+    void NextColor() { m_color = static_cast<unsigned char>((m_color + 1) % 20); }
+
+private:
+    TevXArray<TevStitch>& m_out;
+    int m_x = 0;
+    int m_y = 0;
+    unsigned char m_color = 0;
+};
+
+} // namespace
+
+TevXArray<TevStitch> MakeBenchDesign(int n) {
+    TevXArray<TevStitch> design;
+    design.reserve(n);
+    Random rnd(20261222);
+    Walker walk(design);
+    int satin = 0;
+    int width = 40;
+    double heading = 0;
+    for (int i = 0; design.length() < n; ++i) {
+        if (i % 100000 == 99999) {
+            walk.Add(0, 0, kStitchBorerOn);
+            for (int h = 0; h < 40 && design.length() < n - 1; ++h)
+                walk.Add(rnd.Between(5, 12), rnd.Between(-3, 3), kStitchNormal);
+            walk.Add(0, 0, kStitchBorerOff);
+        } else if (i % 50000 == 49999) {
+            walk.NextColor();
+            walk.Add(0, 0, kStitchStopColor);
+        } else if (rnd.Next() % 500 == 0) {
+            const double a = (rnd.Next() % 6283) / 1000.0;
+            const int len = rnd.Between(300, 3000);
+            walk.Add(int(len * std::cos(a)), int(len * std::sin(a)), kStitchJump);
+        } else if (satin > 0) {
+            // A satin column: across and back, creeping forward.
+            const int across = (satin-- % 2) ? width : -width;
+            walk.Add(rnd.Between(2, 6), across, kStitchNormal);
+        } else if (rnd.Next() % 20 == 0) {
+            satin = rnd.Between(20, 200);
+            width = rnd.Between(20, 80);
+        } else {
+            heading += (int(rnd.Next() % 1000) - 500) / 1000.0;
+            const int len = rnd.Between(5, 120);
+            walk.Add(int(len * std::cos(heading)), int(len * std::sin(heading)), kStitchNormal);
+        }
+    }
+    return design;
+}

@@ -1,0 +1,81 @@
+#include "bench/bench_files.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void WriteAll(int fd, const char* p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w <= 0)
+            throw std::runtime_error("floor write failed");
+        p += w;
+        n -= std::size_t(w);
+    }
+}
+
+} // namespace
+
+std::string BenchDir() {
+    static const std::string dir = [] {
+        char pattern[] = "/tmp/schiffli-bench-XXXXXX";
+        if (!::mkdtemp(pattern))
+            throw std::runtime_error("no scratch folder");
+        return std::string(pattern);
+    }();
+    return dir;
+}
+
+double WriteFloorSeconds(const std::string& target, std::size_t bytes) {
+    static std::vector<char> buffer;
+    buffer.resize(bytes, '\xC0');
+    const std::string temp = target + ".floor";
+    const auto start = Clock::now();
+    const int fd = ::open(temp.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
+    if (fd < 0)
+        throw std::runtime_error("floor open failed");
+    WriteAll(fd, buffer.data(), bytes);
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temp.c_str(), target.c_str());
+    return SecondsSince(start);
+}
+
+double ReadFloorSeconds(const std::string& path) {
+    const auto start = Clock::now();
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        throw std::runtime_error("floor open failed");
+    std::unique_ptr<char[]> data(new char[std::size_t(st.st_size)]);
+    std::size_t got = 0;
+    while (got < std::size_t(st.st_size)) {
+        const ssize_t r = ::read(fd, data.get() + got, std::size_t(st.st_size) - got);
+        if (r <= 0)
+            break;
+        got += std::size_t(r);
+    }
+    ::close(fd);
+    const double s = SecondsSince(start);
+    if (got != std::size_t(st.st_size))
+        throw std::runtime_error("floor read failed");
+    return s;
+}
+
+std::size_t FileSize(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? std::size_t(st.st_size) : 0;
+}

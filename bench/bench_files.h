@@ -1,0 +1,21 @@
+#ifndef SCHIFFLI_BENCH_BENCH_FILES_H
+#define SCHIFFLI_BENCH_BENCH_FILES_H
+
+#include <cstddef>
+#include <string>
+
+// A scratch folder for the benchmark's files, made once per process.
+std::string BenchDir();
+
+// The I/O floor of a save: the same number of bytes written to a new file
+// the way a save must (temporary file, flushed to disk, renamed over the
+// target). Returns the seconds taken.
+double WriteFloorSeconds(const std::string& target, std::size_t bytes);
+
+// The I/O floor of a read: the whole file read into memory. Returns the
+// seconds taken.
+double ReadFloorSeconds(const std::string& path);
+
+std::size_t FileSize(const std::string& path);
+
+#endif

@@ -1,0 +1,94 @@
+// Each case times the converter and, in the same iteration, its I/O floor, so
+// that the ratio between them holds on a busy machine.
+#include "bench/bench_design.h"
+#include "bench/bench_files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const TevXArray<TevStitch>& Design(int n) {
+    static std::map<int, TevXArray<TevStitch>> cache;
+    auto it = cache.find(n);
+    if (it == cache.end())
+        it = cache.emplace(n, MakeBenchDesign(n)).first;
+    return it->second;
+}
+
+std::string PathFor(const char* ext, int n) {
+    return BenchDir() + "/design-" + std::to_string(n) + "." + ext;
+}
+
+std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+
+void Report(benchmark::State& state, int n, std::size_t bytes, double op, double floor) {
+    const double iterations = double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * n);
+    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
+    state.counters["ns_per_stitch"] = op / iterations / n * 1e9;
+    state.counters["floor_ns_per_stitch"] = floor / iterations / n * 1e9;
+    state.counters["ratio_to_floor"] = op / floor;
+}
+
+void Save(benchmark::State& state, const char* ext) {
+    const int n = int(state.range(0));
+    TevXArray<TevStitch> design = Design(n);
+    const std::string path = PathFor(ext, n);
+    const std::string floorPath = path + ".floor-target";
+    CSaurerFile converter;
+    double op = 0, floor = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!converter.Save(Wide(path).c_str(), design))
+            throw std::runtime_error("save failed");
+        const double s = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(s);
+        op += s;
+        floor += WriteFloorSeconds(floorPath, FileSize(path));
+    }
+    Report(state, n, FileSize(path), op, floor);
+}
+
+void Read(benchmark::State& state, const char* ext) {
+    const int n = int(state.range(0));
+    const std::string path = PathFor(ext, n);
+    CSaurerFile converter;
+    {
+        TevXArray<TevStitch> design = Design(n);
+        if (!converter.Save(Wide(path).c_str(), design))
+            throw std::runtime_error("save failed");
+    }
+    double op = 0, floor = 0;
+    for (auto _ : state) {
+        TevXArray<TevStitch> back;
+        const auto start = Clock::now();
+        if (!converter.Read(Wide(path).c_str(), back))
+            throw std::runtime_error("read failed");
+        const double s = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(s);
+        op += s;
+        benchmark::DoNotOptimize(back.data());
+        floor += ReadFloorSeconds(path);
+    }
+    Report(state, n, FileSize(path), op, floor);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int n : {10000, 100000, 1000000, 10000000})
+        b->Arg(n);
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(Save, T15, "t15")->Apply(Sizes);
+BENCHMARK_CAPTURE(Read, T15, "t15")->Apply(Sizes);
+BENCHMARK_CAPTURE(Save, PAT, "pat")->Apply(Sizes);
+BENCHMARK_CAPTURE(Read, PAT, "pat")->Apply(Sizes);
+
+} // namespace
