@@ -94,6 +94,14 @@ bool findSection(const std::vector<Line>& lines, const std::string& section, std
     return false;
 }
 
+// A line that a new one follows must end in a line feed.
+void endLine(Line& line, const std::string& eol) {
+    if (line.end.empty())
+        line.end = eol;
+    else if (line.end == "\r")
+        line.end = "\r\n";
+}
+
 std::string join(const std::vector<Line>& lines) {
     std::string out;
     for (const Line& l : lines)
@@ -133,12 +141,13 @@ int ProfileParseInt(const std::string& value) {
 std::string ProfileSetValue(const std::string& text, const std::string& section,
                             const std::string& key, const std::string& value) {
     std::vector<Line> lines = splitLines(text);
-    const std::string eol = lines.empty() || lines[0].end.empty() ? "\n" : lines[0].end;
+    // A lone CR ends no line for the reader, so it is never taken as the line end.
+    const std::string eol = !lines.empty() && lines[0].end == "\r\n" ? "\r\n" : "\n";
     const Line entry{key + "=" + value, eol};
     std::size_t first = 0, last = 0;
     if (!findSection(lines, section, first, last)) {
-        if (!lines.empty() && lines.back().end.empty())
-            lines.back().end = eol;
+        if (!lines.empty())
+            endLine(lines.back(), eol);
         lines.push_back({"[" + section + "]", eol});
         lines.push_back(entry);
         return join(lines);
@@ -152,8 +161,8 @@ std::string ProfileSetValue(const std::string& text, const std::string& section,
     std::size_t at = last;
     while (at > first && trim(lines[at - 1].body).empty())
         --at;
-    if (at > 0 && lines[at - 1].end.empty())
-        lines[at - 1].end = eol;
+    if (at > 0)
+        endLine(lines[at - 1], eol);
     lines.insert(lines.begin() + std::ptrdiff_t(at), entry);
     return join(lines);
 }

@@ -1,0 +1,79 @@
+#include "fuzz/fuzz_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path& seedDir() {
+    static fs::path dir;
+    return dir;
+}
+
+const fs::path& scratchDir() {
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / ("schiffli-fuzz-" + std::to_string(::getpid()));
+        fs::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+// Removes the scratch folder when the run ends normally.
+struct ScratchCleanup {
+    ~ScratchCleanup() {
+        std::error_code ec;
+        fs::remove_all(scratchDir(), ec);
+    }
+};
+
+void writeFile(const fs::path& file, const void* data, std::size_t size) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), std::streamsize(size));
+    if (!out)
+        Fail("cannot write a scratch or seed file");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static ScratchCleanup cleanup;
+    const char* dir = std::getenv("SCHIFFLI_FUZZ_SEEDS");
+    if (!dir)
+        return 0;
+    seedDir() = dir;
+    fs::create_directories(seedDir());
+    WriteSeeds();
+    std::exit(0);
+}
+
+void SaveSeed(const std::string& name, const FuzzBytes& bytes) {
+    writeFile(seedDir() / name, bytes.data(), bytes.size());
+}
+
+void SaveSeed(const std::string& name, const std::string& text) {
+    writeFile(seedDir() / name, text.data(), text.size());
+}
+
+std::wstring ScratchPath(const std::string& name) { return (scratchDir() / name).wstring(); }
+
+void WriteScratch(const std::wstring& path, const std::uint8_t* data, std::size_t size) {
+    writeFile(path, data, size);
+}
+
+FuzzBytes ReadScratch(const std::wstring& path) {
+    std::ifstream in(fs::path(path), std::ios::binary);
+    return FuzzBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Fail(const char* what) {
+    std::fprintf(stderr, "property violated: %s\n", what);
+    std::fflush(stderr);
+    std::abort();
+}

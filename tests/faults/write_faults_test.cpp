@@ -1,0 +1,155 @@
+#include "tests/faults/writers.h"
+#include "tests/support/test_files.h"
+
+#include <csignal>
+#include <fstream>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSmall = 1;
+constexpr int kLarge = 4000;
+
+// The ways in which the final write of a save is made to fail for real.
+enum class Fault { FullFileSystem, FileSizeLimit };
+
+using Case = std::tuple<int, Fault>;
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    const Writer& w = AllWriters()[std::size_t(std::get<0>(info.param))];
+    return std::string(w.name) +
+           (std::get<1>(info.param) == Fault::FullFileSystem ? "_FullFileSystem" : "_FileSizeLimit");
+}
+
+// Fills the file system that holds dir until a write is refused.
+void fillUp(const fs::path& dir) {
+    std::ofstream filler(dir / "filler", std::ios::binary);
+    const std::string chunk(4096, 'f');
+    while (filler.write(chunk.data(), std::streamsize(chunk.size())) && filler.flush()) {
+    }
+}
+
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_handler = std::signal(SIGXFSZ, SIG_IGN); // writes fail with EFBIG instead
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit lim = m_old;
+        lim.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int);
+};
+
+class WriteFaultTest : public TempDirTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void TearDown() override {
+        if (m_mounted)
+            ::umount2(Path("disk").c_str(), MNT_DETACH);
+        TempDirTest::TearDown();
+    }
+
+    // A small file system of its own, as only root can mount one.
+    bool MountSmallDisk() {
+        fs::create_directory(Path("disk"));
+        m_mounted = ::mount("tmpfs", Path("disk").c_str(), "tmpfs", 0, "size=256k") == 0;
+        return m_mounted;
+    }
+
+    bool m_mounted = false;
+};
+
+TEST_P(WriteFaultTest, AFailedFinalWriteKeepsThePreviousFileAndLeavesNoTemporaryFile) {
+    const Writer& writer = AllWriters()[std::size_t(std::get<0>(GetParam()))];
+    const Fault fault = std::get<1>(GetParam());
+    if (fault == Fault::FullFileSystem && !MountSmallDisk())
+        GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+    const fs::path dir = fault == Fault::FullFileSystem ? Path("disk") : Dir();
+    const fs::path target = dir / writer.file;
+    ASSERT_TRUE(writer.write(Wide(target), kSmall));
+    const Bytes before = ReadBytes(target);
+    bool saved;
+    if (fault == Fault::FullFileSystem) {
+        fillUp(dir);
+        saved = writer.write(Wide(target), kLarge);
+    } else {
+        FileSizeLimit limit(before.size());
+        saved = writer.write(Wide(target), kLarge);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(target), before);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected{writer.file};
+    if (fault == Fault::FullFileSystem)
+        expected.insert(expected.begin(), "filler");
+    EXPECT_EQ(names, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWriter, WriteFaultTest,
+                         ::testing::Combine(::testing::Range(0, int(AllWriters().size())),
+                                            ::testing::Values(Fault::FullFileSystem,
+                                                              Fault::FileSizeLimit)),
+                         caseName);
+
+// Runs the writer without root's right to write anywhere: in a child that
+// becomes nobody when the test runs as root. -1 when that is impossible.
+int writeUnprivileged(const Writer& writer, const fs::path& target) {
+    if (::geteuid() != 0)
+        return writer.write(Wide(target), kSmall) ? 1 : 0;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        ::_exit(writer.write(Wide(target), kSmall) ? 1 : 0);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) > 1)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+class UnwritableDirectoryTest : public TempDirTest {};
+
+TEST_F(UnwritableDirectoryTest, EveryWriterFailsAndChangesNothing) {
+    const fs::path dir = Path("locked");
+    fs::create_directory(dir);
+    for (const Writer& writer : AllWriters())
+        ASSERT_TRUE(writer.write(Wide(dir / writer.file), kSmall)) << writer.name;
+    std::vector<Bytes> before;
+    for (const Writer& writer : AllWriters())
+        before.push_back(ReadBytes(dir / writer.file));
+    fs::permissions(dir, fs::perms(0555));
+    for (std::size_t i = 0; i < AllWriters().size(); ++i) {
+        const Writer& writer = AllWriters()[i];
+        for (const fs::path& target : {dir / writer.file, dir / ("new-" + std::string(writer.file))}) {
+            const int result = writeUnprivileged(writer, target);
+            if (result < 0)
+                GTEST_SKIP() << "cannot drop root's rights here";
+            EXPECT_EQ(result, 0) << writer.name << ' ' << target;
+        }
+        EXPECT_EQ(ReadBytes(dir / writer.file), before[i]) << writer.name;
+    }
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    std::size_t count = 0;
+    for (auto it = fs::directory_iterator(dir); it != fs::directory_iterator(); ++it)
+        ++count;
+    EXPECT_EQ(count, AllWriters().size()) << "a writer left a file behind";
+}
+
+} // namespace
