@@ -1,3 +1,160 @@
 #include "schiffli/core/saurer_file.h"
+#include "schiffli/core/stitch_type.h"
+#include "schiffli/pat/pat_layout.h"
+#include "schiffli/platform/mem_file.h"
 
-int CSaurerFile::ReadPAT(const wchar_t*, TevXArray<TevStitch>&) { return 0; }
+#include <climits>
+
+namespace {
+
+constexpr int kDataBytes = kPatRecordSize - 1;
+
+// The record's four data bytes decoded by the same layout that writes them.
+TevSaurer ReadData(CMemFile& mem, unsigned char code) {
+    unsigned char bytes[kPatRecordSize] = {code};
+    mem.Read(bytes + 1, kDataBytes);
+    TevSaurer record;
+    record.load(bytes, kPatRecordSize);
+    return record;
+}
+
+TevCoord<short> NextPosition(TevXArray<TevStitch>& stitches) {
+    const int n = stitches.length();
+    return n ? stitches[n - 1].getPoint() : TevCoord<short>(0, 0);
+}
+
+bool IsBorerCode(unsigned char code) {
+    return code == kPatBorer2 || code == kPatBorer3;
+}
+
+} // namespace
+
+int CSaurerFile::ReadPAT(const wchar_t* path, TevXArray<TevStitch>& stitches) {
+    CMemFile mem;
+    if (!LoadWhole(path, mem) || mem.GetLength() <= static_cast<std::size_t>(kPatRecordSize))
+        return 0;
+    // Bytes after the last whole record are not read.
+    const std::size_t records = mem.GetLength() / kPatRecordSize;
+    if (records > static_cast<std::size_t>(INT_MAX))
+        return 0;
+    stitches.reserve(static_cast<int>(records));
+    m_bPatBorer = 0;
+    m_bPatMode6 = 0;
+    m_bPatMode7 = 0;
+    m_nColor = 0;
+    for (int i = 0; i < static_cast<int>(records); ++i) {
+        unsigned char code = 0;
+        int isVector = 0;
+        ReadPATRecord(mem, code, isVector);
+        if (isVector)
+            ReadPATVector(mem, stitches, code, i);
+        else
+            ReadPATCommand(mem, stitches, code, i);
+    }
+    return stitches.length() > 0 ? 1 : 0;
+}
+
+int CSaurerFile::ReadPATRecord(CMemFile& mem, unsigned char& code, int& isVector) {
+    code = 0;
+    mem.Read(&code, 1);
+    isVector = IsPatVector(code) ? 1 : 0;
+    return 1;
+}
+
+void CSaurerFile::ReadPATVector(CMemFile& mem, TevXArray<TevStitch>& stitches, unsigned char code,
+                                int) {
+    const TevSaurer data = ReadData(mem, code);
+    // The machine's y axis runs against the design's; all in 16 bits.
+    const auto dx = data.arg1;
+    const auto dy = static_cast<short>(-data.arg2);
+    if (stitches.length() == 0 && (dx != 0 || dy != 0))
+        AddExtraCode(stitches, kStitchJump, 0);
+    const TevCoord<short> from = NextPosition(stitches);
+    TevStitch stitch;
+    stitch.reset();
+    stitch.setPoint(
+        TevCoord<short>(static_cast<short>(from.x + dx), static_cast<short>(from.y + dy)));
+    stitch.setFlags(kStitchNormal);
+    stitch.setColor(static_cast<unsigned char>(m_nColor));
+    TevSaurer record;
+    record.code = kPatRecordNoCode;
+    switch (code) {
+    case kPatJump:
+        stitch.setFlags(kStitchJump);
+        break;
+    case kPatBorer2:
+    case kPatBorer3:
+        if (!m_bPatBorer) {
+            m_bPatBorer = 1;
+            AddExtraBorerCode(stitches, kStitchBorerOn, code);
+        }
+        break;
+    case kPatSection6:
+        if (!m_bPatMode6) {
+            m_bPatMode6 = 1;
+            AddExtraCode(stitches, kStitchCommand6, kPatRecordOpen6);
+        }
+        break;
+    case kPatSection7:
+        if (!m_bPatMode7) {
+            m_bPatMode7 = 1;
+            AddExtraCode(stitches, kStitchCommand6, kPatRecordOpen7);
+        }
+        break;
+    case kPatCommand8:
+        stitch.setFlags(kStitchCommand6);
+        record.code = kPatCommand8;
+        break;
+    default:
+        break;
+    }
+    if (m_bPatBorer && !IsBorerCode(code)) {
+        m_bPatBorer = 0;
+        AddExtraCode(stitches, kStitchBorerOff, kPatRecordNoCode);
+    }
+    if (m_bPatMode6 && code != kPatSection6) {
+        m_bPatMode6 = 0;
+        AddExtraCode(stitches, kStitchCommand6, kPatRecordCloseSections);
+    }
+    if (m_bPatMode7 && code != kPatSection7) {
+        m_bPatMode7 = 0;
+        AddExtraCode(stitches, kStitchCommand6, kPatRecordCloseSections);
+    }
+    stitch.setSaurer(record);
+    stitches.add(stitch);
+}
+
+void CSaurerFile::ReadPATCommand(CMemFile& mem, TevXArray<TevStitch>& stitches, unsigned char code,
+                                 int) {
+    const TevSaurer data = ReadData(mem, code);
+    const auto low = [](short v) { return static_cast<short>(v & 0xFF); };
+    TevStitch stitch;
+    stitch.setPoint(NextPosition(stitches));
+    TevSaurer record;
+    record.code = code;
+    switch (code) {
+    case kPatCommand:
+    case kPatCommandF8:
+        stitch.setFlags(code == kPatCommand ? kStitchCommand6 : kStitchCommand4);
+        record.arg1 = data.arg1;
+        break;
+    case kPatCommandF7:
+        stitch.setFlags(kStitchCommand6);
+        record.arg1 = low(data.arg1);
+        break;
+    case kPatBorerParam:
+        m_nPatBorerParam = static_cast<unsigned char>(data.arg1 & 0xFF);
+        return;
+    case kPatColorChange:
+        m_nColor = data.arg1 > kPatMaxColor ? kPatMaxColor : data.arg1;
+        stitch.setFlags(kStitchStopColor);
+        record.arg1 = data.arg1;
+        record.arg2 = low(data.arg2);
+        break;
+    default:
+        return;
+    }
+    stitch.setColor(static_cast<unsigned char>(m_nColor));
+    stitch.setSaurer(record);
+    stitches.add(stitch);
+}
