@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string Text(const DstHeaderBytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Text(const DstHeaderBytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 std::string Padded(const std::string& fields) {
     return fields + std::string(kDstHeaderSize - fields.size(), ' ');
@@ -42,7 +44,8 @@ TEST(DstHeader, KeepsValuesInsideTheirFields) {
     EXPECT_EQ(text.substr(31, 7), "CO:999\r");
     EXPECT_EQ(text.substr(74, 10), "AX:-65535\r");
 
-    h.label = "Gr\xc3\xb6\xc3\x9f" "e\x01";
+    h.label = "Gr\xc3\xb6\xc3\x9f"
+              "e\x01";
     EXPECT_EQ(Text(FormatDstHeader(h)).substr(0, 20), "LA:Gr__e_          \r");
 }
 
@@ -73,10 +76,10 @@ TEST(DstHeader, ReadsWhatOtherWritersPutAndRefusesTheRest) {
     auto put = [&](std::size_t offset, const std::string& s) {
         std::copy(s.begin(), s.end(), bytes.begin() + long(offset));
     };
-    put(8, std::string(11, '\0'));  // label ended by NULs
-    put(23, "0000042");              // zero padding
+    put(8, std::string(11, '\0')); // label ended by NULs
+    put(23, "0000042");            // zero padding
     put(34, "abc");
-    put(77, "+150  ");               // sign without blanks, blanks behind
+    put(77, "+150  "); // sign without blanks, blanks behind
     put(87, "--  10");
     const DstParsedHeader p = ParseDstHeader(bytes.data());
     EXPECT_EQ(p.label, "tulip");
@@ -85,8 +88,8 @@ TEST(DstHeader, ReadsWhatOtherWritersPutAndRefusesTheRest) {
     EXPECT_EQ(p.values[kDstLastX], 150);
     EXPECT_FALSE(p.values[kDstLastY]);
 
-    bytes[kDstFields[kDstMaxX].offset] = '*';          // key broken
-    bytes[DstFieldEnd(kDstFields[kDstMinX])] = ' ';    // CR missing
+    bytes[kDstFields[kDstMaxX].offset] = '*';       // key broken
+    bytes[DstFieldEnd(kDstFields[kDstMinX])] = ' '; // CR missing
     const DstParsedHeader q = ParseDstHeader(bytes.data());
     EXPECT_FALSE(q.values[kDstMaxX]);
     EXPECT_FALSE(q.values[kDstMinX]);

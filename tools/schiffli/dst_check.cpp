@@ -8,6 +8,10 @@
 
 namespace {
 
+std::string ByteCount(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+
 // The header values that the records themselves give.
 std::array<long, kDstFieldCount> ValuesOfRecords(const unsigned char* data, std::size_t size,
                                                  std::vector<DstFinding>& findings,
@@ -39,8 +43,9 @@ std::array<long, kDstFieldCount> ValuesOfRecords(const unsigned char* data, std:
 void CheckHeader(const unsigned char* data, const std::array<long, kDstFieldCount>& actual,
                  std::vector<DstFinding>& findings) {
     const DstParsedHeader header = ParseDstHeader(data);
-    const bool anyField = header.hasLabel || std::any_of(header.values.begin(), header.values.end(),
-                                                         [](const auto& v) { return v.has_value(); });
+    const bool anyField =
+        header.hasLabel || std::any_of(header.values.begin(), header.values.end(),
+                                       [](const auto& v) { return v.has_value(); });
     if (!anyField) {
         findings.push_back({0, "no DST header: none of its fields is where it belongs"});
         return;
@@ -64,15 +69,15 @@ void CheckEnd(std::size_t size, const DstRecordsStop& stop, std::vector<DstFindi
     switch (stop.reason) {
     case DstStopReason::kEndRecord:
         if (size - stop.offset > kDstRecordSize)
-            findings.push_back({stop.offset + kDstRecordSize,
-                                std::to_string(size - stop.offset - kDstRecordSize) +
-                                    " bytes behind the end record"});
+            findings.push_back(
+                {stop.offset + kDstRecordSize,
+                 ByteCount(size - stop.offset - kDstRecordSize) + " behind the end record"});
         break;
     case DstStopReason::kEndOfData:
         findings.push_back({stop.offset, "no end record"});
         if (size > stop.offset)
-            findings.push_back({stop.offset, std::to_string(size - stop.offset) +
-                                                 " bytes too few for a whole record"});
+            findings.push_back(
+                {stop.offset, ByteCount(size - stop.offset) + ", too few for a whole record"});
         break;
     case DstStopReason::kStopped:
         break;

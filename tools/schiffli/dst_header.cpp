@@ -72,13 +72,13 @@ bool KeyAt(const unsigned char* data, const DstField& field) {
 
 DstHeaderBytes FormatDstHeader(const DstHeader& header) {
     const std::array<long, kDstFieldCount> numbers = {
-        0, header.stitchCount, header.colorCount, header.maxX, header.minX, header.maxY,
-        header.minY, header.lastX, header.lastY, 0, 0, 0};
+        0,           header.stitchCount, header.colorCount, header.maxX, header.minX, header.maxY,
+        header.minY, header.lastX,       header.lastY,      0,           0,           0};
     DstHeaderBytes bytes;
     bytes.fill(kDstHeaderPad);
     for (std::size_t i = 0; i < kDstFields.size(); ++i) {
         const DstField& field = kDstFields[i];
-        std::string value = i == kDstLabel         ? PrintableLabel(header.label, field.width)
+        std::string value = i == kDstLabel        ? PrintableLabel(header.label, field.width)
                             : i == kDstPrevDesign ? kDstPrevDesignValue
                                                   : FieldValue(field, numbers[i]);
         std::string text = field.key + value;

@@ -12,7 +12,7 @@ struct DstHeader {
     std::string label;
     long stitchCount = 0;
     long colorCount = 0;
-    long maxX = 0, minX = 0, maxY = 0, minY = 0;  // minX, minY as magnitudes
+    long maxX = 0, minX = 0, maxY = 0, minY = 0; // minX, minY as magnitudes
     long lastX = 0, lastY = 0;
 };
 

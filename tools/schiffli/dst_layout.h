@@ -16,31 +16,31 @@ constexpr unsigned char kDstHeaderEnd = 0x1A;
 constexpr unsigned char kDstHeaderPad = 0x20;
 
 enum class DstFieldKind {
-    kText,     // left-aligned, padded with spaces
-    kCount,    // unsigned, right-aligned, padded with spaces
-    kSigned,   // '+' or '-', then the magnitude right-aligned
+    kText,   // left-aligned, padded with spaces
+    kCount,  // unsigned, right-aligned, padded with spaces
+    kSigned, // '+' or '-', then the magnitude right-aligned
 };
 
 enum DstFieldId {
     kDstLabel,
-    kDstStitchCount,   // records before the end record
-    kDstColorCount,    // colour-change records
+    kDstStitchCount, // records before the end record
+    kDstColorCount,  // colour-change records
     kDstMaxX,
-    kDstMinX,          // magnitude of the smallest x
+    kDstMinX, // magnitude of the smallest x
     kDstMaxY,
-    kDstMinY,          // magnitude of the smallest y
-    kDstLastX,         // last point, from the start point
+    kDstMinY,  // magnitude of the smallest y
+    kDstLastX, // last point, from the start point
     kDstLastY,
-    kDstPrevX,         // last point of a previous volume: always 0 here
+    kDstPrevX, // last point of a previous volume: always 0 here
     kDstPrevY,
     kDstPrevDesign,
     kDstFieldCount
 };
 
 struct DstField {
-    const char* key;      // the three characters that open the field
-    std::size_t offset;   // of the key, from the start of the file
-    std::size_t width;    // of the value, without key and CR
+    const char* key;    // the three characters that open the field
+    std::size_t offset; // of the key, from the start of the file
+    std::size_t width;  // of the value, without key and CR
     DstFieldKind kind;
 };
 
@@ -63,7 +63,9 @@ constexpr std::array<DstField, kDstFieldCount> kDstFields = {{
 
 constexpr const char* kDstPrevDesignValue = "******";
 
-constexpr std::size_t DstFieldEnd(const DstField& f) { return f.offset + kDstKeySize + f.width; }
+constexpr std::size_t DstFieldEnd(const DstField& f) {
+    return f.offset + kDstKeySize + f.width;
+}
 
 // Offset of the end-of-text byte, right behind the CR of the last field.
 constexpr std::size_t kDstHeaderEndOffset = DstFieldEnd(kDstFields[kDstFieldCount - 1]) + 1;

@@ -21,8 +21,7 @@ unsigned char StitchTypeOf(DstRecordKind kind) {
 
 } // namespace
 
-bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design,
-               std::string& error) {
+bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design, std::string& error) {
     if (size < kDstHeaderSize) {
         error = "shorter than the " + std::to_string(kDstHeaderSize) + "-byte DST header";
         return false;

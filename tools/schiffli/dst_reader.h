@@ -17,7 +17,6 @@ struct DstDesign {
 // changes type 2 with the next colour number (0..19, then 0 again).
 // False, with a one-line reason, for a file shorter than the header, one
 // without a single record, or one whose moves leave the 16-bit design range.
-bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design,
-               std::string& error);
+bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design, std::string& error);
 
 #endif

@@ -15,9 +15,9 @@ inline bool InDesignRange(long x, long y) {
 }
 
 enum class DstStopReason {
-    kEndRecord,  // at the end record; bytes behind it are not read
-    kEndOfData,  // no end record: at the first byte that makes no whole record
-    kStopped,    // the visitor asked to stop at this record
+    kEndRecord, // at the end record; bytes behind it are not read
+    kEndOfData, // no end record: at the first byte that makes no whole record
+    kStopped,   // the visitor asked to stop at this record
 };
 
 struct DstRecordsStop {

@@ -1,0 +1,68 @@
+#ifndef SCHIFFLI_TESTS_TOOLS_DST_TEST_DESIGNS_H
+#define SCHIFFLI_TESTS_TOOLS_DST_TEST_DESIGNS_H
+
+#include "schiffli/host/tev_stitch.h"
+#include "schiffli/host/tev_xarray.h"
+
+#include <initializer_list>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+struct DstTestStitch {
+    int type, x, y, color;
+    bool operator==(const DstTestStitch& o) const {
+        return type == o.type && x == o.x && y == o.y && color == o.color;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const DstTestStitch& s) {
+    return os << "{" << s.type << " at (" << s.x << ", " << s.y << ") c" << s.color << "}";
+}
+
+inline TevXArray<TevStitch> Design(std::initializer_list<DstTestStitch> stitches) {
+    TevXArray<TevStitch> list;
+    for (const DstTestStitch& s : stitches) {
+        TevStitch t;
+        t.setFlags(static_cast<unsigned char>(s.type));
+        t.setPoint(TevCoord<short>(static_cast<short>(s.x), static_cast<short>(s.y)));
+        t.setColor(static_cast<unsigned char>(s.color));
+        list.add(t);
+    }
+    return list;
+}
+
+inline std::vector<DstTestStitch> Listed(const TevXArray<TevStitch>& list) {
+    std::vector<DstTestStitch> out;
+    for (int i = 0; i < list.length(); ++i)
+        out.push_back(
+            {list[i].getFlags(), list[i].getPoint().x, list[i].getPoint().y, list[i].getColor()});
+    return out;
+}
+
+// A design of n stitches of the given types: mostly short moves, some across
+// the whole 16-bit range.
+inline TevXArray<TevStitch> RandomDesign(unsigned seed, int n, const std::vector<int>& types) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(types.size()) - 1);
+    std::uniform_int_distribution<int> small(-150, 150), any(-32768, 32767), far(0, 9);
+    TevXArray<TevStitch> list;
+    int x = 0, y = 0;
+    for (int i = 0; i < n; ++i) {
+        if (far(rng) == 0) {
+            x = any(rng);
+            y = any(rng);
+        } else {
+            x = std::min(32767, std::max(-32768, x + small(rng)));
+            y = std::min(32767, std::max(-32768, y + small(rng)));
+        }
+        TevStitch t;
+        t.setFlags(static_cast<unsigned char>(types[static_cast<std::size_t>(pick(rng))]));
+        t.setPoint(TevCoord<short>(static_cast<short>(x), static_cast<short>(y)));
+        list.add(t);
+    }
+    return list;
+}
+
+#endif
