@@ -20,7 +20,7 @@ std::vector<std::string> Findings(const Bytes& file) {
 
 // Stitch to (10, 0), colour change, jump to (10, -20) in design terms.
 Bytes CleanFile() {
-    return EncodeDst(Design({{0, 10, 0, 0}, {2, 10, 0, 0}, {1, 10, -20, 0}}), "a");
+    return EncodeDst(MakeDesign({{0, 10, 0, 0}, {2, 10, 0, 0}, {1, 10, -20, 0}}), "a");
 }
 
 Bytes HeaderOfCleanFile() {

@@ -27,14 +27,14 @@ Bytes Records(const Bytes& file) {
 }
 
 TEST(DstCodec, WritesASmallDesignByteExact) {
-    const Bytes file = EncodeDst(Design({{0, 0, 0, 0},
-                                         {0, 10, 0, 0},
-                                         {1, 10, 20, 0},
-                                         {2, 10, 20, 0},
-                                         {0, 250, 20, 0}, // two stitches of 120
-                                         {8, 250, 20, 0}, // borer markers: moves only
-                                         {0, 250, 25, 0},
-                                         {9, 260, 25, 0}}),
+    const Bytes file = EncodeDst(MakeDesign({{0, 0, 0, 0},
+                                             {0, 10, 0, 0},
+                                             {1, 10, 20, 0},
+                                             {2, 10, 20, 0},
+                                             {0, 250, 20, 0}, // two stitches of 120
+                                             {8, 250, 20, 0}, // borer markers: moves only
+                                             {0, 250, 25, 0},
+                                             {9, 260, 25, 0}}),
                                  "fixture");
     const std::string header(file.begin(), file.begin() + kDstHeaderSize);
     const std::string fields =
@@ -82,8 +82,8 @@ TEST(DstCodec, EachStitchTypeComesBackAsItsNearestDstKind) {
         std::vector<DstTestStitch> away = {{0, 0, 0, 0}}, here = away;
         away.insert(away.end(), c.away.begin(), c.away.end());
         here.insert(here.end(), c.here.begin(), c.here.end());
-        EXPECT_EQ(Decoded(EncodeDst(Design({{0, 0, 0, 0}, {c.type, 5, -7, 3}}), "")), away);
-        EXPECT_EQ(Decoded(EncodeDst(Design({{0, 0, 0, 0}, {c.type, 0, 0, 3}}), "")), here);
+        EXPECT_EQ(Decoded(EncodeDst(MakeDesign({{0, 0, 0, 0}, {c.type, 5, -7, 3}}), "")), away);
+        EXPECT_EQ(Decoded(EncodeDst(MakeDesign({{0, 0, 0, 0}, {c.type, 0, 0, 3}}), "")), here);
     }
 }
 
@@ -91,7 +91,7 @@ TEST(DstCodec, LongMovesAreCutIntoTheFewestEqualSteps) {
     // From (0, 0) to a corner of the design range, then to the opposite one:
     // 32768 in 271 steps, then 65535 in 542, none longer than 121.
     const std::vector<DstTestStitch> got =
-        Decoded(EncodeDst(Design({{1, -32768, 32767, 0}, {0, 32767, -32768, 0}}), ""));
+        Decoded(EncodeDst(MakeDesign({{1, -32768, 32767, 0}, {0, 32767, -32768, 0}}), ""));
     ASSERT_EQ(got.size(), 271u + 542u);
     EXPECT_EQ(got[270], (DstTestStitch{1, -32768, 32767, 0}));
     EXPECT_EQ(got.back(), (DstTestStitch{0, 32767, -32768, 0}));
@@ -172,10 +172,10 @@ TEST(DstCodec, HeaderCarriesTheRealCountsAndExtents) {
 }
 
 TEST(DstCodec, ColourNumbersCountUpAtEachChangeAndWrapAfterNineteen) {
-    TevXArray<TevStitch> design = Design({{0, 0, 0, 0}});
+    TevXArray<TevStitch> design = MakeDesign({{0, 0, 0, 0}});
     for (int i = 0; i < 21; ++i) {
-        design.add(Design({{2, 0, 0, 0}})[0]);
-        design.add(Design({{0, 0, 0, 0}})[0]);
+        design.add(MakeDesign({{2, 0, 0, 0}})[0]);
+        design.add(MakeDesign({{0, 0, 0, 0}})[0]);
     }
     const std::vector<DstTestStitch> got = Decoded(EncodeDst(design, ""));
     ASSERT_EQ(got.size(), 43u);

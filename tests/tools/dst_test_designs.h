@@ -21,7 +21,7 @@ inline std::ostream& operator<<(std::ostream& os, const DstTestStitch& s) {
     return os << "{" << s.type << " at (" << s.x << ", " << s.y << ") c" << s.color << "}";
 }
 
-inline TevXArray<TevStitch> Design(std::initializer_list<DstTestStitch> stitches) {
+inline TevXArray<TevStitch> MakeDesign(std::initializer_list<DstTestStitch> stitches) {
     TevXArray<TevStitch> list;
     for (const DstTestStitch& s : stitches) {
         TevStitch t;

@@ -1,4 +1,5 @@
 #include "tools/schiffli/design_io.h"
+#include "tools/schiffli/dst_format.h"
 #include "tools/schiffli/machine_formats.h"
 #include "tools/schiffli/stitch_csv.h"
 #include "tools/schiffli/stitch_json.h"
@@ -10,6 +11,7 @@ const std::vector<DesignFormat>& DesignFormats() {
         {"pat", "PAT", LoadMachineDesign, SaveMachineDesign, nullptr, nullptr},
         {"csv", "CSV stitch list", LoadCsvDesign, SaveCsvDesign, nullptr, nullptr},
         {"json", "JSON stitch list", LoadJsonDesign, SaveJsonDesign, nullptr, nullptr},
+        {"dst", "DST", LoadDstDesign, SaveDstDesign, DumpDst, CheckDstFile},
     };
     return all;
 }
