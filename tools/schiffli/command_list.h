@@ -2,3 +2,4 @@
 // Each names the function, defined in the command's own file, that adds the
 // subcommand to the app:  SCHIFFLI_COMMAND(AddConvertCommand)
 SCHIFFLI_COMMAND(AddConvertCommand)
+SCHIFFLI_COMMAND(AddInfoCommand)
