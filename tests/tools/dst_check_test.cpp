@@ -82,9 +82,11 @@ TEST(DstCheck, RecordsAndTheirEnd) {
     }
 }
 
-TEST(DstCheck, ShortFilesAndRunawayMoves) {
+TEST(DstCheck, ShortFilesEmptyDesignsAndRunawayMoves) {
     EXPECT_EQ(Findings(Bytes(100, ' ')),
               std::vector<std::string>{"0: shorter than the 512-byte DST header"});
+    EXPECT_EQ(Findings(EncodeDst(MakeDesign({}), "")),
+              std::vector<std::string>{"512: no stitch records behind the DST header"});
     const Bytes header = HeaderOfCleanFile();
     EXPECT_EQ(Findings(Concat({header, Repeat(FromHex("A5 05 07"), 300)})),
               std::vector<std::string>{"1322: record moves beyond the design's coordinate range"});

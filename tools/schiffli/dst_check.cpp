@@ -96,6 +96,8 @@ std::vector<DstFinding> CheckDst(const unsigned char* data, std::size_t size) {
     if (stop.reason != DstStopReason::kStopped)
         CheckHeader(data, actual, findings);
     findings.insert(findings.end(), records.begin(), records.end());
+    if (actual[kDstStitchCount] == 0)
+        findings.push_back({kDstHeaderSize, "no stitch records behind the DST header"});
     CheckEnd(size, stop, findings);
     return findings;
 }
