@@ -10,8 +10,7 @@ HANDLE asHandle(std::intptr_t h) {
     return reinterpret_cast<HANDLE>(h);
 }
 
-// Attributes a replaced file keeps; read-only is not among them, since the
-// system refuses to replace such a file anyway.
+// Attributes a replaced file keeps.
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                   FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
@@ -29,7 +28,9 @@ CAtomicFile::~CAtomicFile() {
 bool CAtomicFile::Open(const wchar_t* target) {
     Abandon();
     const DWORD existing = ::GetFileAttributesW(target);
-    if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY))
+    // A read-only file is one that cannot be written, like a plain create would find.
+    if (existing != INVALID_FILE_ATTRIBUTES &&
+        (existing & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
         return false;
     const DWORD attributes = existing == INVALID_FILE_ATTRIBUTES
                                  ? FILE_ATTRIBUTE_NORMAL
