@@ -1,3 +1,5 @@
+#if !defined(_WIN32) // the settings text parser is the POSIX one
+
 #include "schiffli/platform/posix/profile_text.h"
 
 #include <gtest/gtest.h>
@@ -16,3 +18,5 @@ TEST(FuzzFindingsTest, AValueSetInASettingsTextEndingInALoneCarriageReturnIsFoun
 }
 
 } // namespace
+
+#endif

@@ -39,6 +39,7 @@ TEST_F(ReadFaultTest, AFileThatShrinksOrVanishesAfterOpeningReadsWhatItStillHold
     }
 }
 
+#if !defined(_WIN32)
 // Files of the kernel's sysfs claim a page and hold fewer bytes: the whole
 // read gets what is there, not a length taken on trust.
 TEST_F(ReadFaultTest, AFileThatHoldsLessThanItsLengthIsReadAsItIs) {
@@ -54,5 +55,6 @@ TEST_F(ReadFaultTest, AFileThatHoldsLessThanItsLengthIsReadAsItIs) {
     ASSERT_TRUE(CSaurerFileProbe::LoadWhole(converter, WPath("a.t15").c_str(), mem));
     EXPECT_EQ(Bytes(mem.Data(), mem.Data() + mem.GetLength()), content);
 }
+#endif
 
 } // namespace

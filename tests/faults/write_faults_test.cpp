@@ -1,3 +1,6 @@
+// Faults made with POSIX means (a full file system, a file size limit).
+#if !defined(_WIN32)
+
 #include "tests/faults/writers.h"
 #include "tests/support/test_files.h"
 
@@ -153,3 +156,5 @@ TEST_F(UnwritableDirectoryTest, EveryWriterFailsAndChangesNothing) {
 }
 
 } // namespace
+
+#endif
