@@ -1,0 +1,35 @@
+#ifndef SCHIFFLI_TOOLS_RENDER_PALETTE_H
+#define SCHIFFLI_TOOLS_RENDER_PALETTE_H
+
+#include <array>
+#include <optional>
+#include <string>
+
+// An 8-bit colour; alpha 0 is "no colour" (a transparent background).
+struct RenderColor {
+    unsigned char r = 0, g = 0, b = 0, a = 255;
+
+    bool operator==(const RenderColor& o) const {
+        return r == o.r && g == o.g && b == o.b && a == o.a;
+    }
+    bool operator!=(const RenderColor& o) const { return !(*this == o); }
+};
+
+// The machine numbers colours 0..19; higher numbers wrap around.
+constexpr int kPaletteSize = 20;
+using Palette = std::array<RenderColor, kPaletteSize>;
+
+const Palette& DefaultPalette();
+const RenderColor& PaletteColor(const Palette& palette, int colorNumber);
+
+// "#RRGGBB" or "RRGGBB".
+std::optional<RenderColor> ParseColor(const std::string& text);
+
+// A colour, or "none"/"transparent".
+std::optional<RenderColor> ParseBackground(const std::string& text);
+
+// A comma-separated list whose entry i replaces colour i; an empty entry
+// keeps the colour it stands for, so ",,#ff0000" changes colour 2 only.
+bool ApplyColorList(const std::string& list, Palette& palette, std::string& error);
+
+#endif
