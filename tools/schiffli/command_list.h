@@ -3,3 +3,4 @@
 // subcommand to the app:  SCHIFFLI_COMMAND(AddConvertCommand)
 SCHIFFLI_COMMAND(AddConvertCommand)
 SCHIFFLI_COMMAND(AddInfoCommand)
+SCHIFFLI_COMMAND(AddRenderCommand)
