@@ -2,5 +2,6 @@
 // Each names the function, defined in the command's own file, that adds the
 // subcommand to the app:  SCHIFFLI_COMMAND(AddConvertCommand)
 SCHIFFLI_COMMAND(AddConvertCommand)
+SCHIFFLI_COMMAND(AddBatchCommand)
 SCHIFFLI_COMMAND(AddInfoCommand)
 SCHIFFLI_COMMAND(AddRenderCommand)

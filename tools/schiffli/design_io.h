@@ -22,6 +22,9 @@ struct SettingOverride {
 
 struct DesignOptions {
     std::vector<SettingOverride> settings;
+    // When set, the machine formats use this converter (its settings already
+    // in place) rather than a new one: each batch worker has its own.
+    CSaurerFile* converter = nullptr;
 };
 
 // One problem found in a file by `check`, at a byte offset.

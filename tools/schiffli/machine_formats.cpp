@@ -2,9 +2,17 @@
 
 namespace {
 
-std::string FormatName(const std::filesystem::path& path) {
+std::string formatName(const std::filesystem::path& path) {
     const DesignFormat* format = FindDesignFormat(path);
     return format ? format->name : "machine";
+}
+
+// Runs use with the options' converter, or with a new one.
+template <typename F> int withConverter(const DesignOptions& options, F use) {
+    if (options.converter)
+        return use(*options.converter);
+    CSaurerFile converter = MakeConverter(options);
+    return use(converter);
 }
 
 } // namespace
@@ -20,18 +28,19 @@ bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& o
                        Design& design, std::string& error) {
     if (!CheckReadable(path, error))
         return false;
-    CSaurerFile converter = MakeConverter(options);
-    if (converter.Read(path.wstring().c_str(), design))
+    const std::wstring wide = path.wstring();
+    if (withConverter(options, [&](CSaurerFile& c) { return c.Read(wide.c_str(), design); }))
         return true;
-    error = "no stitches could be read: the file is empty or not a " + FormatName(path) + " file";
+    error = "no stitches could be read: the file is empty or not a " + formatName(path) + " file";
     return false;
 }
 
 bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        const Design& design, std::string& error) {
-    CSaurerFile converter = MakeConverter(options);
+    const std::wstring wide = path.wstring();
     // Save takes the list by reference but leaves it as it is.
-    if (converter.Save(path.wstring().c_str(), const_cast<Design&>(design)))
+    auto& list = const_cast<Design&>(design);
+    if (withConverter(options, [&](CSaurerFile& c) { return c.Save(wide.c_str(), list); }))
         return true;
     error = "cannot write the file";
     return false;

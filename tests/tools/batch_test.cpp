@@ -1,0 +1,93 @@
+#include "tests/tools/tool_test.h"
+
+namespace {
+
+using BatchTest = ToolTest;
+
+std::string Design(int n) {
+    return "type,x,y,color,code,arg1,arg2\n1,0,0,0,0,0,0\n0," + std::to_string(n) + ",5,0,0,0,0\n";
+}
+
+std::string JsonOf(int n) {
+    return "{\"stitches\": [\n"
+           "  {\"type\":1,\"x\":0,\"y\":0,\"color\":0,\"code\":0,\"arg1\":0,\"arg2\":0},\n"
+           "  {\"type\":0,\"x\":" +
+           std::to_string(n) + ",\"y\":5,\"color\":0,\"code\":0,\"arg1\":0,\"arg2\":0}\n]}\n";
+}
+
+TEST_F(BatchTest, ConvertsEveryFileOfAFolderInParallel) {
+    std::filesystem::create_directory(Path("in"));
+    for (int i = 0; i < 24; ++i)
+        WriteText("in/d" + std::to_string(i) + ".csv", Design(i));
+    WriteText("in/skip.json", "not read: already the target format");
+    WriteText("in/notes.txt", "not a design");
+    const ToolRun run = Run({"batch", "in", "--to", "json", "--out", "out/new", "--jobs", "4"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "converted 24 of 24 files\n");
+    EXPECT_NE(run.err.find("converted in/d7.csv -> out/new/d7.json\n"), std::string::npos)
+        << run.err;
+    for (int i = 0; i < 24; ++i)
+        EXPECT_EQ(ReadText("out/new/d" + std::to_string(i) + ".json"), JsonOf(i)) << i;
+}
+
+TEST_F(BatchTest, OneFailedFileDoesNotStopTheOthers) {
+    WriteText("a.csv", Design(1));
+    WriteText("bad.csv", "type,x\n");
+    WriteText("c.csv", Design(3));
+    WriteText("same.json", JsonOf(4));
+    const ToolRun run =
+        Run({"batch", "a.csv", "bad.csv", "missing.csv", "c.csv", "same.json", "--to", "JSON"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "converted 2 of 5 files, 3 failed\n");
+    for (const char* expected :
+         {"schiffli: bad.csv: line 1: expected the header", "schiffli: missing.csv: cannot open",
+          "schiffli: same.json: the output would replace the input"})
+        EXPECT_NE(run.err.find(expected), std::string::npos) << expected << " in:\n" << run.err;
+    EXPECT_EQ(ReadText("a.json"), JsonOf(1));
+    EXPECT_EQ(ReadText("c.json"), JsonOf(3));
+    EXPECT_EQ(ReadText("same.json"), JsonOf(4));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"a.csv", "a.json", "bad.csv", "c.csv",
+                                                   "c.json", "same.json"}));
+}
+
+TEST_F(BatchTest, TwoInputsOfOneNameDoNotOverwriteEachOther) {
+    std::filesystem::create_directories(Path("x"));
+    std::filesystem::create_directories(Path("y"));
+    WriteText("x/d.csv", Design(1));
+    WriteText("y/d.csv", Design(2));
+    const ToolRun run = Run({"batch", "x", "y", "--to", "json", "--out", "o"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("y/d.csv: o/d.json is already the output of x/d.csv"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadText("o/d.json"), JsonOf(1));
+}
+
+TEST_F(BatchTest, UsageErrors) {
+    WriteText("a.csv", Design(1));
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"batch", "a.csv", "--to", "png"}, "--to png: unknown format"},
+        {{"batch", "a.csv"}, "--to is required"},
+        {{"batch", "--to", "pat"}, "INPUTS is required"},
+        {{"batch", "a.csv", "--to", "pat", "--jobs", "0"}, "--jobs"},
+        {{"batch", "a.csv", "--to", "pat", "--setting", "X=1"}, "unknown key"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.error;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Listing(), std::vector<std::string>{"a.csv"});
+}
+
+TEST_F(BatchTest, AnEmptyFolderIsAFailure) {
+    std::filesystem::create_directory(Path("empty"));
+    const ToolRun run = Run({"batch", "empty", "--to", "pat"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("no files to convert"), std::string::npos) << run.err;
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#ifndef SCHIFFLI_TOOLS_BATCH_PLAN_H
+#define SCHIFFLI_TOOLS_BATCH_PLAN_H
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// One file of a batch: where it comes from and goes to, or why it cannot.
+struct BatchJob {
+    std::filesystem::path input;
+    std::filesystem::path output;
+    std::string error; // set when the job fails before it starts
+};
+
+// The jobs for the given files and folders. A folder gives its files of a
+// known format other than the target one (not its subfolders), sorted by
+// name. Each output is <stem>.<extension> in outDir, or beside its input
+// when outDir is empty. A job whose output is its own input, or the output
+// of an earlier job, fails.
+std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
+                                const std::string& extension,
+                                const std::filesystem::path& outDir);
+
+#endif

@@ -1,0 +1,32 @@
+#ifndef SCHIFFLI_TOOLS_BATCH_PROGRESS_H
+#define SCHIFFLI_TOOLS_BATCH_PROGRESS_H
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+// Reports a batch as its files finish, from any thread. On a terminal a bar
+// is redrawn in place, with failures printed above it; elsewhere each file
+// gets one plain line.
+class BatchProgress {
+public:
+    BatchProgress(int total, std::FILE* stream, bool terminal);
+
+    void Converted(const std::string& input, const std::string& output);
+    void Failed(const std::string& message);
+    // Removes the bar; returns the number of failed files.
+    int Finish();
+
+private:
+    void drawBar();
+    void clearBar();
+
+    std::mutex m_mutex;
+    std::FILE* m_stream;
+    bool m_terminal;
+    int m_total;
+    int m_done = 0;
+    int m_failed = 0;
+};
+
+#endif
