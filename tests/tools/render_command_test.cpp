@@ -39,8 +39,8 @@ TEST_F(RenderCommandTest, DrawsEveryPictureFormat) {
 }
 
 TEST_F(RenderCommandTest, OptionsReachThePicture) {
-    const std::vector<std::string> options = {"--width", "1500", "--colors", ",#102030",
-                                              "--background", "none"};
+    const std::vector<std::string> options = {"--width",  "1500",         "--colors",
+                                              ",#102030", "--background", "none"};
     auto render = [&](bool jumps) {
         std::vector<std::string> args = {"render", "a.csv", "a.png"};
         args.insert(args.end(), options.begin(), options.end());
@@ -52,9 +52,7 @@ TEST_F(RenderCommandTest, OptionsReachThePicture) {
     };
     const RenderLayout l = LayoutFor({0, 0, 800, 400}, 1500);
     const int x0 = int(l.ToX(300)), x1 = int(l.ToX(500)), y = int(l.ToY(0));
-    auto jumpPixels = [&](const Picture& p) {
-        return p.Count({0, 0, 0, 0}, x0, y - 4, x1, y + 5);
-    };
+    auto jumpPixels = [&](const Picture& p) { return p.Count({0, 0, 0, 0}, x0, y - 4, x1, y + 5); };
     const int area = (x1 - x0) * 9;
 
     const Picture with = render(true);
@@ -76,7 +74,9 @@ TEST_F(RenderCommandTest, FailuresSayWhyAndLeaveNoFile) {
         int exitCode;
         std::string error;
     } cases[] = {
-        {{"render", "a.csv", "out.jpg"}, 1, "out.jpg: unknown extension .jpg (known: png, svg, pdf)"},
+        {{"render", "a.csv", "out.jpg"},
+         1,
+         "out.jpg: unknown extension .jpg (known: png, svg, pdf)"},
         {{"render", "a.csv", "out"}, 1, "out: no extension"},
         {{"render", "missing.csv", "out.png"}, 1, "missing.csv: cannot open"},
         {{"render", "a.txt", "out.png"}, 1, "a.txt: unknown extension .txt"},

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
 
 // cairo writes SVG colours as percentages of 255, with six decimals.
 std::string SvgStroke(const RenderColor& c) {
@@ -62,8 +64,8 @@ TEST_F(RenderFormatsTest, SvgIsXmlWithOnePathPerColourRun) {
         const std::string query = "count(//*[local-name()='path'][contains(@style,'fill:none') and "
                                   "contains(@style,'" +
                                   SvgStroke(DefaultPalette()[std::size_t(color)]) + "')])";
-        const std::string count = RunCommand(
-            "xmllint --xpath \"" + query + "\" " + Quoted(Path("out.svg")), status);
+        const std::string count =
+            RunCommand("xmllint --xpath \"" + query + "\" " + Quoted(Path("out.svg")), status);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(std::stoi(count), paths) << "colour " << color << ": " << query;
     }
@@ -79,8 +81,7 @@ TEST_F(RenderFormatsTest, PdfHasOnePageWithTheCaption) {
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     EXPECT_NE(info.find("three-runs.t15"), std::string::npos) << info;
     const std::string text = RunCommand("pdftotext " + Quoted(Path("out.pdf")) + " -", status);
-    EXPECT_NE(text.find("three-runs.t15: 10 stitches, 70.0 x 20.0 mm"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("three-runs.t15: 10 stitches, 70.0 x 20.0 mm"), std::string::npos) << text;
 }
 
 TEST_F(RenderFormatsTest, FailedWriteIsReported) {

@@ -1,5 +1,6 @@
 #include "tests/support/test_files.h"
 #include "tests/tools/render_test_support.h"
+#include "tools/schiffli/render_caption.h"
 #include "tools/schiffli/render_draw.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 namespace {
 
 const RenderColor kWhite{255, 255, 255, 255};
-const RenderColor& Default(int n) { return DefaultPalette()[std::size_t(n)]; }
+const RenderColor& Default(int n) {
+    return DefaultPalette()[std::size_t(n)];
+}
 
 // Two zigzags in colours 0 and 1, a long jump between them at y = 400 and a
 // colour stop; the box is 0..1000 x 0..500.
@@ -47,7 +50,9 @@ Extent ExtentOf(const Picture& p, const RenderColor& c) {
 }
 
 // Colour 0 (a red) at any coverage: thin lines may have no fully covered pixel.
-bool Reddish(const RenderColor& c) { return c.r > 150 && c.r - c.g > 60 && c.r - c.b > 40; }
+bool Reddish(const RenderColor& c) {
+    return c.r > 150 && c.r - c.g > 60 && c.r - c.b > 40;
+}
 
 int CountIf(const Picture& p, int x0, int y0, int x1, int y1, bool (*test)(const RenderColor&)) {
     int n = 0;
@@ -57,8 +62,12 @@ int CountIf(const Picture& p, int x0, int y0, int x1, int y1, bool (*test)(const
     return n;
 }
 
-bool NotWhite(const RenderColor& c) { return c != kWhite; }
-bool Dark(const RenderColor& c) { return c.a == 255 && c.r < 120 && c.g < 120 && c.b < 120; }
+bool NotWhite(const RenderColor& c) {
+    return c != kWhite;
+}
+bool Dark(const RenderColor& c) {
+    return c.a == 255 && c.r < 120 && c.g < 120 && c.b < 120;
+}
 
 class RenderPictureTest : public TempDirTest {
 protected:
@@ -161,8 +170,8 @@ TEST_F(RenderPictureTest, BorerSectionIsHighlightedWithItsHoles) {
 
     const int r = int(3 * l.lineWidth);
     for (int hole : {200, 300, 400})
-        EXPECT_GT(CountIf(p, int(l.ToX(hole)) - r, y - r, int(l.ToX(hole)) + r + 1, y + r + 1, Dark),
-                  3)
+        EXPECT_GT(
+            CountIf(p, int(l.ToX(hole)) - r, y - r, int(l.ToX(hole)) + r + 1, y + r + 1, Dark), 3)
             << hole;
     EXPECT_EQ(CountIf(p, int(l.ToX(250)) - 2, y - 2, int(l.ToX(250)) + 3, y + 3, Dark), 0);
 }
@@ -220,11 +229,13 @@ TEST(ValidUtf8Test, InvalidBytesBecomeQuestionMarks) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"plain.t15", "plain.t15"},
         {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\xa7\xb5", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\xa7\xb5"},
-        {"a\xff" "b", "a?b"},
-        {"\xc0\x80", "??"},          // overlong
-        {"\xed\xa0\x80", "???"},     // surrogate
+        {"a\xff"
+         "b",
+         "a?b"},
+        {"\xc0\x80", "??"},           // overlong
+        {"\xed\xa0\x80", "???"},      // surrogate
         {"\xf4\x90\x80\x80", "????"}, // above U+10FFFF
-        {"end\xe2\x82", "end??"},    // cut short
+        {"end\xe2\x82", "end??"},     // cut short
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(ValidUtf8(in), out) << in;

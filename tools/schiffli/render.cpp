@@ -1,5 +1,6 @@
 #include "tools/schiffli/render.h"
 
+#include "tools/schiffli/render_caption.h"
 #include "tools/schiffli/render_draw.h"
 #include "tools/schiffli/render_layout.h"
 

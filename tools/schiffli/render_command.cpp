@@ -71,11 +71,12 @@ int RunRender(const RenderArgs& args) {
 
 void AddRenderCommand(CLI::App& app) {
     auto args = std::make_shared<RenderArgs>();
-    CLI::App* sub = app.add_subcommand(
-        "render", "Draw a design (" + FormatList() + ") as a PNG, SVG or PDF picture");
+    CLI::App* sub = app.add_subcommand("render", "Draw a design (" + FormatList() +
+                                                     ") as a PNG, SVG or PDF picture");
     sub->add_option("FILE", args->input, "Design to draw")->required();
     sub->add_option("OUT", args->output, "Picture to write (.png, .svg, .pdf)")->required();
-    sub->add_option("--width", args->width, "Picture width in pixels; the height follows")
+    sub->add_option("--width", args->width,
+                    "Picture width in pixels (points on a PDF page); the height follows")
         ->check(CLI::Range(kMinPictureWidth, kMaxPictureWidth))
         ->capture_default_str();
     sub->add_flag("--no-jumps", args->noJumps, "Leave out the moves made without stitching");

@@ -7,17 +7,11 @@
 
 #include <cairo.h>
 
-#include <string>
-
 // Colours that are not taken from the palette.
 constexpr RenderColor kInkColor{0x33, 0x33, 0x33, 255};
 constexpr RenderColor kJumpColor{0x9a, 0x9a, 0x9a, 255};
 constexpr RenderColor kBorerColor{0xff, 0xbe, 0x00, 140};
 constexpr RenderColor kHoleColor{0x5a, 0x3a, 0x00, 255};
-
-// Cairo refuses text that is not UTF-8 and then stops drawing altogether,
-// and a file name may be anything: invalid bytes become '?'.
-std::string ValidUtf8(const std::string& text);
 
 // Draws the design onto any cairo surface of the layout's size. Stitches are
 // streamed into bounded paths, so memory does not grow with the design.

@@ -29,7 +29,9 @@ std::string Lower(std::string text) {
 
 } // namespace
 
-const Palette& DefaultPalette() { return kDefault; }
+const Palette& DefaultPalette() {
+    return kDefault;
+}
 
 const RenderColor& PaletteColor(const Palette& palette, int colorNumber) {
     const int n = colorNumber % kPaletteSize;
