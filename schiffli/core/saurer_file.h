@@ -9,6 +9,7 @@
 #include <string>
 
 class CMemFile;
+struct T15Record;
 
 // Moves a stitch list to and from the machine formats T15 and PAT, chosen by
 // the extension of the path. One object serves one call at a time: the
@@ -55,8 +56,10 @@ private:
     int SaveT15(const wchar_t* path, TevXArray<TevStitch>& stitches);
     void WriteT15Body(CMemFile& mem, TevXArray<TevStitch>& stitches);
     void SaveT15Header(CMemFile& mem);
-    void SaveT15Command(CMemFile& mem, unsigned char code);
-    void SaveT15Coord(CMemFile& mem, short dx, short dy);
+    void SaveT15Command(T15Record& record, unsigned char code);
+    void SaveT15Coord(T15Record& record, short dx, short dy);
+    void WriteT15Record(CMemFile& mem, unsigned char code, short dx, short dy);
+    void SetT15State(CMemFile& mem, int& state, int value, unsigned char code);
     void SaveT15Trailer(CMemFile& mem);
     void SetT15Coord(short v, short& units, short& sevens, short& fortyNines);
     void SetT15XCoord(short units, short sevens, short fortyNines, unsigned short& word);
@@ -64,12 +67,17 @@ private:
     int dts(double d);
     TevCoord<int> GetVectorDivPoint(TevCoord<int> v, double t);
     void SetT15Step(TevXArray<TevCoord<short>>& steps, int dx, int dy);
-    void SaveT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
-    void SaveT15BorerOffsetReset(CMemFile& mem, unsigned char type);
+    // One step list serves the whole file, so writing allocates nothing per stitch.
+    void SaveT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, int index,
+                       TevXArray<TevCoord<short>>& steps);
+    void SaveT15Steps(CMemFile& mem, const TevXArray<TevCoord<short>>& steps,
+                      unsigned char lastCode);
+    void SaveT15BorerOffsetReset(CMemFile& mem, unsigned char type,
+                                 TevXArray<TevCoord<short>>& steps);
     void SaveT15PrepareStop(CMemFile& mem, unsigned char type);
     void SaveT15SetNeedlesBefore(CMemFile& mem, unsigned char type, int steps);
-    void SaveT15BorerAfter(CMemFile& mem, unsigned char type);
-    void SaveT15BorerOffset(CMemFile& mem, unsigned char type);
+    void SaveT15BorerAfter(CMemFile& mem, unsigned char type, TevXArray<TevCoord<short>>& steps);
+    void SaveT15BorerOffset(CMemFile& mem, unsigned char type, TevXArray<TevCoord<short>>& steps);
     void SaveT15SetNeedlesAfter(CMemFile& mem, unsigned char type);
     void SaveT15EmptyStitchesAfterStop(CMemFile& mem, unsigned char type);
 
@@ -77,6 +85,9 @@ private:
     int ReadT15(const wchar_t* path, TevXArray<TevStitch>& stitches);
     int SkipT15Header(CMemFile& mem);
     void ReadT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
+    bool ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, unsigned char code,
+                      const TevCoord<short>& d);
+    bool CompensateT15Borer(TevXArray<TevStitch>& stitches, TevStitch& s, const TevCoord<short>& d);
     void GetT15xyc(unsigned char command, unsigned char a, unsigned char b, unsigned char c,
                    short& x, short& y, unsigned char& code);
     void RemoveTheUnusedLastStop(TevXArray<TevStitch>& stitches);

@@ -1,0 +1,64 @@
+#include "schiffli/core/saurer_file.h"
+
+#include "schiffli/t15/t15_layout.h"
+
+namespace {
+
+// The balanced base-7 digit (-3..3) of a non-negative n.
+int balancedDigit(int n) {
+    return (n + 3) % 7 - 3;
+}
+
+unsigned digitCode(short multiple, int weight) {
+    return kT15DigitCode[multiple / weight + 3];
+}
+
+// The three digit codes, units lowest.
+unsigned fieldCodes(short units, short sevens, short fortyNines) {
+    return digitCode(units, 1) | digitCode(sevens, 7) << kT15DigitBits |
+           digitCode(fortyNines, 49) << 2 * kT15DigitBits;
+}
+
+unsigned reverse9(unsigned word) {
+    unsigned out = 0;
+    for (int i = 0; i < kT15ComponentBits; ++i)
+        out |= (word >> i & 1u) << (kT15ComponentBits - 1 - i);
+    return out;
+}
+
+} // namespace
+
+// A component the tape cannot carry (beyond +-171) is written as no step.
+void CSaurerFile::SetT15Coord(short v, short& units, short& sevens, short& fortyNines) {
+    units = sevens = fortyNines = 0;
+    const int m = v < 0 ? -v : v;
+    if (m > kT15MaxStep)
+        return;
+    const int u = balancedDigit(m);
+    const int s = balancedDigit((m - u) / 7);
+    const int f = ((m - u) / 7 - s) / 7;
+    const int sign = v < 0 ? -1 : 1;
+    units = static_cast<short>(sign * u);
+    sevens = static_cast<short>(sign * 7 * s);
+    fortyNines = static_cast<short>(sign * 49 * f);
+}
+
+// The x word lists its holes from the other edge of the tape: the units code
+// in the top three bits, each code with its bits mirrored.
+void CSaurerFile::SetT15XCoord(short units, short sevens, short fortyNines, unsigned short& word) {
+    word = static_cast<unsigned short>(reverse9(fieldCodes(units, sevens, fortyNines)));
+}
+
+void CSaurerFile::SetT15YCoord(short units, short sevens, short fortyNines, unsigned short& word) {
+    word = static_cast<unsigned short>(fieldCodes(units, sevens, fortyNines));
+}
+
+void CSaurerFile::SaveT15Coord(T15Record& record, short dx, short dy) {
+    short u = 0, s = 0, f = 0;
+    unsigned short xWord = 0, yWord = 0;
+    SetT15Coord(dx, u, s, f);
+    SetT15XCoord(u, s, f, xWord);
+    SetT15Coord(dy, u, s, f);
+    SetT15YCoord(u, s, f, yWord);
+    T15PackCoord(reverse9(xWord), yWord, record.bytes + 1);
+}
