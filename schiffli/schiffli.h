@@ -13,6 +13,10 @@
 #include "schiffli/host/tev_saurer.h"
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
+#include "schiffli/needles/needles_pattern.h"
+#include "schiffli/needles/needles_pattern_array.h"
+#include "schiffli/needles/saurer_data.h"
+#include "schiffli/needles/saurer_file_name.h"
 #include "schiffli/pat/pat_layout.h"
 #include "schiffli/version.h"
 
