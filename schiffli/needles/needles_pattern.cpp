@@ -36,17 +36,29 @@ TevSaurerNeedlesPattern& TevSaurerNeedlesPattern::operator=(const TevSaurerNeedl
     return *this;
 }
 
-TevSaurerNeedlesPattern::~TevSaurerNeedlesPattern() { delete[] m_pPattern; }
+TevSaurerNeedlesPattern::~TevSaurerNeedlesPattern() {
+    delete[] m_pPattern;
+}
 
-unsigned int TevSaurerNeedlesPattern::getRapport() const { return m_nRapport; }
+unsigned int TevSaurerNeedlesPattern::getRapport() const {
+    return m_nRapport;
+}
 
-void TevSaurerNeedlesPattern::setRapport(unsigned int rapport) { m_nRapport = rapport; }
+void TevSaurerNeedlesPattern::setRapport(unsigned int rapport) {
+    m_nRapport = rapport;
+}
 
-unsigned int TevSaurerNeedlesPattern::getNumberOfNeedles() const { return m_nNeedles; }
+unsigned int TevSaurerNeedlesPattern::getNumberOfNeedles() const {
+    return m_nNeedles;
+}
 
-const unsigned char* TevSaurerNeedlesPattern::getNeedlesPattern() const { return m_pPattern; }
+const unsigned char* TevSaurerNeedlesPattern::getNeedlesPattern() const {
+    return m_pPattern;
+}
 
-unsigned int TevSaurerNeedlesPattern::getNeedlesPatternSize() const { return m_nPatternSize; }
+unsigned int TevSaurerNeedlesPattern::getNeedlesPatternSize() const {
+    return m_nPatternSize;
+}
 
 void TevSaurerNeedlesPattern::setNumberOfNeedles(unsigned int needles) {
     const std::uint32_t size = PackedSize(needles);

@@ -25,8 +25,7 @@ bool WriteRecords(CMemFile& mem, const TevSaurerNPArray& patterns) {
         if (pattern.getNeedlesPatternSize() < npf::kNeedleByteCount)
             return false;
         npf::PutRapport(record, pattern.getRapport());
-        std::copy_n(pattern.getNeedlesPattern(), npf::kNeedleByteCount,
-                    record + npf::kNeedleBytes);
+        std::copy_n(pattern.getNeedlesPattern(), npf::kNeedleByteCount, record + npf::kNeedleBytes);
         mem.Write(record, sizeof record);
     }
     return true;

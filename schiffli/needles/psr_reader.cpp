@@ -10,7 +10,9 @@
 
 namespace {
 
-std::size_t Remaining(const CMemFile& mem) { return mem.GetLength() - mem.GetPosition(); }
+std::size_t Remaining(const CMemFile& mem) {
+    return mem.GetLength() - mem.GetPosition();
+}
 
 bool ReadCount(CMemFile& mem, std::int32_t& count) {
     unsigned char bytes[psr::kWordSize];
