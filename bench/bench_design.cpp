@@ -49,6 +49,12 @@ private:
 
 } // namespace
 
+// Stops and borer sections are placed by stitch count, half a period in,
+// so that a design of n stitches holds n / 50,000 stops and n / 100,000
+// borer sections.
+constexpr int kStopEvery = 50000;
+constexpr int kBorerEvery = 100000;
+
 TevXArray<TevStitch> MakeBenchDesign(int n) {
     TevXArray<TevStitch> design;
     design.reserve(n);
@@ -57,19 +63,24 @@ TevXArray<TevStitch> MakeBenchDesign(int n) {
     int satin = 0;
     int width = 40;
     double heading = 0;
-    for (int i = 0; design.length() < n; ++i) {
-        if (i % 100000 == 99999) {
+    int nextStop = kStopEvery / 2;
+    int nextBorer = kBorerEvery / 2;
+    while (design.length() < n) {
+        if (design.length() >= nextBorer) {
+            nextBorer += kBorerEvery;
             walk.Add(0, 0, kStitchBorerOn);
             for (int h = 0; h < 40 && design.length() < n - 1; ++h)
                 walk.Add(rnd.Between(5, 12), rnd.Between(-3, 3), kStitchNormal);
             walk.Add(0, 0, kStitchBorerOff);
-        } else if (i % 50000 == 49999) {
+        } else if (design.length() >= nextStop) {
+            nextStop += kStopEvery;
             walk.NextColor();
             walk.Add(0, 0, kStitchStopColor);
         } else if (rnd.Next() % 500 == 0) {
             const double a = (rnd.Next() % 6283) / 1000.0;
             const int len = rnd.Between(300, 3000);
-            walk.Add(int(len * std::cos(a)), int(len * std::sin(a)), kStitchJump);
+            walk.Add(int(std::lround(len * std::cos(a))), int(std::lround(len * std::sin(a))),
+                     kStitchJump);
         } else if (satin > 0) {
             // A satin column: across and back, creeping forward.
             const int across = (satin-- % 2) ? width : -width;
@@ -80,7 +91,8 @@ TevXArray<TevStitch> MakeBenchDesign(int n) {
         } else {
             heading += (int(rnd.Next() % 1000) - 500) / 1000.0;
             const int len = rnd.Between(5, 120);
-            walk.Add(int(len * std::cos(heading)), int(len * std::sin(heading)), kStitchNormal);
+            walk.Add(int(std::lround(len * std::cos(heading))),
+                     int(std::lround(len * std::sin(heading))), kStitchNormal);
         }
     }
     return design;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <stdexcept>
@@ -27,16 +28,37 @@ void WriteAll(int fd, const char* p, std::size_t n) {
     }
 }
 
-} // namespace
-
-std::string BenchDir() {
-    static const std::string dir = [] {
+// The files of a full run take hundreds of megabytes; none outlives it.
+class ScratchDir {
+public:
+    ScratchDir() {
         char pattern[] = "/tmp/schiffli-bench-XXXXXX";
         if (!::mkdtemp(pattern))
             throw std::runtime_error("no scratch folder");
-        return std::string(pattern);
-    }();
-    return dir;
+        m_path = pattern;
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    ~ScratchDir() {
+        if (DIR* d = ::opendir(m_path.c_str())) {
+            while (const dirent* e = ::readdir(d))
+                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                    ::unlink((m_path + "/" + e->d_name).c_str());
+            ::closedir(d);
+        }
+        ::rmdir(m_path.c_str());
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+} // namespace
+
+std::string BenchDir() {
+    static const ScratchDir dir;
+    return dir.Path();
 }
 
 double WriteFloorSeconds(const std::string& target, std::size_t bytes) {

@@ -35,6 +35,9 @@ void Report(benchmark::State& state, int n, std::size_t bytes, double op, double
     state.counters["ns_per_stitch"] = op / iterations / n * 1e9;
     state.counters["floor_ns_per_stitch"] = floor / iterations / n * 1e9;
     state.counters["ratio_to_floor"] = op / floor;
+    // What the converter adds to its floor: the figure that should stay flat
+    // across sizes, where the floor's fixed costs (an fsync) dominate small files.
+    state.counters["own_ns_per_stitch"] = (op - floor) / iterations / n * 1e9;
 }
 
 void Save(benchmark::State& state, const char* ext) {

@@ -10,16 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
-
-long PeakKiB() {
-    rusage u;
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
 
 long CurrentKiB() {
     FILE* f = std::fopen("/proc/self/statm", "r");
@@ -32,6 +25,28 @@ long CurrentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The peak so far may come from building the design; starting the peak
+// afresh makes it the operation's own.
+bool ResetPeak() {
+    FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f)
+        return false;
+    const bool ok = std::fputs("5", f) >= 0;
+    return std::fclose(f) == 0 && ok;
+}
+
+long PeakKiB() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    long peak = -1;
+    char line[256];
+    while (f && std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            peak = std::atol(line + 6);
+    if (f)
+        std::fclose(f);
+    return peak;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -42,11 +57,12 @@ int main(int argc, char** argv) {
     const std::string path = argv[4];
     const std::wstring wide(path.begin(), path.end());
     CSaurerFile converter;
-    TevXArray<TevStitch> design;
-    if (save)
-        design = MakeBenchDesign(n);
-    // The design is built to its exact size, so the peak so far is what is resident now.
+    TevXArray<TevStitch> design = save ? MakeBenchDesign(n) : TevXArray<TevStitch>();
     const long before = CurrentKiB();
+    if (!ResetPeak()) {
+        std::fprintf(stderr, "cannot reset the peak resident memory\n");
+        return 3;
+    }
     const int ok = save ? converter.Save(wide.c_str(), design) : converter.Read(wide.c_str(), design);
     if (!ok)
         return 1;
