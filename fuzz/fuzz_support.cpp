@@ -18,7 +18,10 @@ fs::path& seedDir() {
 
 const fs::path& scratchDir() {
     static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("schiffli-fuzz-" + std::to_string(::getpid()));
+        // In memory where possible: every save syncs its file to the disk.
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? "/dev/shm" : fs::temp_directory_path();
+        fs::path d = base / ("schiffli-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(d);
         return d;
     }();

@@ -99,7 +99,8 @@ TEST_P(WriteFaultTest, AFailedFinalWriteKeepsThePreviousFileAndLeavesNoTemporary
     std::sort(names.begin(), names.end());
     std::vector<std::string> expected{writer.file};
     if (fault == Fault::FullFileSystem)
-        expected.insert(expected.begin(), "filler");
+        expected.push_back("filler");
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
 }
 
