@@ -34,6 +34,18 @@ TEST_F(DstToolTest, ConvertsToDstAndBack) {
     EXPECT_EQ(ReadText("back.csv"), kCsvBack);
 }
 
+TEST_F(DstToolTest, InfoAndRenderReadDst) {
+    WriteText("rose.csv", kCsv);
+    ASSERT_EQ(Run({"convert", "rose.csv", "rose.dst"}).exitCode, 0);
+    ToolRun run = Run({"info", "rose.dst"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("DST"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("x 0..300, y -20..0"), std::string::npos) << run.out;
+    run = Run({"render", "rose.dst", "rose.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GT(std::filesystem::file_size(Path("rose.png")), 0u);
+}
+
 TEST_F(DstToolTest, BadDstFilesFailWithTheirCauseAndLeaveNoFile) {
     WriteText("short.dst", "LA:short\r");
     WriteText("empty.dst", std::string(kDstHeaderSize, ' '));
