@@ -4,4 +4,6 @@
 SCHIFFLI_COMMAND(AddConvertCommand)
 SCHIFFLI_COMMAND(AddBatchCommand)
 SCHIFFLI_COMMAND(AddInfoCommand)
+SCHIFFLI_COMMAND(AddDumpCommand)
+SCHIFFLI_COMMAND(AddCheckCommand)
 SCHIFFLI_COMMAND(AddRenderCommand)

@@ -1,0 +1,114 @@
+#include "tests/tools/tool_test.h"
+
+namespace {
+
+using PatInspectTest = ToolTest;
+
+const std::string kHeader = "FF FF 00 A7 E5  FD 05 F5 E1 00  85 00 00 00 01";
+const std::string kTrailerStart = "81 00 00 00 00  86 00 00 00 01  82 00 01 00 00"
+                                  "84 00 00 00 01  81 00 00 00 00 ";
+const std::string kTrailer = kTrailerStart + "81 00 00 00 00";
+
+// A jump, a stitch, a borer section with its parameter, a colour change, a
+// command and a skipped code.
+const std::string kBody = "00 00 0A FF FB"  // jump to (10, 5)
+                          "F9 00 30 00 00"  // borer parameter 48
+                          "02 00 01 00 02"  // borer stitch: opens the section
+                          "01 FF FF 00 01"  // stitch: closes it
+                          "FE 00 19 00 07"  // colour 25, read as 19
+                          "83 01 02 00 00"  // command 258
+                          "90 00 00 00 00"; // unknown, skipped
+
+TEST_F(PatInspectTest, DumpListsEveryRecordWithTheStatesAfterIt) {
+    WriteBytes(Path("d.pat"), FromHex(kHeader + kBody + kTrailer + "01 02"));
+    const ToolRun run = Run({"dump", "d.pat"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "offset  bytes  record  after\n"
+              "0  FF FF 00 A7 E5  header 1\n"
+              "5  FD 05 F5 E1 00  header 2\n"
+              "10  85 00 00 00 01  header 3\n"
+              "15  00 00 0A FF FB  jump 0x00 step (10, 5)  at (10, 5)  colour 0  open -\n"
+              "20  F9 00 30 00 00  borer parameter 48  at (10, 5)  colour 0  open -\n"
+              "25  02 00 01 00 02  borer stitch 0x02 step (1, -2)  at (11, 3)  colour 0  "
+              "open borer\n"
+              "30  01 FF FF 00 01  stitch 0x01 step (-1, -1)  at (10, 2)  colour 0  open -\n"
+              "35  FE 00 19 00 07  colour change to 25  at (10, 2)  colour 19  open -\n"
+              "40  83 01 02 00 00  command 0x83 value 258  at (10, 2)  colour 19  open -\n"
+              "45  90 00 00 00 00  code 0x90 skipped  at (10, 2)  colour 19  open -\n"
+              "50  81 00 00 00 00  trailer 1\n"
+              "55  86 00 00 00 01  trailer 2\n"
+              "60  82 00 01 00 00  trailer 3\n"
+              "65  84 00 00 00 01  trailer 4\n"
+              "70  81 00 00 00 00  trailer 5\n"
+              "75  81 00 00 00 00  trailer 6\n"
+              "80  01 02  2 bytes, too few for a whole record; not read\n");
+}
+
+TEST_F(PatInspectTest, DumpOfAFileWithoutTrailerShowsItsLastRecordsAsBody) {
+    WriteBytes(Path("d.pat"), FromHex(kHeader + "01 00 01 00 01  81 00 00 00 00"));
+    const ToolRun run = Run({"dump", "d.pat"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("20  81 00 00 00 00  code 0x81 skipped"), std::string::npos)
+        << run.out;
+}
+
+TEST_F(PatInspectTest, CheckPassesWhatTheWriterMakes) {
+    WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n1,0,0,0,0,0,0\n0,10,5,0,0,0,0\n"
+                       "8,10,5,0,0,0,0\n0,12,5,0,0,0,0\n9,12,5,0,0,0,0\n0,20,5,0,0,0,0\n");
+    ASSERT_EQ(Run({"convert", "d.csv", "d.pat"}).exitCode, 0);
+    const ToolRun run = Run({"check", "d.pat"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out, "d.pat: no problems found\n");
+}
+
+TEST_F(PatInspectTest, CheckNamesEachProblemAtItsOffset) {
+    const std::string stitch = "01 00 01 00 01";
+    const struct {
+        std::string name;
+        std::string hex;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"partial", kHeader + stitch + kTrailer + "00 01",
+         {"50  the length is not a multiple of 5: 2 bytes left over, not read"}},
+        {"no header", stitch + stitch + stitch + kTrailer,
+         {"0  no header: none of its 3 standard records is here"}},
+        {"odd header", "FF FF 00 A7 E6" + kHeader.substr(14) + stitch + kTrailer,
+         {"0  header record 1 is FF FF 00 A7 E6, expected FF FF 00 A7 E5"}},
+        {"no trailer", kHeader + stitch + stitch + stitch + stitch + stitch + stitch,
+         {"15  no trailer: none of its 6 standard records is here"}},
+        {"odd trailer", kHeader + stitch + kTrailerStart + "81 00 00 00 01",
+         {"45  trailer record 6 is 81 00 00 00 01, expected 81 00 00 00 00"}},
+        {"unknown command", kHeader + stitch + "C3 00 00 00 00" + kTrailer,
+         {"20  unknown command code 0xC3, skipped by readers"}},
+        {"open borer", kHeader + stitch + "03 00 01 00 00" + "02 00 01 00 00" + kTrailer,
+         {"20  the borer section opened here is never closed"}},
+        {"open sections", kHeader + "06 00 01 00 00" + stitch + "07 00 01 00 00" + kTrailer,
+         {"25  section 7 opened here is never closed"}},
+        {"no stitch", kHeader + "F9 00 01 00 00" + kTrailer, {"15  no record gives a stitch"}},
+        {"too short", "01 00 01 00 01", {"0  too short for the header and the trailer: 1 whole record"}},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(Path("d.pat"), FromHex(c.hex));
+        const ToolRun run = Run({"check", "d.pat"});
+        EXPECT_EQ(run.exitCode, 1) << c.name << ":\n" << run.out;
+        for (const std::string& finding : c.findings)
+            EXPECT_NE(run.out.find(finding + "\n"), std::string::npos)
+                << c.name << ": " << finding << " not in:\n"
+                << run.out;
+        EXPECT_NE(run.out.find("d.pat: " + std::to_string(c.findings.size()) + " problem"),
+                  std::string::npos)
+            << c.name << ":\n"
+            << run.out;
+    }
+}
+
+TEST_F(PatInspectTest, UnreadableFilesAreFailures) {
+    for (const char* command : {"dump", "check"}) {
+        const ToolRun run = Run({command, "missing.pat"});
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_NE(run.err.find("missing.pat: cannot open"), std::string::npos) << run.err;
+    }
+}
+
+} // namespace

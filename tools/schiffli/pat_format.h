@@ -1,0 +1,12 @@
+#ifndef SCHIFFLI_TOOLS_PAT_FORMAT_H
+#define SCHIFFLI_TOOLS_PAT_FORMAT_H
+
+#include "tools/schiffli/design_io.h"
+
+#include <iosfwd>
+
+// The dump and check of PAT files; loading and saving is the library's.
+void DumpPat(std::istream& in, std::ostream& out);
+void CheckPat(const std::string& bytes, const FindingSink& report);
+
+#endif
