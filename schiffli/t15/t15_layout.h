@@ -18,6 +18,7 @@ constexpr int kT15HeaderSize = kT15LeaderSize + kT15HeaderZeros;
 // Readers never look at the leader: they take the first command byte 0xC0
 // from this offset on as the first record.
 constexpr int kT15RecordSearchStart = 256;
+constexpr unsigned char kT15RecordStartByte = 0xC0;
 
 // Bytes 0 to 3 stay zero until the block count is known. From offset 12 on
 // the leader is a dot-matrix banner readable on the tape: 6-byte cells,

@@ -1,3 +1,191 @@
 #include "schiffli/core/saurer_file.h"
 
-int CSaurerFile::ReadT15(const wchar_t*, TevXArray<TevStitch>&) { return 0; }
+#include "schiffli/core/stitch_type.h"
+#include "schiffli/platform/mem_file.h"
+#include "schiffli/t15/t15_layout.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+// The machine record code of the jump that starts a design read from tape.
+constexpr unsigned char kLeadingMarkerCode = 0x7F;
+
+constexpr int kColorCount = 20;
+
+// Points are 16-bit on the machine; sums beyond that wrap.
+TevCoord<short> plus(const TevCoord<short>& a, const TevCoord<short>& b) {
+    return TevCoord<short>(static_cast<short>(a.x + b.x), static_cast<short>(a.y + b.y));
+}
+
+bool isZero(const TevCoord<short>& d) {
+    return d.x == 0 && d.y == 0;
+}
+
+TevStitch newStitch(const TevCoord<short>& point, unsigned char type, int color) {
+    TevStitch s;
+    s.reset();
+    s.setPoint(point);
+    s.setFlags(type);
+    s.setColor(static_cast<unsigned char>(color));
+    return s;
+}
+
+} // namespace
+
+int CSaurerFile::ReadT15(const wchar_t* path, TevXArray<TevStitch>& stitches) {
+    CMemFile mem;
+    if (!LoadWhole(path, mem) || !SkipT15Header(mem))
+        return 0;
+    const std::size_t records = (mem.GetLength() - mem.GetPosition()) / kT15RecordSize;
+    m_bPatBorer = m_bPatMode6 = m_bPatMode7 = 0;
+    m_bBorerActive = 0;
+    m_nColor = 0;
+    m_bBorerStitchAdded = 0;
+    m_bJumpMode = 1;
+    m_bCode5Mode = 1;
+    // A record adds at most one stitch of its own; compensation stitches are rare.
+    const std::size_t room = static_cast<std::size_t>(INT_MAX - stitches.length());
+    stitches.reserve(stitches.length() + static_cast<int>(std::min(records + 1, room)));
+    for (std::size_t i = 0; i < records; ++i)
+        ReadT15Record(mem, stitches, static_cast<int>(i));
+    RemoveTheUnusedLastStop(stitches);
+    return stitches.length() > 0 ? 1 : 0;
+}
+
+// The first 0xC0 from offset 256 up to five bytes before the end starts the
+// records: coordinate bytes never have bits 6 and 7 set.
+int CSaurerFile::SkipT15Header(CMemFile& mem) {
+    const std::size_t length = mem.GetLength();
+    if (length <= kT15RecordSearchStart + kT15RecordSize)
+        return 0;
+    const unsigned char* from = mem.Data() + kT15RecordSearchStart;
+    const void* hit =
+        std::memchr(from, kT15RecordStartByte, length - kT15RecordSize - kT15RecordSearchStart);
+    if (!hit)
+        return 0;
+    mem.Seek(static_cast<const unsigned char*>(hit) - mem.Data(), CMemFile::begin);
+    return 1;
+}
+
+void CSaurerFile::GetT15xyc(unsigned char command, unsigned char a, unsigned char b,
+                            unsigned char c, short& x, short& y, unsigned char& code) {
+    code = T15CommandCode(command);
+    const T15Step step = T15DecodeStep(a, b, c);
+    x = step.x;
+    y = step.y;
+}
+
+void CSaurerFile::ReadT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, int) {
+    T15Record r;
+    if (mem.Read(r.bytes, kT15RecordSize) != kT15RecordSize)
+        return;
+    if (r.bytes[0] == kT15PaddingByte || r.bytes[0] == kT15EndRecord.bytes[0])
+        return;
+    short x = 0, y = 0;
+    unsigned char code = 0;
+    GetT15xyc(r.bytes[0], r.bytes[1], r.bytes[2], r.bytes[3], x, y, code);
+    const TevCoord<short> d(x, static_cast<short>(-y));
+    if (stitches.length() == 0 && !isZero(d))
+        AddExtraCode(stitches, kStitchJump, kLeadingMarkerCode);
+
+    // The borer fields follow every record, also one dropped below, with the
+    // states as they stood before it.
+    if (m_bBorerActive && m_bJumpMode)
+        m_ptBorerShift = plus(m_ptBorerShift, d);
+    TevCoord<short> p = d;
+    if (stitches.length() != 0) {
+        p = plus(p, stitches[stitches.length() - 1].getPoint());
+        if (m_bBorerActive)
+            m_ptBorerStart = plus(m_ptBorerStart, d);
+    }
+
+    TevStitch s = newStitch(p, kStitchNormal, m_nColor);
+    if (code == kT15ToggleJump)
+        m_bJumpMode = !m_bJumpMode;
+    if (m_bJumpMode)
+        s.setFlags(kStitchJump);
+    if (!ApplyT15Code(stitches, s, code, d))
+        return;
+    if (!CompensateT15Borer(stitches, s, d))
+        return;
+    stitches.add(s);
+}
+
+// What a record's code makes of its stitch; false when the stitch is not kept.
+bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, unsigned char code,
+                               const TevCoord<short>& d) {
+    const int n = stitches.length();
+    switch (code) {
+    case kT15ToggleJump:
+        if (isZero(d) && n != 0) {
+            // Jump mode off after a jump: that jump was the move to a stitch.
+            TevStitch& last = stitches[n - 1];
+            if (last.getFlags() == kStitchJump && !m_bJumpMode)
+                last.setFlags(kStitchNormal);
+            return false;
+        }
+        return true;
+    case kT15Stop:
+        if (++m_nColor == kColorCount)
+            m_nColor = 0;
+        s.setFlags(kStitchStopColor);
+        s.setColor(static_cast<unsigned char>(m_nColor));
+        return true;
+    case kT15ToggleBorer:
+        m_bBorerActive = !m_bBorerActive;
+        if (m_bBorerActive) {
+            m_bJumpMode = 1;
+            s.setFlags(kStitchBorerOn);
+            m_ptBorerStart = s.getPoint();
+            m_bBorerStitchAdded = 0;
+            m_ptBorerShift = TevCoord<short>(0, 0);
+            return true;
+        }
+        m_bJumpMode = 0;
+        s.setFlags(kStitchBorerOff);
+        // Under compensation the borer-off stitch lands where all steps since
+        // borer on add up to.
+        if (m_bAutoBorerOffset && m_ptBorerStart != s.getPoint()) {
+            stitches.add(newStitch(m_ptBorerStart, kStitchNormal, m_nColor));
+            s.setPoint(m_ptBorerStart);
+        }
+        return true;
+    case kT15ToggleCode5:
+        m_bCode5Mode = !m_bCode5Mode;
+        return !isZero(d) || n == 0;
+    default:
+        return !isZero(d) || n == 0;
+    }
+}
+
+// Inside a compensated borer section the jumps only carry the frame to the
+// borer offset; the first stitch behind them is placed back by that offset.
+bool CSaurerFile::CompensateT15Borer(TevXArray<TevStitch>& stitches, TevStitch& s,
+                                     const TevCoord<short>& d) {
+    if (!m_bAutoBorerOffset || !m_bBorerActive)
+        return true;
+    const unsigned char type = s.getFlags();
+    if (m_bJumpMode)
+        return type == kStitchBorerOn || type == kStitchBorerOff;
+    if (m_bBorerStitchAdded)
+        return true;
+    m_bBorerStitchAdded = 1;
+    const int n = stitches.length();
+    const TevCoord<short> last = n ? stitches[n - 1].getPoint() : TevCoord<short>(0, 0);
+    const TevCoord<short> offset(static_cast<short>(m_nBorerOffsetX + m_ptBorerShift.x),
+                                 static_cast<short>(m_nBorerOffsetY + m_ptBorerShift.y));
+    const TevCoord<short> q = plus(last, offset);
+    stitches.add(newStitch(q, kStitchNormal, m_nColor));
+    s.setPoint(plus(q, d));
+    return true;
+}
+
+void CSaurerFile::RemoveTheUnusedLastStop(TevXArray<TevStitch>& stitches) {
+    const int n = stitches.length();
+    if (n != 0 && stitches[n - 1].getFlags() == kStitchStopColor)
+        stitches.remove(n - 1);
+}

@@ -84,6 +84,11 @@ TEST_F(CoordTest, CommandCodesAreBitReversedUnderTheMark) {
     // Bits 4 to 7 play no part when reading.
     EXPECT_EQ(T15CommandCode(0x48), kT15ToggleJump);
     EXPECT_EQ(T15CommandCode(0x05), kT15ToggleBorer);
+    CSaurerFile f;
+    short x = 1, y = 1;
+    unsigned char code = 0;
+    CSaurerFileProbe::Decode(f, FromHex("C5 0C 18 06"), x, y, code);
+    EXPECT_EQ(std::vector<int>({x, y, code}), std::vector<int>({10, -10, 10}));
 }
 
 } // namespace

@@ -26,6 +26,9 @@ struct CSaurerFileProbe {
     static TevCoord<int> DivPoint(CSaurerFile& f, TevCoord<int> v, double t) {
         return f.GetVectorDivPoint(v, t);
     }
+    static void Decode(CSaurerFile& f, const Bytes& r, short& x, short& y, unsigned char& code) {
+        f.GetT15xyc(r[0], r[1], r[2], r[3], x, y, code);
+    }
 };
 
 #endif

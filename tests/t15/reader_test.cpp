@@ -1,0 +1,151 @@
+#include "tests/t15/t15_fixtures.h"
+
+namespace {
+
+class ReaderTest : public T15Test {};
+
+// Records behind 396 zero bytes, where the reader looks for the first one.
+Bytes Tape(const std::string& records) {
+    return Concat({Bytes(396, 0), FromHex(records)});
+}
+
+const Design kFiveStitches = {{0, 0, 0}, {0, 10, 0}, {0, 10, 1}, {0, 150, 0}, {2, 150, 0}};
+const Design kBorer = {{0, 0, 0}, {8, 0, 0}, {0, 5, 0}, {0, 10, 0}, {9, 10, 0}, {0, 20, 0}};
+
+Design Extended(Design d, const Design& more) {
+    d.insert(d.end(), more.begin(), more.end());
+    return d;
+}
+
+Bytes AtOffset256(std::size_t size) {
+    Bytes b(size, 0);
+    b[256] = 0xC0;
+    return b;
+}
+
+TEST_F(ReaderTest, FilesReadBackIntoTheDocumentedStitches) {
+    struct Case {
+        const char* what;
+        Bytes file;    // read as it is, or when empty
+        Design design; // written first with the same settings
+        Settings settings;
+        int result;
+        Design expected;
+    };
+    Design stops = {{1, 0, 0}};
+    std::string stopRecords = "C0 00 00 00";
+    for (int i = 1; i <= 21; ++i) {
+        stops.push_back({2, 0, 0, i % 20});
+        stopRecords += " C6 00 00 00";
+    }
+    stops.push_back({1, 10, 0, 1});
+    const Case cases[] = {
+        {"one record at offset 256", AtOffset256(261), {}, {}, 1, {{1, 0, 0}}},
+        {"no room for a record behind offset 256", AtOffset256(260), {}, {}, 0, {}},
+        {"the only 0xC0 in the last four bytes", Tape("C0 0C 00 00"), {}, {}, 0, {}},
+        {"a first step away from (0, 0) gets the leading marker",
+         Tape("C0 0C 00 00 C0 00 00 00"),
+         {},
+         {},
+         1,
+         {{1, 0, 0, 0, 0x7F}, {1, 10, 0}}},
+        {"the empty design", {}, {}, {}, 1, {{1, 0, 0}}},
+        {"the five-stitch design",
+         {},
+         kFiveStitches,
+         {},
+         1,
+         {{0, 0, 0}, {0, 10, 0}, {1, 80, 0}, {0, 150, 0}, {2, 150, 0, 1}}},
+        {"a borer section, compensated", {}, kBorer, {}, 1, kBorer},
+        {"a borer section as the machine moves",
+         {},
+         kBorer,
+         {{L"AUTO_BORER_OFFSET", 0}},
+         1,
+         {{0, 0, 0},
+          {8, 0, 0},
+          {1, 0, -100},
+          {1, 0, -200},
+          {0, 5, -200},
+          {0, 10, -200},
+          {1, 10, -100},
+          {1, 10, 0},
+          {9, 10, 0},
+          {0, 20, 0}}},
+        {"a borer x offset counts twice and the borer-off stitch adds its point",
+         {},
+         kBorer,
+         {{L"BORER_OFFSET_X", 10}},
+         1,
+         {{0, 0, 0}, {8, 0, 0}, {0, 25, 0}, {0, 30, 0}, {0, 10, 0}, {9, 10, 0}, {0, 20, 0}}},
+        {"a two-step stitch after the first in a borer section",
+         {},
+         {{0, 0, 0}, {8, 0, 0}, {0, 5, 0}, {0, 200, 0}, {0, 210, 0}, {9, 210, 0}, {0, 220, 0}},
+         {},
+         1,
+         {{0, 0, 0}, {8, 0, 0}, {0, 200, 0}, {0, 210, 0}, {9, 210, 0}, {0, 220, 0}}},
+        {"jump mode behind a borer section",
+         {},
+         Extended(kBorer, {{0, 30, 0}, {0, 40, 0}}),
+         {},
+         1,
+         Extended(kBorer, {{1, 30, 0}, {0, 40, 0}})},
+        {"a design ending in a stop keeps it",
+         {},
+         {{0, 0, 0}, {0, 10, 0}, {2, 10, 0}},
+         {},
+         1,
+         {{0, 0, 0}, {0, 10, 0}, {2, 10, 0, 1}}},
+        {"stop colours run 1 to 19, then 0", Tape(stopRecords + " C0 0C 00 00"), {}, {}, 1, stops},
+        {"C8 with a step toggles jump mode and keeps the stitch",
+         Tape("C0 00 00 00 C8 0C 00 00 C8 0C 00 00"),
+         {},
+         {},
+         1,
+         {{1, 0, 0}, {0, 10, 0}, {1, 20, 0}}},
+        {"command bits 4 to 7 are ignored: 0x48 is code 1",
+         Tape("C0 00 00 00 48 0C 00 00 C0 0C 00 00"),
+         {},
+         {},
+         1,
+         {{1, 0, 0}, {0, 10, 0}, {0, 20, 0}}},
+        {"0x05 is code 10, borer on",
+         Tape("C0 00 00 00 05 00 00 00 C0 00 00 00"),
+         {},
+         {},
+         1,
+         {{1, 0, 0}, {8, 0, 0}}},
+        {"coordinate bits 6 and 7 are ignored, code 111 reads as 0",
+         Tape("C0 00 00 00 C0 CC C0 C0 C0 3F 3F 3F"),
+         {},
+         {},
+         1,
+         {{1, 0, 0}, {1, 10, 0}}},
+        {"records behind the end record still count",
+         Tape("C0 00 00 00 D0 00 00 00 00 00 00 00 C0 0C 00 00"),
+         {},
+         {},
+         1,
+         {{1, 0, 0}, {1, 10, 0}}},
+        {"a stop inside a compensated borer jump adds nothing but raises the colour",
+         Tape("C0 00 00 00 C5 00 00 00 C6 00 00 00 C8 00 00 00 C0 0C 00 00"),
+         {},
+         {},
+         1,
+         {{1, 0, 0}, {8, 0, 0}, {0, 0, 200, 1}, {0, 10, 200, 1}}},
+        {"a last partial record is ignored",
+         Tape("C0 00 00 00 C0 0C 00 00 C0 0C 00"),
+         {},
+         {},
+         1,
+         {{1, 0, 0}, {1, 10, 0}}},
+    };
+    for (const Case& c : cases) {
+        const Bytes file = c.file.empty() ? Write(c.design, c.settings) : c.file;
+        Design got;
+        EXPECT_EQ(Read(file, got, c.settings), c.result) << c.what;
+        EXPECT_EQ(got, c.expected) << c.what;
+    }
+}
+
+} // namespace
