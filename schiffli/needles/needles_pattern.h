@@ -4,6 +4,9 @@
 #include "schiffli/export.h"
 
 #include <cstdint>
+// Before the class: MinGW exports the type information of exceptions first
+// defined after an exported class with a virtual function.
+#include <new>
 
 // Which needles of the machine's row take part, one bit each (needle i is
 // bit i % 8 of byte i / 8, lowest bit first), with a rapport value that is
