@@ -16,25 +16,27 @@ fs::path& seedDir() {
     return dir;
 }
 
-const fs::path& scratchDir() {
-    static const fs::path dir = [] {
+// This process's scratch folder, removed when the run ends normally.
+struct Scratch {
+    Scratch() {
         // In memory where possible: every save syncs its file to the disk.
         std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? "/dev/shm" : fs::temp_directory_path();
-        fs::path d = base / ("schiffli-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        return d;
-    }();
-    return dir;
-}
-
-// Removes the scratch folder when the run ends normally.
-struct ScratchCleanup {
-    ~ScratchCleanup() {
-        std::error_code ec;
-        fs::remove_all(scratchDir(), ec);
+        const fs::path base =
+            fs::is_directory("/dev/shm", ec) ? "/dev/shm" : fs::temp_directory_path();
+        dir = base / ("schiffli-fuzz-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
     }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
 };
+
+const fs::path& scratchDir() {
+    static const Scratch scratch;
+    return scratch.dir;
+}
 
 void writeFile(const fs::path& file, const void* data, std::size_t size) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -46,7 +48,6 @@ void writeFile(const fs::path& file, const void* data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static ScratchCleanup cleanup;
     const char* dir = std::getenv("SCHIFFLI_FUZZ_SEEDS");
     if (!dir)
         return 0;

@@ -1,6 +1,8 @@
 #include "tests/faults/writers.h"
 
 #include "schiffli/core/saurer_file.h"
+#include "schiffli/needles/needles_pattern_array.h"
+#include "schiffli/needles/saurer_data.h"
 #include "schiffli/platform/profile.h"
 
 namespace {
@@ -21,6 +23,26 @@ bool saveDesign(const std::wstring& path, int size) {
     return converter.Save(path.c_str(), list) == 1;
 }
 
+TevSaurerNPArray patterns(int count) {
+    TevSaurerNPArray array;
+    for (int i = 0; i < count; ++i) {
+        TevSaurerNeedlesPattern p(1008);
+        p.setNeedle(unsigned(i % 1008), 1);
+        p.setRapport(unsigned(i));
+        array.push_back(p);
+    }
+    return array;
+}
+
+bool exportPatterns(const std::wstring& path, int size) {
+    return patterns(size + 1).exp(path.c_str());
+}
+
+bool saveData(const std::wstring& path, int size) {
+    std::vector<TevSaurerFileRec> records(std::size_t(size) * 10);
+    return saveSaurerData(path.c_str(), patterns(size), records);
+}
+
 bool writeProfile(const std::wstring& path, int size) {
     const std::wstring value(std::size_t(size) * 16, L'7');
     return ProfileWriteString(L"PARAMETERS", L"MAX_STITCH", value.c_str(), path.c_str());
@@ -31,6 +53,8 @@ bool writeProfile(const std::wstring& path, int size) {
 const std::vector<Writer>& AllWriters() {
     static const std::vector<Writer> all = {
         {"pat", "design.pat", saveDesign},
+        {"npf", "design.NPF", exportPatterns},
+        {"psr", "design.PSR", saveData},
         {"settings", "t15.ini", writeProfile},
     };
     return all;
