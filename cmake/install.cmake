@@ -26,5 +26,6 @@ install(FILES ${PROJECT_BINARY_DIR}/schiffliConfig.cmake
     ${PROJECT_BINARY_DIR}/schiffliConfigVersion.cmake
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/schiffli)
 
+file(RELATIVE_PATH SCHIFFLI_PC_UP /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/schiffli.pc.in ${PROJECT_BINARY_DIR}/schiffli.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/schiffli.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
