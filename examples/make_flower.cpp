@@ -1,6 +1,7 @@
 // Writes the bundled sample design, examples/flower.csv, to stdout: five
-// satin petals, a satin centre after a colour stop, a borer eyelet in the
-// middle, then a second colour stop, a jump and a satin stem with a leaf.
+// satin petals, a satin centre after a colour stop, then a second colour
+// stop, a jump and a satin stem with a leaf, and last a jump back to the
+// centre for a borer eyelet.
 // Units are tenths of a millimetre; the flower is 60 mm across.
 
 #include "tools/schiffli/stitch_csv.h"
@@ -88,7 +89,7 @@ void centre(Builder& b) {
 
 // A hole punched in the middle, with a ring of stitches around it.
 void eyelet(Builder& b) {
-    b.RunTo({12, 0}, 20);
+    b.Add(kStitchJump, {12, 0});
     b.Add(kStitchBorerOn, {12, 0});
     for (int k = 1; k <= 12; ++k)
         b.Add(kStitchNormal, polar(12, 30 * k));
@@ -111,9 +112,9 @@ int main() {
     petals(b);
     b.ColourStop();
     centre(b);
-    eyelet(b);
     b.ColourStop();
     stem(b);
+    eyelet(b);
     WriteStitchCsv(std::cout, b.Result());
     return std::cout.good() ? 0 : 1;
 }

@@ -94,3 +94,78 @@ TEST_F(ConvertTest, SettingsAreAcceptedInAnyCaseAndRepeatable) {
 }
 
 } // namespace
+
+namespace {
+
+const char kLongStitch[] = "type,x,y,color,code,arg1,arg2\n"
+                           "0,0,0,0,0,0,0\n"
+                           "0,100,0,0,0,0,0\n"
+                           "0,100,100,0,0,0,0\n";
+
+TEST_F(ConvertTest, MachineFilesGoThroughTheLibrary) {
+    WriteText("d.csv", kLongStitch);
+    for (const char* target : {"d.t15", "d.PAT", "blüte.t15"}) {
+        const ToolRun run = Run({"convert", "d.csv", target});
+        EXPECT_EQ(run.exitCode, 0) << target << ": " << run.err;
+        const ToolRun back = Run({"convert", target, std::string(target) + ".csv"});
+        EXPECT_EQ(back.exitCode, 0) << target << ": " << back.err;
+        EXPECT_NE(ReadText(std::string(target) + ".csv").find("\n0,100,100,"), std::string::npos)
+            << target;
+    }
+    EXPECT_EQ(ReadText("d.t15.csv"), ReadText("blüte.t15.csv"));
+}
+
+TEST_F(ConvertTest, SettingsChangeWhatTheWriterMakes) {
+    WriteText("d.csv", kLongStitch);
+    auto size = [&](std::vector<std::string> settings) {
+        std::vector<std::string> args = {"convert", "d.csv", "d.t15"};
+        for (const std::string& s : settings)
+            args.insert(args.end(), {"--setting", s});
+        EXPECT_EQ(Run(args).exitCode, 0);
+        return ReadBytes(Path("d.t15")).size();
+    };
+    const std::size_t plain = size({});
+    EXPECT_EQ(size({"NUMBER_OF_EMPTY_TRAILER_STITCHES=0"}) + 12,
+              size({"NUMBER_OF_EMPTY_TRAILER_STITCHES=3"}));
+    // Shorter steps need more records.
+    EXPECT_GT(size({"MAX_STITCH=30"}), plain);
+    // A 16-bit setting keeps the low 16 bits: 65596 acts as 60.
+    size({"MAX_STITCH=60"});
+    const Bytes sixty = ReadBytes(Path("d.t15"));
+    size({"MAX_STITCH=65596"});
+    EXPECT_EQ(ReadBytes(Path("d.t15")), sixty);
+    EXPECT_NE(sixty.size(), plain);
+}
+
+TEST_F(ConvertTest, MachineFilesWithoutStitchesAreFailures) {
+    WriteBytes(Path("empty.t15"), {});
+    WriteBytes(Path("blank.t15"), Bytes(400, 0));
+    WriteBytes(Path("bare.pat"),
+               FromHex("FF FF 00 A7 E5 FD 05 F5 E1 00 85 00 00 00 01 81 00 00 00 00 86 00 00 00 01"
+                       "82 00 01 00 00 84 00 00 00 01 81 00 00 00 00 81 00 00 00 00"));
+    const struct {
+        std::string file;
+        std::string error;
+    } cases[] = {
+        {"empty.t15", "empty.t15: no stitches could be read: the file is empty or not a T15 file"},
+        {"blank.t15", "blank.t15: no stitches could be read"},
+        {"bare.pat", "bare.pat: no stitches could be read: the file is empty or not a PAT file"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Run({"convert", c.file, "out.csv"});
+        EXPECT_EQ(run.exitCode, 1) << c.file;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    }
+    WriteText("d.csv", kLongStitch);
+    const ToolRun run = Run({"convert", "d.csv", "nowhere/d.t15"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("nowhere/d.t15: cannot write: the folder nowhere does not exist"),
+              std::string::npos)
+        << run.err;
+    const ToolRun latin1 = Run({"convert", "d.csv", "caf\xe9.t15"});
+    EXPECT_EQ(latin1.exitCode, 1);
+    EXPECT_NE(latin1.err.find("the file name is not valid UTF-8"), std::string::npos) << latin1.err;
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"bare.pat", "blank.t15", "d.csv", "empty.t15"}));
+}
+
+} // namespace

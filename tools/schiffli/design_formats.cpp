@@ -3,12 +3,13 @@
 #include "tools/schiffli/machine_formats.h"
 #include "tools/schiffli/pat_format.h"
 #include "tools/schiffli/stitch_csv.h"
+#include "tools/schiffli/t15_format.h"
 #include "tools/schiffli/stitch_json.h"
 
 // A new format joins with one entry (and the include of its header).
 const std::vector<DesignFormat>& DesignFormats() {
     static const std::vector<DesignFormat> all = {
-        {"t15", "T15", LoadMachineDesign, SaveMachineDesign, nullptr, nullptr},
+        {"t15", "T15", LoadMachineDesign, SaveMachineDesign, DumpT15, CheckT15},
         {"pat", "PAT", LoadMachineDesign, SaveMachineDesign, DumpPat, CheckPat},
         {"csv", "CSV stitch list", LoadCsvDesign, SaveCsvDesign, nullptr, nullptr},
         {"json", "JSON stitch list", LoadJsonDesign, SaveJsonDesign, nullptr, nullptr},

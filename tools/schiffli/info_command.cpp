@@ -2,11 +2,13 @@
 #include "tools/schiffli/design_io.h"
 #include "tools/schiffli/design_stats.h"
 #include "tools/schiffli/setting_option.h"
+#include "tools/schiffli/t15_records.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -14,6 +16,27 @@
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
+
+// The block count of a T15 file and whether its length agrees.
+struct T15Blocks {
+    bool present = false;
+    std::uint32_t count = 0;
+    std::uintmax_t byLength = 0;
+};
+
+T15Blocks readT15Blocks(const std::string& file, const DesignFormat& format,
+                        std::uintmax_t size) {
+    T15Blocks blocks;
+    unsigned char first[kT15BlockCountSize];
+    std::ifstream in(file, std::ios::binary);
+    if (std::string(format.extension) != "t15" ||
+        !in.read(reinterpret_cast<char*>(first), kT15BlockCountSize))
+        return blocks;
+    blocks.present = true;
+    blocks.count = T15BlockCount(first);
+    blocks.byLength = size / kT15BlockSize;
+    return blocks;
+}
 
 struct InfoArgs {
     std::string file;
@@ -30,11 +53,15 @@ std::string millimetres(double units) {
 double roundedMm(double units) { return std::round(units * kMillimetresPerUnit * 10) / 10; }
 
 ordered_json toJson(const std::string& file, const DesignFormat& format, std::uintmax_t size,
-                    const DesignStats& s) {
+                    const T15Blocks& blocks, const DesignStats& s) {
     ordered_json colors = ordered_json::array();
     for (const auto& [color, count] : s.stitchesPerColor)
         colors.push_back({{"color", color}, {"stitches", count}});
     ordered_json out = {{"file", file}, {"format", format.name}, {"size", size}};
+    if (blocks.present)
+        out["blocks"] = {{"count", blocks.count},
+                         {"byLength", blocks.byLength},
+                         {"match", blocks.count == blocks.byLength}};
     out["stitches"] = {{"total", s.total},         {"stitched", s.normal},
                        {"jumps", s.jumps},         {"colorStops", s.colorStops},
                        {"stops", s.stops},         {"commands", s.commands},
@@ -58,10 +85,15 @@ void line(const std::string& label, const std::string& value) {
 }
 
 void printText(const std::string& file, const DesignFormat& format, std::uintmax_t size,
-               const DesignStats& s) {
+               const T15Blocks& blocks, const DesignStats& s) {
     line("file", file);
     line("format", format.name);
     line("size", std::to_string(size) + " bytes");
+    if (blocks.present)
+        line("blocks", std::to_string(blocks.count) +
+                           (blocks.count == blocks.byLength
+                                ? " (matches the length)"
+                                : " (the length gives " + std::to_string(blocks.byLength) + ")"));
     line("stitches", std::to_string(s.total));
     const std::pair<const char*, int> types[] = {
         {"stitched", s.normal},   {"jumps", s.jumps},       {"colour stops", s.colorStops},
@@ -94,11 +126,12 @@ int runInfo(const InfoArgs& args) {
     const DesignFormat& format = *FindDesignFormat(args.file);
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(args.file, ec);
+    const T15Blocks blocks = readT15Blocks(args.file, format, size);
     const DesignStats stats = ComputeStats(design);
     if (args.json)
-        std::cout << toJson(args.file, format, size, stats).dump(2) << '\n';
+        std::cout << toJson(args.file, format, size, blocks, stats).dump(2) << '\n';
     else
-        printText(args.file, format, size, stats);
+        printText(args.file, format, size, blocks, stats);
     return kExitOk;
 }
 

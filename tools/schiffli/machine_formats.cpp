@@ -7,6 +7,13 @@ std::string formatName(const std::filesystem::path& path) {
     return format ? format->name : "machine";
 }
 
+bool libraryPath(const std::filesystem::path& path, std::wstring& wide, std::string& error) {
+    if (LibraryPath(path, wide))
+        return true;
+    error = "the file name is not valid UTF-8";
+    return false;
+}
+
 // Runs use with the options' converter, or with a new one.
 template <typename F> int withConverter(const DesignOptions& options, F use) {
     if (options.converter)
@@ -26,9 +33,9 @@ CSaurerFile MakeConverter(const DesignOptions& options) {
 
 bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        Design& design, std::string& error) {
-    if (!CheckReadable(path, error))
+    std::wstring wide;
+    if (!CheckReadable(path, error) || !libraryPath(path, wide, error))
         return false;
-    const std::wstring wide = path.wstring();
     if (withConverter(options, [&](CSaurerFile& c) { return c.Read(wide.c_str(), design); }))
         return true;
     error = "no stitches could be read: the file is empty or not a " + formatName(path) + " file";
@@ -37,7 +44,9 @@ bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& o
 
 bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        const Design& design, std::string& error) {
-    const std::wstring wide = path.wstring();
+    std::wstring wide;
+    if (!libraryPath(path, wide, error))
+        return false;
     // Save takes the list by reference but leaves it as it is.
     auto& list = const_cast<Design&>(design);
     if (withConverter(options, [&](CSaurerFile& c) { return c.Save(wide.c_str(), list); }))

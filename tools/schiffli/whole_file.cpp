@@ -123,4 +123,27 @@ bool WriteFileAtomically(const fs::path& target,
     return replaceWith(target, content.str(), error);
 }
 
+bool LibraryPath(const fs::path& path, std::wstring& wide) {
+    const std::string& bytes = path.native();
+    wide.clear();
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i++]);
+        const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+        if (extra < 0 || lead > 0xF4 || i + std::size_t(extra) > bytes.size())
+            return false;
+        unsigned long c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 0; k < extra; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i++]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = c << 6 | (next & 0x3F);
+        }
+        static const unsigned long kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        wide += static_cast<wchar_t>(c);
+    }
+    return true;
+}
+
 std::string DisplayPath(const fs::path& path) { return path.string(); }

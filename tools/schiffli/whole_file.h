@@ -22,6 +22,10 @@ bool WriteFileAtomically(const std::filesystem::path& target,
                          const std::function<bool(std::ostream&, std::string&)>& write,
                          std::string& error);
 
+// The path in the wide form the library takes: the file system's names are
+// UTF-8 on this side. False when the name is not valid UTF-8.
+bool LibraryPath(const std::filesystem::path& path, std::wstring& wide);
+
 // The path as the person typed it, for messages.
 std::string DisplayPath(const std::filesystem::path& path);
 
