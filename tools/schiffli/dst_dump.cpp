@@ -1,6 +1,7 @@
 #include "tools/schiffli/dst_format.h"
 
 #include "tools/schiffli/dst_header.h"
+#include "tools/schiffli/dst_reader.h"
 #include "tools/schiffli/dst_record.h"
 
 #include <cstdio>
@@ -14,7 +15,7 @@ const char* KindName(DstRecordKind kind) {
     case DstRecordKind::kJump:
         return "jump";
     case DstRecordKind::kColorChange:
-        return "color";
+        return "colour change";
     case DstRecordKind::kEnd:
         return "end";
     default:
@@ -28,7 +29,7 @@ void DumpHeader(const unsigned char* header, std::ostream& out) {
         std::string text;
         for (std::size_t i = field.offset; i < DstFieldEnd(field); ++i)
             text += (header[i] >= 0x20 && header[i] < 0x7F) ? char(header[i]) : '.';
-        out << field.offset << "  " << text << '\n';
+        out << field.offset << "  " << text << "  header\n";
     }
 }
 
@@ -44,8 +45,10 @@ std::string Hex(const unsigned char* bytes, std::size_t n) {
 
 } // namespace
 
-// Offsets, then the move as the file gives it (y up), then the design point.
+// Offsets, bytes, what the record is and where the frame stands after it, in
+// design terms as the other machine formats are listed.
 void DumpDst(std::istream& in, std::ostream& out) {
+    out << "offset  bytes  record  after\n";
     unsigned char header[kDstHeaderSize];
     in.read(reinterpret_cast<char*>(header), sizeof header);
     if (std::size_t(in.gcount()) < kDstHeaderSize) {
@@ -54,9 +57,9 @@ void DumpDst(std::istream& in, std::ostream& out) {
         return;
     }
     DumpHeader(header, out);
-    out << "offset  bytes  record  file dx dy  design x y\n";
     std::size_t offset = kDstHeaderSize;
     long x = 0, y = 0;
+    int color = 0;
     unsigned char bytes[kDstRecordSize];
     for (;; offset += kDstRecordSize) {
         in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
@@ -64,18 +67,21 @@ void DumpDst(std::istream& in, std::ostream& out) {
         if (got < kDstRecordSize) {
             if (got > 0)
                 out << offset << "  " << Hex(bytes, got) << "  " << got
-                    << (got == 1 ? " byte" : " bytes") << ", too few for a whole record\n";
+                    << (got == 1 ? " byte" : " bytes")
+                    << ", too few for a whole record; not read\n";
             return;
         }
         const DstRecord r = DecodeDstRecord(bytes);
-        x += r.dx;
-        y += r.dy;
-        out << offset << "  " << Hex(bytes, got) << "  " << KindName(r.kind);
+        out << offset << "  " << Hex(bytes, got) << "  ";
         if (r.kind == DstRecordKind::kEnd) {
-            out << '\n';
+            out << "end\n";
             return;
         }
-        out << "  " << r.dx << "  " << r.dy << "  " << x << "  " << -y
-            << (r.strayBits ? "  unused bits set" : "") << '\n';
+        x += r.dx;
+        y += r.dy;
+        if (r.kind == DstRecordKind::kColorChange)
+            color = (color + 1) % kDstColorsPerCycle;
+        out << KindName(r.kind) << " step (" << r.dx << ", " << -r.dy << ")  at (" << x << ", "
+            << -y << ")  colour " << color << (r.strayBits ? "  unused bits set" : "") << '\n';
     }
 }

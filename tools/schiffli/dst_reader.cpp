@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kColorsPerCycle = 20;
-
 unsigned char StitchTypeOf(DstRecordKind kind) {
     switch (kind) {
     case DstRecordKind::kJump:
@@ -36,7 +34,7 @@ bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design, s
         if (!InDesignRange(x, y))
             return false;
         if (r.kind == DstRecordKind::kColorChange)
-            color = (color + 1) % kColorsPerCycle;
+            color = (color + 1) % kDstColorsPerCycle;
         TevStitch stitch;
         stitch.setPoint(TevCoord<short>(short(x), short(-y)));
         stitch.setFlags(StitchTypeOf(r.kind));
