@@ -1,3 +1,6 @@
+// Runs once, in the plain Linux build; the peak memory comes from getrusage.
+#if !defined(_WIN32)
+
 #include "schiffli/core/saurer_file.h"
 #include "tests/support/test_files.h"
 
@@ -48,3 +51,5 @@ INSTANTIATE_TEST_SUITE_P(MachineFormats, LargeDesignTest, ::testing::Values("pat
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
+
+#endif
