@@ -94,6 +94,9 @@ void eyelet(Builder& b) {
     for (int k = 1; k <= 12; ++k)
         b.Add(kStitchNormal, polar(12, 30 * k));
     b.Add(kStitchBorerOff, {12, 0});
+    // A borer-off stitch that does not move writes nothing to PAT; the stitch
+    // after it is what closes the section there.
+    b.Add(kStitchNormal, {20, 4});
 }
 
 void stem(Builder& b) {

@@ -91,3 +91,32 @@ TEST_F(BatchTest, AnEmptyFolderIsAFailure) {
 }
 
 } // namespace
+
+namespace {
+
+// Workers share nothing: each file comes out as a conversion of its own would.
+TEST_F(BatchTest, MachineFilesInParallelMatchSingleConversions) {
+    std::filesystem::create_directory(Path("in"));
+    for (int i = 0; i < 16; ++i) {
+        std::string csv = "type,x,y,color,code,arg1,arg2\n1,0,0,0,0,0,0\n";
+        for (int k = 1; k <= 20 + i; ++k)
+            csv += "0," + std::to_string(k * (i + 3) % 300) + "," + std::to_string(k * 7) +
+                   ",0,0,0,0\n" + (k % 9 == 0 ? "2,0,0,1,254,1,0\n" : "");
+        WriteText("in/d" + std::to_string(i) + ".csv", csv);
+    }
+    const ToolRun run = Run({"batch", "in", "--to", "t15", "--out", "t15", "--jobs", "8",
+                             "--setting", "MAX_STITCH=50"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(Run({"batch", "t15", "--to", "pat", "--out", "pat"}).exitCode, 0);
+    for (int i = 0; i < 16; ++i) {
+        const std::string name = "d" + std::to_string(i);
+        ASSERT_EQ(Run({"convert", "in/" + name + ".csv", "one.t15", "--setting", "MAX_STITCH=50"})
+                      .exitCode,
+                  0);
+        ASSERT_EQ(Run({"convert", "one.t15", "one.pat"}).exitCode, 0);
+        EXPECT_EQ(ReadBytes(Path("t15/" + name + ".t15")), ReadBytes(Path("one.t15"))) << name;
+        EXPECT_EQ(ReadBytes(Path("pat/" + name + ".pat")), ReadBytes(Path("one.pat"))) << name;
+    }
+}
+
+} // namespace

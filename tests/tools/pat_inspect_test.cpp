@@ -112,3 +112,24 @@ TEST_F(PatInspectTest, UnreadableFilesAreFailures) {
 }
 
 } // namespace
+
+namespace {
+
+using StitchListInspectTest = ToolTest;
+
+TEST_F(StitchListInspectTest, DumpListsTheStitchesAndCheckReportsWhatStopsReading) {
+    WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n1,0,0,0,0,0,0\n0,10,-5,2,0,0,0\n");
+    const ToolRun dump = Run({"dump", "d.csv"});
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_EQ(dump.out, "stitch  type  x  y  color  code  arg1  arg2\n"
+                        "0  1  0  0  0  0  0  0\n"
+                        "1  0  10  -5  2  0  0  0\n");
+    EXPECT_EQ(Run({"check", "d.csv"}).out, "d.csv: no problems found\n");
+
+    WriteText("bad.json", "{\"stitches\": [{\"type\": 1}]}");
+    const ToolRun check = Run({"check", "bad.json"});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_EQ(check.out, "0  stitches[0]: missing \"x\"\nbad.json: 1 problem\n");
+}
+
+} // namespace

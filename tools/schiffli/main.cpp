@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
     CLI::App app{"schiffli: convert, inspect and preview schiffli machine files"};
     app.set_version_flag("--version", std::string("schiffli ") + SCHIFFLI_VERSION_STRING);
     app.require_subcommand(0, 1);
+    app.footer("\nExample:\n  schiffli convert rose.t15 rose.pat\n"
+               "Each command has --help with an example of its own.\n");
     for (const Command& command : AllCommands())
         command.add(app);
     try {
