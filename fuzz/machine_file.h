@@ -6,16 +6,25 @@
 #include <cstddef>
 #include <cstdint>
 
-// The checks shared by the machine formats, for the extension ext ("t15").
+// What the machine-format harnesses share, for the extension ext ("t15").
+
+using Stitches = TevXArray<TevStitch>;
 
 // Saves every sample design as a seed.
 void WriteMachineSeeds(const char* ext);
 
-// Reads the input as a machine file with a copy of converter. Properties: the
-// result says whether stitches came; what was read saves; after one save and
-// read the stitches keep their points and types, and one more round leaves
-// the list as it is.
-void CheckMachineFile(const CSaurerFile& converter, const char* ext, const std::uint8_t* data,
-                      std::size_t size);
+// The input as a machine file, read with the converter. Property: the result
+// says whether stitches came.
+Stitches ReadInput(CSaurerFile& converter, const char* ext, const std::uint8_t* data,
+                   std::size_t size);
+
+// Saves the list and reads it back. Properties: the list saves, the file
+// reads, and a converter that has just read or written saves the same bytes
+// as a fresh copy of prototype.
+Stitches SaveAndReadBack(const CSaurerFile& prototype, CSaurerFile& converter, const char* ext,
+                         Stitches& list);
+
+// Same points and stitch types, colours and records aside.
+bool SamePath(const Stitches& a, const Stitches& b);
 
 #endif

@@ -11,10 +11,12 @@ namespace {
 
 constexpr int kStitches = 10'000'000;
 
-// Ordinary stitches of 40 units, up and down, stepping right and back again
-// every 1000 stitches, so that every point fits the 16-bit coordinates.
+// Ordinary stitches of 50 units, zigzagging right for 1000 stitches and then
+// back: every point fits the 16-bit coordinates and every stitch is one
+// machine step, so each comes back as one stitch.
 TevCoord<short> pointAt(int i) {
-    return TevCoord<short>(short(i % 1000 * 30), short(i % 2 ? 40 : 0));
+    const int along = i % 2000 < 1000 ? i % 2000 : 1999 - i % 2000;
+    return TevCoord<short>(short(along * 30), short(i % 2 ? 40 : 0));
 }
 
 long peakMegabytes() {
@@ -47,7 +49,7 @@ TEST_P(LargeDesignTest, TenMillionStitchesWriteAndReadBack) {
     RecordProperty("peak_memory_mib", int(peakMegabytes()));
 }
 
-INSTANTIATE_TEST_SUITE_P(MachineFormats, LargeDesignTest, ::testing::Values("pat"),
+INSTANTIATE_TEST_SUITE_P(MachineFormats, LargeDesignTest, ::testing::Values("t15", "pat"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
