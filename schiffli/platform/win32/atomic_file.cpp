@@ -1,14 +1,9 @@
 #include "schiffli/platform/atomic_file.h"
 
 #include "schiffli/platform/file_exception.h"
-
-#include <windows.h>
+#include "schiffli/platform/win32/handle_io.h"
 
 namespace {
-
-HANDLE asHandle(std::intptr_t h) {
-    return reinterpret_cast<HANDLE>(h);
-}
 
 // Attributes a replaced file keeps.
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
@@ -32,9 +27,8 @@ bool CAtomicFile::Open(const wchar_t* target) {
     if (existing != INVALID_FILE_ATTRIBUTES &&
         (existing & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
         return false;
-    const DWORD attributes = existing == INVALID_FILE_ATTRIBUTES
-                                 ? FILE_ATTRIBUTE_NORMAL
-                                 : (existing & kKeptAttributes) | FILE_ATTRIBUTE_NORMAL;
+    const DWORD kept = existing == INVALID_FILE_ATTRIBUTES ? 0 : existing & kKeptAttributes;
+    const DWORD attributes = kept ? kept : FILE_ATTRIBUTE_NORMAL;
     const std::wstring base(target);
     for (unsigned attempt = 0; attempt < 64; ++attempt) {
         const std::wstring temp = tempName(base, attempt);
@@ -54,21 +48,12 @@ bool CAtomicFile::Open(const wchar_t* target) {
 }
 
 void CAtomicFile::Write(const void* buffer, std::size_t count) {
-    std::size_t done = 0;
-    const auto* p = static_cast<const char*>(buffer);
-    while (done < count) {
-        const std::size_t left = count - done;
-        DWORD n = 0;
-        if (!::WriteFile(asHandle(m_handle), p + done,
-                         left > 0x40000000u ? 0x40000000u : DWORD(left), &n, nullptr) ||
-            n == 0)
-            throw CFileException("write failed");
-        done += n;
-    }
+    if (!WriteAll(AsHandle(m_handle), buffer, count))
+        throw CFileException("write failed");
 }
 
 void CAtomicFile::Commit() {
-    const HANDLE h = asHandle(m_handle);
+    const HANDLE h = AsHandle(m_handle);
     m_handle = -1;
     const bool flushed = ::FlushFileBuffers(h) != 0;
     const bool closed = ::CloseHandle(h) != 0;
@@ -81,7 +66,7 @@ void CAtomicFile::Commit() {
 
 void CAtomicFile::Abandon() {
     if (m_handle != -1)
-        ::CloseHandle(asHandle(m_handle));
+        ::CloseHandle(AsHandle(m_handle));
     m_handle = -1;
     if (!m_temp.empty())
         ::DeleteFileW(m_temp.c_str());

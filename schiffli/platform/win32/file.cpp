@@ -1,21 +1,7 @@
 #include "schiffli/platform/file.h"
 
 #include "schiffli/platform/file_exception.h"
-
-#include <windows.h>
-
-namespace {
-
-HANDLE asHandle(std::intptr_t h) {
-    return reinterpret_cast<HANDLE>(h);
-}
-
-// ReadFile and WriteFile take at most a DWORD per call.
-DWORD chunk(std::size_t left) {
-    return left > 0x40000000u ? 0x40000000u : DWORD(left);
-}
-
-} // namespace
+#include "schiffli/platform/win32/handle_io.h"
 
 CFile::~CFile() {
     Close();
@@ -42,7 +28,7 @@ std::size_t CFile::Read(void* buffer, std::size_t count) {
     auto* p = static_cast<char*>(buffer);
     while (done < count) {
         DWORD n = 0;
-        if (!::ReadFile(asHandle(m_handle), p + done, chunk(count - done), &n, nullptr))
+        if (!::ReadFile(AsHandle(m_handle), p + done, IoChunk(count - done), &n, nullptr))
             throw CFileException("read failed");
         if (n == 0)
             break;
@@ -52,26 +38,20 @@ std::size_t CFile::Read(void* buffer, std::size_t count) {
 }
 
 void CFile::Write(const void* buffer, std::size_t count) {
-    std::size_t done = 0;
-    const auto* p = static_cast<const char*>(buffer);
-    while (done < count) {
-        DWORD n = 0;
-        if (!::WriteFile(asHandle(m_handle), p + done, chunk(count - done), &n, nullptr) || n == 0)
-            throw CFileException("write failed");
-        done += n;
-    }
+    if (!WriteAll(AsHandle(m_handle), buffer, count))
+        throw CFileException("write failed");
 }
 
 std::uint64_t CFile::GetLength() const {
     LARGE_INTEGER size;
-    if (m_handle == -1 || !::GetFileSizeEx(asHandle(m_handle), &size))
+    if (m_handle == -1 || !::GetFileSizeEx(AsHandle(m_handle), &size))
         throw CFileException("no file length");
     return std::uint64_t(size.QuadPart);
 }
 
 void CFile::Close() {
     if (m_handle != -1)
-        ::CloseHandle(asHandle(m_handle));
+        ::CloseHandle(AsHandle(m_handle));
     m_handle = -1;
 }
 
