@@ -120,3 +120,23 @@ TEST_F(BatchTest, MachineFilesInParallelMatchSingleConversions) {
 }
 
 } // namespace
+
+namespace {
+
+// The PAT reader keeps the borer parameter of one file for the next file read
+// with the same converter; in a batch every file must read as it would alone.
+TEST_F(BatchTest, NoFileInheritsReaderStateFromAnother) {
+    const std::string header = "FF FF 00 A7 E5 FD 05 F5 E1 00 85 00 00 00 01";
+    const std::string trailer = "81 00 00 00 00 86 00 00 00 01 82 00 01 00 00 84 00 00 00 01"
+                                "81 00 00 00 00 81 00 00 00 00";
+    const std::string borer = "01 00 01 00 00 02 00 01 00 00 01 00 01 00 00";
+    WriteBytes(Path("a.pat"), FromHex(header + "F9 00 30 00 00" + borer + trailer));
+    WriteBytes(Path("b.pat"), FromHex(header + borer + trailer));
+    ASSERT_EQ(Run({"convert", "b.pat", "alone.csv"}).exitCode, 0);
+    const ToolRun run = Run({"batch", "a.pat", "b.pat", "--to", "csv", "--jobs", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadText("b.csv"), ReadText("alone.csv"));
+    EXPECT_NE(ReadText("a.csv"), ReadText("alone.csv"));
+}
+
+} // namespace

@@ -36,21 +36,20 @@ void convertOne(const BatchJob& job, const DesignOptions& options, BatchProgress
         progress.Failed(error);
 }
 
-// Each worker takes the next job until none is left, with a converter of its
-// own: the library keeps its running state in the converter object.
+// Each worker takes the next job until none is left. The library keeps its
+// running state in the converter object, so every file gets a converter of
+// its own, copied from one made here once.
 void runJobs(const std::vector<BatchJob>& jobs, const DesignOptions& options, unsigned workers,
              BatchProgress& progress) {
-    // Copies do not read the settings file again, so workers never race on it.
     const CSaurerFile prototype = MakeConverter(options);
+    DesignOptions shared = options;
+    shared.prototype = &prototype;
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> threads;
     for (unsigned w = 0; w < workers; ++w)
         threads.emplace_back([&] {
-            CSaurerFile converter(prototype);
-            DesignOptions mine = options;
-            mine.converter = &converter;
             for (std::size_t i; (i = next++) < jobs.size();)
-                convertOne(jobs[i], mine, progress);
+                convertOne(jobs[i], shared, progress);
         });
     for (std::thread& t : threads)
         t.join();

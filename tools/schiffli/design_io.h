@@ -22,9 +22,10 @@ struct SettingOverride {
 
 struct DesignOptions {
     std::vector<SettingOverride> settings;
-    // When set, the machine formats use this converter (its settings already
-    // in place) rather than a new one: each batch worker has its own.
-    CSaurerFile* converter = nullptr;
+    // When set, the machine formats work on a copy of this converter (its
+    // settings already in place) rather than on a new one: a copy does not
+    // read the settings file again, so batch workers never race on it.
+    const CSaurerFile* prototype = nullptr;
 };
 
 // One problem found in a file by `check`, at a byte offset.
@@ -70,7 +71,9 @@ bool LoadDesign(const std::filesystem::path& path, const DesignOptions& options,
 bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,
                 const Design& design, std::string& error);
 
-// A converter with the options' settings applied.
+// A converter with the options' settings applied: a copy of the prototype
+// when there is one. Each file gets a fresh one, since the library carries
+// some reader state from one file to the next on the same converter.
 CSaurerFile MakeConverter(const DesignOptions& options);
 
 #endif

@@ -14,17 +14,11 @@ bool libraryPath(const std::filesystem::path& path, std::wstring& wide, std::str
     return false;
 }
 
-// Runs use with the options' converter, or with a new one.
-template <typename F> int withConverter(const DesignOptions& options, F use) {
-    if (options.converter)
-        return use(*options.converter);
-    CSaurerFile converter = MakeConverter(options);
-    return use(converter);
-}
-
 } // namespace
 
 CSaurerFile MakeConverter(const DesignOptions& options) {
+    if (options.prototype)
+        return *options.prototype;
     CSaurerFile converter;
     for (const SettingOverride& setting : options.settings)
         converter.SetSetting(setting.key.c_str(), setting.value);
@@ -36,7 +30,7 @@ bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& o
     std::wstring wide;
     if (!CheckReadable(path, error) || !libraryPath(path, wide, error))
         return false;
-    if (withConverter(options, [&](CSaurerFile& c) { return c.Read(wide.c_str(), design); }))
+    if (MakeConverter(options).Read(wide.c_str(), design))
         return true;
     error = "no stitches could be read: the file is empty or not a " + formatName(path) + " file";
     return false;
@@ -48,8 +42,7 @@ bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& o
     if (!libraryPath(path, wide, error))
         return false;
     // Save takes the list by reference but leaves it as it is.
-    auto& list = const_cast<Design&>(design);
-    if (withConverter(options, [&](CSaurerFile& c) { return c.Save(wide.c_str(), list); }))
+    if (MakeConverter(options).Save(wide.c_str(), const_cast<Design&>(design)))
         return true;
     error = "cannot write the file";
     return false;
