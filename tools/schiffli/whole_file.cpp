@@ -1,7 +1,6 @@
 #include "tools/schiffli/whole_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -14,54 +13,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string systemError(int code) { return std::strerror(code); }
-
-mode_t creationMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-// Writes bytes to a new temporary file beside target and renames it over
-// target; on any failure the temporary file is removed.
-bool replaceWith(const fs::path& target, const std::string& bytes, std::string& error) {
-    struct stat st;
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    std::string temp = target.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = "cannot write: " + systemError(errno);
-        return false;
-    }
-    ::fchmod(fd, exists ? (st.st_mode & 07777) : creationMode());
-    int cause = 0;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
-        cause = errno;
-    if (::close(fd) != 0 && cause == 0)
-        cause = errno;
-    if (cause == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
-        cause = errno;
-    if (cause == 0)
-        return true;
-    ::unlink(temp.c_str());
-    error = "cannot write: " + systemError(cause);
-    return false;
-}
 
 } // namespace
 
@@ -110,17 +61,6 @@ bool CheckWritable(const fs::path& target, std::string& error) {
         return false;
     }
     return true;
-}
-
-bool WriteFileAtomically(const fs::path& target,
-                         const std::function<bool(std::ostream&, std::string&)>& write,
-                         std::string& error) {
-    if (!CheckWritable(target, error))
-        return false;
-    std::ostringstream content;
-    if (!write(content, error))
-        return false;
-    return replaceWith(target, content.str(), error);
 }
 
 bool LibraryPath(const fs::path& path, std::wstring& wide) {
