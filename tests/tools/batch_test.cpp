@@ -46,8 +46,8 @@ TEST_F(BatchTest, OneFailedFileDoesNotStopTheOthers) {
     EXPECT_EQ(ReadText("a.json"), JsonOf(1));
     EXPECT_EQ(ReadText("c.json"), JsonOf(3));
     EXPECT_EQ(ReadText("same.json"), JsonOf(4));
-    EXPECT_EQ(Listing(), (std::vector<std::string>{"a.csv", "a.json", "bad.csv", "c.csv",
-                                                   "c.json", "same.json"}));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"a.csv", "a.json", "bad.csv", "c.csv", "c.json",
+                                                   "same.json"}));
 }
 
 TEST_F(BatchTest, TwoInputsOfOneNameDoNotOverwriteEachOther) {
@@ -57,8 +57,7 @@ TEST_F(BatchTest, TwoInputsOfOneNameDoNotOverwriteEachOther) {
     WriteText("y/d.csv", Design(2));
     const ToolRun run = Run({"batch", "x", "y", "--to", "json", "--out", "o"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("y/d.csv: o/d.json is already the output of x/d.csv"),
-              std::string::npos)
+    EXPECT_NE(run.err.find("y/d.csv: o/d.json is already the output of x/d.csv"), std::string::npos)
         << run.err;
     EXPECT_EQ(ReadText("o/d.json"), JsonOf(1));
 }

@@ -59,7 +59,8 @@ TEST_F(ConvertTest, FailuresSayWhyAndLeaveNoFile) {
         {{"convert", "a.csv", "out.json", "--setting", "MAX_STITCH"}, 2, "expected KEY=VALUE"},
         {{"convert", "a.csv", "out.json", "--setting", "MAX_STITCH=1x"}, 2, "not a 32-bit integer"},
         {{"convert", "a.csv", "out.json", "--setting", "MAX_STITCH=2147483648"},
-         2, "not a 32-bit integer"},
+         2,
+         "not a 32-bit integer"},
         {{"convert", "a.csv"}, 2, "OUT is required"},
         {{"convert", "a.csv", "out.json", "extra"}, 2, "extra"},
     };

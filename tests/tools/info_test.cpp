@@ -30,8 +30,8 @@ TEST_F(InfoTest, JsonCountsTypesColoursAndMeasures) {
     EXPECT_EQ(info["size"], std::string(kDesign).size());
     EXPECT_EQ(info["stitches"], nlohmann::json::parse(R"({"total":10,"stitched":4,"jumps":1,
         "colorStops":1,"stops":0,"commands":1,"borerOn":1,"borerOff":1,"other":1})"));
-    EXPECT_EQ(info["colors"], nlohmann::json::parse(
-                                  R"([{"color":0,"stitches":2},{"color":3,"stitches":2}])"));
+    EXPECT_EQ(info["colors"],
+              nlohmann::json::parse(R"([{"color":0,"stitches":2},{"color":3,"stitches":2}])"));
     EXPECT_EQ(info["boundingBox"], nlohmann::json::parse(R"({"minX":-10,"minY":5,"maxX":50,
         "maxY":100,"widthMm":6.0,"heightMm":9.5})"));
     // Stitched moves: 50 (from the jump), 5, 50 (after the stop), 10.
@@ -45,8 +45,8 @@ TEST_F(InfoTest, TextShowsTheSameForPeople) {
     const ToolRun run = Run({"info", "d.csv"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* expected :
-         {"format           CSV stitch list\n", "stitches         10\n",
-          "  stitched       4\n", "colours          0 (2 stitches), 3 (2 stitches)\n",
+         {"format           CSV stitch list\n", "stitches         10\n", "  stitched       4\n",
+          "colours          0 (2 stitches), 3 (2 stitches)\n",
           "bounding box     x -10..50, y 5..100 units; 6.0 mm x 9.5 mm\n",
           "thread length    11.5 mm\n", "longest stitch   5.0 mm\n", "borer sections   1\n"})
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "in:\n" << run.out;

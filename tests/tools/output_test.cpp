@@ -58,8 +58,8 @@ TEST(BatchProgressTest, ATerminalGetsABarRedrawnInPlaceWithFailuresAboveIt) {
     std::fclose(stream);
     const std::string empty(30, '.');
     EXPECT_EQ(text, "\r[" + empty + "] 0/2" + "\r\033[Kschiffli: a.t15: broken\n" + "\r[" +
-                        std::string(15, '#') + std::string(15, '.') + "] 1/2, 1 failed" +
-                        "\r[" + std::string(30, '#') + "] 2/2, 1 failed" + "\r\033[K");
+                        std::string(15, '#') + std::string(15, '.') + "] 1/2, 1 failed" + "\r[" +
+                        std::string(30, '#') + "] 2/2, 1 failed" + "\r\033[K");
 }
 
 } // namespace

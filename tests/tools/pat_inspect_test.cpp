@@ -49,8 +49,7 @@ TEST_F(PatInspectTest, DumpOfAFileWithoutTrailerShowsItsLastRecordsAsBody) {
     WriteBytes(Path("d.pat"), FromHex(kHeader + "01 00 01 00 01  81 00 00 00 00"));
     const ToolRun run = Run({"dump", "d.pat"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("20  81 00 00 00 00  code 0x81 skipped"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("20  81 00 00 00 00  code 0x81 skipped"), std::string::npos) << run.out;
 }
 
 TEST_F(PatInspectTest, CheckPassesWhatTheWriterMakes) {
@@ -69,24 +68,34 @@ TEST_F(PatInspectTest, CheckNamesEachProblemAtItsOffset) {
         std::string hex;
         std::vector<std::string> findings;
     } cases[] = {
-        {"partial", kHeader + stitch + kTrailer + "00 01",
+        {"partial",
+         kHeader + stitch + kTrailer + "00 01",
          {"50  the length is not a multiple of 5: 2 bytes left over, not read"}},
-        {"no header", stitch + stitch + stitch + kTrailer,
+        {"no header",
+         stitch + stitch + stitch + kTrailer,
          {"0  no header: none of its 3 standard records is here"}},
-        {"odd header", "FF FF 00 A7 E6" + kHeader.substr(14) + stitch + kTrailer,
+        {"odd header",
+         "FF FF 00 A7 E6" + kHeader.substr(14) + stitch + kTrailer,
          {"0  header record 1 is FF FF 00 A7 E6, expected FF FF 00 A7 E5"}},
-        {"no trailer", kHeader + stitch + stitch + stitch + stitch + stitch + stitch,
+        {"no trailer",
+         kHeader + stitch + stitch + stitch + stitch + stitch + stitch,
          {"15  no trailer: none of its 6 standard records is here"}},
-        {"odd trailer", kHeader + stitch + kTrailerStart + "81 00 00 00 01",
+        {"odd trailer",
+         kHeader + stitch + kTrailerStart + "81 00 00 00 01",
          {"45  trailer record 6 is 81 00 00 00 01, expected 81 00 00 00 00"}},
-        {"unknown command", kHeader + stitch + "C3 00 00 00 00" + kTrailer,
+        {"unknown command",
+         kHeader + stitch + "C3 00 00 00 00" + kTrailer,
          {"20  unknown command code 0xC3, skipped by readers"}},
-        {"open borer", kHeader + stitch + "03 00 01 00 00" + "02 00 01 00 00" + kTrailer,
+        {"open borer",
+         kHeader + stitch + "03 00 01 00 00" + "02 00 01 00 00" + kTrailer,
          {"20  the borer section opened here is never closed"}},
-        {"open sections", kHeader + "06 00 01 00 00" + stitch + "07 00 01 00 00" + kTrailer,
+        {"open sections",
+         kHeader + "06 00 01 00 00" + stitch + "07 00 01 00 00" + kTrailer,
          {"25  section 7 opened here is never closed"}},
         {"no stitch", kHeader + "F9 00 01 00 00" + kTrailer, {"15  no record gives a stitch"}},
-        {"too short", "01 00 01 00 01", {"0  too short for the header and the trailer: 1 whole record"}},
+        {"too short",
+         "01 00 01 00 01",
+         {"0  too short for the header and the trailer: 1 whole record"}},
     };
     for (const auto& c : cases) {
         WriteBytes(Path("d.pat"), FromHex(c.hex));

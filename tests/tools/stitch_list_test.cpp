@@ -44,10 +44,9 @@ std::string Json(const Design& d) {
 }
 
 TEST(StitchCsv, WritesHeaderAndOneLinePerStitch) {
-    EXPECT_EQ(Csv(ExtremeDesign()), std::string(kHeader) +
-                                        "0,0,0,0,0,0,0\n"
-                                        "255,-32768,32767,255,255,-32768,32767\n"
-                                        "9,32767,-32768,19,254,32767,-32768\n");
+    EXPECT_EQ(Csv(ExtremeDesign()), std::string(kHeader) + "0,0,0,0,0,0,0\n"
+                                                           "255,-32768,32767,255,255,-32768,32767\n"
+                                                           "9,32767,-32768,19,254,32767,-32768\n");
 }
 
 TEST(StitchCsv, ReadsBackWhatItWrites) {
@@ -85,8 +84,7 @@ TEST(StitchCsv, MalformedLineNamesItsNumberAndLeavesNothing) {
          "line 3: y 32768 is outside -32768..32767"},
         {std::string(kHeader) + "256,0,0,0,0,0,0\n", "line 2: type 256 is outside 0..255"},
         {std::string(kHeader) + "0,0,0,-1,0,0,0\n", "line 2: color -1 is outside 0..255"},
-        {std::string(kHeader) + "0,0,0,0,0,0,99999999999\n",
-         "line 2: arg2 99999999999 is outside"},
+        {std::string(kHeader) + "0,0,0,0,0,0,99999999999\n", "line 2: arg2 99999999999 is outside"},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.text);

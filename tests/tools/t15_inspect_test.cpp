@@ -33,21 +33,21 @@ TEST_F(T15InspectTest, DumpLabelsTheLeaderAndGivesTheStatesAfterEachRecord) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string blocks = std::to_string(file.size() / 12);
     const std::size_t end = Find(file, "D0 00 00 00");
-    for (const std::string& expected : {
-             "0  " + ToHex(Bytes(file.begin(), file.begin() + 4)) + "  block count " + blocks +
-                 " (the length gives " + blocks + ")\n",
-             std::string("4  (188 bytes)  leader: the standard banner\n"),
-             std::string("192  (204 bytes)  zero bytes before the records\n"),
-             std::string("396  C0 00 00 00  empty  jump on  code5 on  borer off  colour 0  "
-                         "at (0, 0)\n"),
-             std::string("C8 00 00 00  code 1 (jump mode) step (0, 0)  jump off  code5 on  "
-                         "borer off  colour 0  at (0, 0)\n"),
-             std::string("C0 0C 00 00  code 0 step (10, 0)  jump off  code5 off  borer off  "
-                         "colour 0  at (10, 0)\n"),
-             std::string("C6 00 00 00  code 6 (stop) step (0, 0)  jump on  code5 on  borer off"
-                         "  colour 1  at (10, 0)\n"),
-             std::to_string(end) + "  D0 00 00 00  end record\n",
-             std::to_string(end + 4) + "  00 00 00 00  padding\n"})
+    for (const std::string& expected :
+         {"0  " + ToHex(Bytes(file.begin(), file.begin() + 4)) + "  block count " + blocks +
+              " (the length gives " + blocks + ")\n",
+          std::string("4  (188 bytes)  leader: the standard banner\n"),
+          std::string("192  (204 bytes)  zero bytes before the records\n"),
+          std::string("396  C0 00 00 00  empty  jump on  code5 on  borer off  colour 0  "
+                      "at (0, 0)\n"),
+          std::string("C8 00 00 00  code 1 (jump mode) step (0, 0)  jump off  code5 on  "
+                      "borer off  colour 0  at (0, 0)\n"),
+          std::string("C0 0C 00 00  code 0 step (10, 0)  jump off  code5 off  borer off  "
+                      "colour 0  at (10, 0)\n"),
+          std::string("C6 00 00 00  code 6 (stop) step (0, 0)  jump on  code5 on  borer off"
+                      "  colour 1  at (10, 0)\n"),
+          std::to_string(end) + "  D0 00 00 00  end record\n",
+          std::to_string(end + 4) + "  00 00 00 00  padding\n"})
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
 }
 
@@ -111,7 +111,8 @@ TEST_F(T15InspectTest, CheckNamesEachProblemAtItsOffset) {
          "  no closing stop: the last record that does anything is not a stop"},
         {"no records", [](Bytes& b) { b.assign(b.size(), 0); },
          "256  no record start byte 0xC0 after the leader"},
-        {"too short", [](Bytes& b) { b.resize(100); }, "0  too short for the T15 leader: 100 bytes"},
+        {"too short", [](Bytes& b) { b.resize(100); },
+         "0  too short for the T15 leader: 100 bytes"},
     };
     for (const auto& c : cases) {
         Bytes bad = good;
@@ -128,9 +129,9 @@ TEST_F(T15InspectTest, CheckNamesEachProblemAtItsOffset) {
 TEST_F(T15InspectTest, InfoComparesTheBlockCountWithTheLength) {
     Bytes file = Written();
     const std::string blocks = std::to_string(file.size() / 12);
-    EXPECT_NE(Run({"info", "w.t15"}).out.find("blocks           " + blocks +
-                                              " (matches the length)\n"),
-              std::string::npos);
+    EXPECT_NE(
+        Run({"info", "w.t15"}).out.find("blocks           " + blocks + " (matches the length)\n"),
+        std::string::npos);
     Put(file, 0, "05 00 00 00");
     WriteBytes(Path("w.t15"), file);
     const ToolRun run = Run({"info", "w.t15", "--json"});

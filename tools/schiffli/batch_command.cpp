@@ -68,11 +68,13 @@ int runBatch(const BatchArgs& args) {
     if (!ParseSettings(args.settings, options, error))
         return ReportUsageError(error);
     std::string to = args.to;
-    std::transform(to.begin(), to.end(), to.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(to.begin(), to.end(), to.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     if (!to.empty() && to[0] == '.')
         to.erase(0, 1);
     if (!knownExtension(to))
-        return ReportUsageError("--to " + args.to + ": unknown format (known: " + FormatList() + ")");
+        return ReportUsageError("--to " + args.to + ": unknown format (known: " + FormatList() +
+                                ")");
     std::error_code ec;
     if (!args.outDir.empty() && !fs::is_directory(args.outDir, ec) &&
         !fs::create_directories(args.outDir, ec))

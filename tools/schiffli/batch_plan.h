@@ -18,7 +18,6 @@ struct BatchJob {
 // when outDir is empty. A job whose output is its own input, or the output
 // of an earlier job, fails.
 std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
-                                const std::string& extension,
-                                const std::filesystem::path& outDir);
+                                const std::string& extension, const std::filesystem::path& outDir);
 
 #endif

@@ -3,8 +3,8 @@
 #include "tools/schiffli/machine_formats.h"
 #include "tools/schiffli/pat_format.h"
 #include "tools/schiffli/stitch_csv.h"
-#include "tools/schiffli/t15_format.h"
 #include "tools/schiffli/stitch_json.h"
+#include "tools/schiffli/t15_format.h"
 
 // A new format joins with one entry (and the include of its header).
 const std::vector<DesignFormat>& DesignFormats() {

@@ -38,12 +38,13 @@ using FindingSink = std::function<void(const Finding&)>;
 // One file format the tool reads and writes. load and save report the cause
 // of a failure in error (without the file name); the registry adds the name.
 // save must leave no file behind when it fails: write through
-// WriteFileAtomically. dump and check are optional.
+// WriteFileAtomically. dump and check are optional: without them, dump
+// lists the design and check reports what stops it from being read.
 struct DesignFormat {
     const char* extension; // lower case, without the dot
     const char* name;      // as shown to people: "T15", "CSV stitch list"
-    bool (*load)(const std::filesystem::path& path, const DesignOptions& options,
-                 Design& design, std::string& error);
+    bool (*load)(const std::filesystem::path& path, const DesignOptions& options, Design& design,
+                 std::string& error);
     bool (*save)(const std::filesystem::path& path, const DesignOptions& options,
                  const Design& design, std::string& error);
     // One line per record to out, reading as it goes.

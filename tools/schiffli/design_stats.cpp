@@ -7,15 +7,31 @@ namespace {
 
 void countType(DesignStats& stats, unsigned char type) {
     switch (type) {
-    case kStitchNormal: ++stats.normal; break;
-    case kStitchJump: ++stats.jumps; break;
-    case kStitchStopColor: ++stats.colorStops; break;
-    case kStitchStop: ++stats.stops; break;
+    case kStitchNormal:
+        ++stats.normal;
+        break;
+    case kStitchJump:
+        ++stats.jumps;
+        break;
+    case kStitchStopColor:
+        ++stats.colorStops;
+        break;
+    case kStitchStop:
+        ++stats.stops;
+        break;
     case kStitchCommand4:
-    case kStitchCommand6: ++stats.commands; break;
-    case kStitchBorerOn: ++stats.borerOn; break;
-    case kStitchBorerOff: ++stats.borerOff; break;
-    default: ++stats.other; break;
+    case kStitchCommand6:
+        ++stats.commands;
+        break;
+    case kStitchBorerOn:
+        ++stats.borerOn;
+        break;
+    case kStitchBorerOff:
+        ++stats.borerOff;
+        break;
+    default:
+        ++stats.other;
+        break;
     }
 }
 

@@ -24,8 +24,7 @@ struct T15Blocks {
     std::uintmax_t byLength = 0;
 };
 
-T15Blocks readT15Blocks(const std::string& file, const DesignFormat& format,
-                        std::uintmax_t size) {
+T15Blocks readT15Blocks(const std::string& file, const DesignFormat& format, std::uintmax_t size) {
     T15Blocks blocks;
     unsigned char first[kT15BlockCountSize];
     std::ifstream in(file, std::ios::binary);
@@ -50,7 +49,9 @@ std::string millimetres(double units) {
     return text;
 }
 
-double roundedMm(double units) { return std::round(units * kMillimetresPerUnit * 10) / 10; }
+double roundedMm(double units) {
+    return std::round(units * kMillimetresPerUnit * 10) / 10;
+}
 
 ordered_json toJson(const std::string& file, const DesignFormat& format, std::uintmax_t size,
                     const T15Blocks& blocks, const DesignStats& s) {
@@ -62,11 +63,10 @@ ordered_json toJson(const std::string& file, const DesignFormat& format, std::ui
         out["blocks"] = {{"count", blocks.count},
                          {"byLength", blocks.byLength},
                          {"match", blocks.count == blocks.byLength}};
-    out["stitches"] = {{"total", s.total},         {"stitched", s.normal},
-                       {"jumps", s.jumps},         {"colorStops", s.colorStops},
-                       {"stops", s.stops},         {"commands", s.commands},
-                       {"borerOn", s.borerOn},     {"borerOff", s.borerOff},
-                       {"other", s.other}};
+    out["stitches"] = {
+        {"total", s.total},           {"stitched", s.normal},   {"jumps", s.jumps},
+        {"colorStops", s.colorStops}, {"stops", s.stops},       {"commands", s.commands},
+        {"borerOn", s.borerOn},       {"borerOff", s.borerOff}, {"other", s.other}};
     out["colors"] = colors;
     out["boundingBox"] = {{"minX", s.minX},
                           {"minY", s.minY},
@@ -96,8 +96,8 @@ void printText(const std::string& file, const DesignFormat& format, std::uintmax
                                 : " (the length gives " + std::to_string(blocks.byLength) + ")"));
     line("stitches", std::to_string(s.total));
     const std::pair<const char*, int> types[] = {
-        {"stitched", s.normal},   {"jumps", s.jumps},       {"colour stops", s.colorStops},
-        {"stops", s.stops},       {"commands", s.commands}, {"borer on", s.borerOn},
+        {"stitched", s.normal},    {"jumps", s.jumps},       {"colour stops", s.colorStops},
+        {"stops", s.stops},        {"commands", s.commands}, {"borer on", s.borerOn},
         {"borer off", s.borerOff}, {"other types", s.other}};
     for (const auto& [label, count] : types)
         line(std::string("  ") + label, std::to_string(count));
@@ -107,9 +107,8 @@ void printText(const std::string& file, const DesignFormat& format, std::uintmax
                   std::to_string(count) + (count == 1 ? " stitch)" : " stitches)");
     line("colours", colors.empty() ? "none" : colors);
     line("bounding box", "x " + std::to_string(s.minX) + ".." + std::to_string(s.maxX) + ", y " +
-                             std::to_string(s.minY) + ".." + std::to_string(s.maxY) +
-                             " units; " + millimetres(s.maxX - s.minX) + " x " +
-                             millimetres(s.maxY - s.minY));
+                             std::to_string(s.minY) + ".." + std::to_string(s.maxY) + " units; " +
+                             millimetres(s.maxX - s.minX) + " x " + millimetres(s.maxY - s.minY));
     line("thread length", millimetres(s.threadLength));
     line("longest stitch", millimetres(s.longestStitch));
     line("borer sections", std::to_string(s.borerOn));

@@ -34,15 +34,15 @@ std::string hex(const PatRecord& r) {
 
 // Compares records [first, first + count) with the expected ones. When none
 // matches the part is missing: one finding, and false.
-bool checkFixed(const std::string& bytes, std::size_t first, const PatRecord* expected,
-                int count, const char* part, const FindingSink& report) {
+bool checkFixed(const std::string& bytes, std::size_t first, const PatRecord* expected, int count,
+                const char* part, const FindingSink& report) {
     std::vector<Finding> differences;
     for (int i = 0; i < count; ++i) {
         const PatRecord r = recordAt(bytes, first + std::size_t(i));
         if (!SamePatRecord(r, expected[i]))
             differences.push_back({(first + std::size_t(i)) * kPatRecordSize,
-                                   std::string(part) + " record " + std::to_string(i + 1) +
-                                       " is " + hex(r) + ", expected " + hex(expected[i])});
+                                   std::string(part) + " record " + std::to_string(i + 1) + " is " +
+                                       hex(r) + ", expected " + hex(expected[i])});
     }
     if (differences.size() == std::size_t(count)) {
         report({first * kPatRecordSize, std::string("no ") + part + ": none of its " +
@@ -100,9 +100,9 @@ void checkBody(const std::string& bytes, std::size_t first, std::size_t end,
 void CheckPat(const std::string& bytes, const FindingSink& report) {
     const std::size_t records = bytes.size() / kPatRecordSize;
     if (bytes.size() % kPatRecordSize)
-        report({records * kPatRecordSize,
-                "the length is not a multiple of 5: " +
-                    ByteCountText(bytes.size() % kPatRecordSize) + " left over, not read"});
+        report({records * kPatRecordSize, "the length is not a multiple of 5: " +
+                                              ByteCountText(bytes.size() % kPatRecordSize) +
+                                              " left over, not read"});
     const std::size_t fixed = kPatHeaderRecords + kPatTrailerRecords;
     if (records < fixed) {
         report({0, "too short for the header and the trailer: " + std::to_string(records) +

@@ -13,16 +13,25 @@ std::string hexCode(unsigned char code) {
 
 const char* vectorName(unsigned char code) {
     switch (code) {
-    case kPatJump: return "jump";
-    case kPatStitch: return "stitch";
+    case kPatJump:
+        return "jump";
+    case kPatStitch:
+        return "stitch";
     case kPatBorer2:
-    case kPatBorer3: return "borer stitch";
-    case kPatSharp: return "stitch, sharp turn";
-    case kPatCorner: return "stitch, wide angle";
-    case kPatSection6: return "section 6 stitch";
-    case kPatSection7: return "section 7 stitch";
-    case kPatCommand8: return "command 8 stitch";
-    default: return "stitch, unusual code";
+    case kPatBorer3:
+        return "borer stitch";
+    case kPatSharp:
+        return "stitch, sharp turn";
+    case kPatCorner:
+        return "stitch, wide angle";
+    case kPatSection6:
+        return "section 6 stitch";
+    case kPatSection7:
+        return "section 7 stitch";
+    case kPatCommand8:
+        return "command 8 stitch";
+    default:
+        return "stitch, unusual code";
     }
 }
 
@@ -38,8 +47,12 @@ void applyVector(const PatRecord& record, PatReaderState& state) {
 
 } // namespace
 
-short PatValue1(const PatRecord& r) { return static_cast<short>(r.bytes[1] << 8 | r.bytes[2]); }
-short PatValue2(const PatRecord& r) { return static_cast<short>(r.bytes[3] << 8 | r.bytes[4]); }
+short PatValue1(const PatRecord& r) {
+    return static_cast<short>(r.bytes[1] << 8 | r.bytes[2]);
+}
+short PatValue2(const PatRecord& r) {
+    return static_cast<short>(r.bytes[3] << 8 | r.bytes[4]);
+}
 
 bool IsKnownPatCommand(unsigned char code) {
     return code == kPatCommand || code == kPatCommandF7 || code == kPatCommandF8 ||
@@ -67,15 +80,19 @@ std::string DescribePatRecord(const PatRecord& record) {
     const unsigned char code = record.bytes[0];
     if (IsPatVector(code))
         return std::string(vectorName(code)) + " " + hexCode(code) + " step (" +
-               std::to_string(PatValue1(record)) + ", " + std::to_string(-PatValue2(record)) +
-               ")";
+               std::to_string(PatValue1(record)) + ", " + std::to_string(-PatValue2(record)) + ")";
     switch (code) {
     case kPatCommand:
-    case kPatCommandF8: return "command " + hexCode(code) + " value " + std::to_string(PatValue1(record));
-    case kPatCommandF7: return "command " + hexCode(code) + " value " + std::to_string(record.bytes[2]);
-    case kPatBorerParam: return "borer parameter " + std::to_string(record.bytes[2]);
-    case kPatColorChange: return "colour change to " + std::to_string(PatValue1(record));
-    default: return "code " + hexCode(code) + " skipped";
+    case kPatCommandF8:
+        return "command " + hexCode(code) + " value " + std::to_string(PatValue1(record));
+    case kPatCommandF7:
+        return "command " + hexCode(code) + " value " + std::to_string(record.bytes[2]);
+    case kPatBorerParam:
+        return "borer parameter " + std::to_string(record.bytes[2]);
+    case kPatColorChange:
+        return "colour change to " + std::to_string(PatValue1(record));
+    default:
+        return "code " + hexCode(code) + " skipped";
     }
 }
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string narrow(const wchar_t* key) { return std::string(key, key + std::wcslen(key)); }
+std::string narrow(const wchar_t* key) {
+    return std::string(key, key + std::wcslen(key));
+}
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),

@@ -13,7 +13,6 @@ void AddSettingOption(CLI::App* sub, std::vector<std::string>& raw);
 
 // Turns the raw KEY=VALUE texts into overrides; the key is matched without
 // regard to case and VALUE must be a 32-bit integer. error names the text.
-bool ParseSettings(const std::vector<std::string>& raw, DesignOptions& options,
-                   std::string& error);
+bool ParseSettings(const std::vector<std::string>& raw, DesignOptions& options, std::string& error);
 
 #endif

@@ -17,8 +17,7 @@ std::string headerLine() {
 }
 
 // Parses one value of a stitch line; cause says what is wrong with it.
-bool parseValue(const std::string& text, const StitchField& field, int& value,
-                std::string& cause) {
+bool parseValue(const std::string& text, const StitchField& field, int& value, std::string& cause) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec == std::errc::invalid_argument || ptr != end) {
@@ -26,8 +25,8 @@ bool parseValue(const std::string& text, const StitchField& field, int& value,
         return false;
     }
     if (ec == std::errc::result_out_of_range || value < field.min || value > field.max) {
-        cause = std::string(field.name) + " " + text + " is outside " +
-                std::to_string(field.min) + ".." + std::to_string(field.max);
+        cause = std::string(field.name) + " " + text + " is outside " + std::to_string(field.min) +
+                ".." + std::to_string(field.max);
         return false;
     }
     return true;
@@ -122,8 +121,8 @@ bool LoadCsvDesign(const std::filesystem::path& path, const DesignOptions&, Desi
     return ReadStitchCsv(in, design, error);
 }
 
-bool SaveCsvDesign(const std::filesystem::path& path, const DesignOptions&,
-                   const Design& design, std::string& error) {
+bool SaveCsvDesign(const std::filesystem::path& path, const DesignOptions&, const Design& design,
+                   std::string& error) {
     return WriteFileAtomically(
         path,
         [&design](std::ostream& out, std::string&) {

@@ -12,8 +12,8 @@ void WriteStitchCsv(std::ostream& out, const Design& design);
 // On a malformed line, error names its number and the design is left empty.
 bool ReadStitchCsv(std::istream& in, Design& design, std::string& error);
 
-bool LoadCsvDesign(const std::filesystem::path& path, const DesignOptions& options,
-                   Design& design, std::string& error);
+bool LoadCsvDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
+                   std::string& error);
 bool SaveCsvDesign(const std::filesystem::path& path, const DesignOptions& options,
                    const Design& design, std::string& error);
 

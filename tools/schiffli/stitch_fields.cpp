@@ -2,8 +2,12 @@
 
 namespace {
 
-void setX(TevStitch& s, int v) { s.setPoint(TevCoord<short>(short(v), s.getPoint().y)); }
-void setY(TevStitch& s, int v) { s.setPoint(TevCoord<short>(s.getPoint().x, short(v))); }
+void setX(TevStitch& s, int v) {
+    s.setPoint(TevCoord<short>(short(v), s.getPoint().y));
+}
+void setY(TevStitch& s, int v) {
+    s.setPoint(TevCoord<short>(s.getPoint().x, short(v)));
+}
 
 template <typename F> void setSaurer(TevStitch& s, F change) {
     TevSaurer record = s.getSaurer();

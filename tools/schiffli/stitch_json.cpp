@@ -65,7 +65,9 @@ public:
 
 private:
     bool skipping() const { return m_skipFrom > 0; }
-    std::string stitchLabel() const { return "stitches[" + std::to_string(m_design.length()) + "]"; }
+    std::string stitchLabel() const {
+        return "stitches[" + std::to_string(m_design.length()) + "]";
+    }
 
     bool fail(const std::string& message) {
         if (m_error.empty())
@@ -117,8 +119,8 @@ private:
     bool finishStitch() {
         for (int i = 0; i < kStitchFieldCount; ++i)
             if (!(m_seen & (1u << i)))
-                return fail(stitchLabel() + ": missing \"" +
-                            StitchFields()[std::size_t(i)].name + "\"");
+                return fail(stitchLabel() + ": missing \"" + StitchFields()[std::size_t(i)].name +
+                            "\"");
         m_design.add(m_stitch);
         return true;
     }
@@ -191,8 +193,8 @@ bool LoadJsonDesign(const std::filesystem::path& path, const DesignOptions&, Des
     return ReadStitchJson(in, design, error);
 }
 
-bool SaveJsonDesign(const std::filesystem::path& path, const DesignOptions&,
-                    const Design& design, std::string& error) {
+bool SaveJsonDesign(const std::filesystem::path& path, const DesignOptions&, const Design& design,
+                    std::string& error) {
     return WriteFileAtomically(
         path,
         [&design](std::ostream& out, std::string&) {

@@ -13,8 +13,8 @@ void WriteStitchJson(std::ostream& out, const Design& design);
 // the design is left empty.
 bool ReadStitchJson(std::istream& in, Design& design, std::string& error);
 
-bool LoadJsonDesign(const std::filesystem::path& path, const DesignOptions& options,
-                    Design& design, std::string& error);
+bool LoadJsonDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
+                    std::string& error);
 bool SaveJsonDesign(const std::filesystem::path& path, const DesignOptions& options,
                     const Design& design, std::string& error);
 

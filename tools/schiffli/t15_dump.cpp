@@ -37,8 +37,7 @@ void dumpLeader(std::ostream& out, const unsigned char* leader, std::uint64_t si
 }
 
 // Reads up to the first record as readers find it; false when there is none.
-bool skipToRecords(std::istream& in, std::ostream& out, std::uint64_t size,
-                   std::uint64_t& offset) {
+bool skipToRecords(std::istream& in, std::ostream& out, std::uint64_t size, std::uint64_t& offset) {
     std::uint64_t nonZero = 0;
     const std::uint64_t from = offset;
     for (int c; (c = in.get()) != std::char_traits<char>::eof(); ++offset) {

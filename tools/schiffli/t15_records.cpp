@@ -6,16 +6,24 @@ namespace {
 
 const char* codeName(unsigned char code) {
     switch (code) {
-    case kT15Step: return "";
-    case kT15ToggleJump: return " (jump mode)";
-    case kT15ToggleCode5: return " (code-5 state)";
-    case kT15Stop: return " (stop)";
-    case kT15ToggleBorer: return " (borer)";
-    default: return " (unknown: a plain step)";
+    case kT15Step:
+        return "";
+    case kT15ToggleJump:
+        return " (jump mode)";
+    case kT15ToggleCode5:
+        return " (code-5 state)";
+    case kT15Stop:
+        return " (stop)";
+    case kT15ToggleBorer:
+        return " (borer)";
+    default:
+        return " (unknown: a plain step)";
     }
 }
 
-std::string onOff(const char* name, bool on) { return std::string(name) + (on ? " on" : " off"); }
+std::string onOff(const char* name, bool on) {
+    return std::string(name) + (on ? " on" : " off");
+}
 
 } // namespace
 
@@ -34,14 +42,21 @@ void ApplyT15Record(const T15Record& r, T15ReaderState& s) {
     s.x = static_cast<short>(s.x + step.x);
     s.y = static_cast<short>(s.y - step.y);
     switch (T15CommandCode(r.bytes[0])) {
-    case kT15ToggleJump: s.jump = !s.jump; break;
-    case kT15ToggleCode5: s.code5 = !s.code5; break;
-    case kT15Stop: s.color = (s.color + 1) % 20; break;
+    case kT15ToggleJump:
+        s.jump = !s.jump;
+        break;
+    case kT15ToggleCode5:
+        s.code5 = !s.code5;
+        break;
+    case kT15Stop:
+        s.color = (s.color + 1) % 20;
+        break;
     case kT15ToggleBorer:
         s.borer = !s.borer;
         s.jump = s.borer;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -54,14 +69,14 @@ std::string DescribeT15Record(const T15Record& r) {
         return "empty";
     const unsigned char code = T15CommandCode(r.bytes[0]);
     const T15Step step = T15DecodeStep(r.bytes[1], r.bytes[2], r.bytes[3]);
-    return "code " + std::to_string(code) + codeName(code) + " step (" +
-           std::to_string(step.x) + ", " + std::to_string(-step.y) + ")";
+    return "code " + std::to_string(code) + codeName(code) + " step (" + std::to_string(step.x) +
+           ", " + std::to_string(-step.y) + ")";
 }
 
 std::string DescribeT15State(const T15ReaderState& s) {
-    return onOff("jump", s.jump) + "  " + onOff("code5", s.code5) + "  " +
-           onOff("borer", s.borer) + "  colour " + std::to_string(s.color) + "  at (" +
-           std::to_string(s.x) + ", " + std::to_string(s.y) + ")";
+    return onOff("jump", s.jump) + "  " + onOff("code5", s.code5) + "  " + onOff("borer", s.borer) +
+           "  colour " + std::to_string(s.color) + "  at (" + std::to_string(s.x) + ", " +
+           std::to_string(s.y) + ")";
 }
 
 std::uint32_t T15BlockCount(const unsigned char* first) {

@@ -5,14 +5,15 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string systemError(int code) { return std::strerror(code); }
+std::string systemError(int code) {
+    return std::strerror(code);
+}
 
 } // namespace
 
@@ -68,7 +69,11 @@ bool LibraryPath(const fs::path& path, std::wstring& wide) {
     wide.clear();
     for (std::size_t i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i++]);
-        const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+        const int extra = lead < 0x80    ? 0
+                          : lead >= 0xF0 ? 3
+                          : lead >= 0xE0 ? 2
+                          : lead >= 0xC2 ? 1
+                                         : -1;
         if (extra < 0 || lead > 0xF4 || i + std::size_t(extra) > bytes.size())
             return false;
         unsigned long c = extra == 0 ? lead : lead & (0x3F >> extra);
@@ -86,4 +91,6 @@ bool LibraryPath(const fs::path& path, std::wstring& wide) {
     return true;
 }
 
-std::string DisplayPath(const fs::path& path) { return path.string(); }
+std::string DisplayPath(const fs::path& path) {
+    return path.string();
+}
