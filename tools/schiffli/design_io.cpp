@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,17 @@ std::string unknownFormat(const fs::path& path) {
     return DisplayPath(path) + ": " +
            (ext.empty() ? std::string("no extension") : "unknown extension " + ext) +
            " (known: " + FormatList() + ")";
+}
+
+// The library lets a read fault or a lack of memory pass as an exception; here
+// it is the failure of that one file.
+template <typename F> bool guarded(F run, std::string& cause) {
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        cause = e.what();
+        return false;
+    }
 }
 
 } // namespace
@@ -54,7 +66,7 @@ bool LoadDesign(const fs::path& path, const DesignOptions& options, Design& desi
     if (!format)
         return false;
     std::string cause;
-    if (!format->load(path, options, design, cause)) {
+    if (!guarded([&] { return format->load(path, options, design, cause); }, cause)) {
         design.reset();
         error = DisplayPath(path) + ": " + cause;
         return false;
@@ -72,7 +84,8 @@ bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design
     if (!format)
         return false;
     std::string cause;
-    if (!CheckWritable(path, cause) || !format->save(path, options, design, cause)) {
+    if (!CheckWritable(path, cause) ||
+        !guarded([&] { return format->save(path, options, design, cause); }, cause)) {
         error = DisplayPath(path) + ": " + cause;
         return false;
     }

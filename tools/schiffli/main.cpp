@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <exception>
+
 int main(int argc, char** argv) {
     CLI::App app{"schiffli: convert, inspect and preview schiffli machine files"};
     app.set_version_flag("--version", std::string("schiffli ") + SCHIFFLI_VERSION_STRING);
@@ -22,5 +24,9 @@ int main(int argc, char** argv) {
         std::cout << app.help();
         return kExitOk;
     }
-    return RunSelectedCommand();
+    try {
+        return RunSelectedCommand();
+    } catch (const std::exception& e) {
+        return ReportFailure(e.what());
+    }
 }
