@@ -107,6 +107,7 @@ private:
     int ReadPATRecord(CMemFile& mem, unsigned char& code, int& isVector);
     void ReadPATVector(CMemFile& mem, TevXArray<TevStitch>& stitches, unsigned char code,
                        int index);
+    void ReadPATSections(TevXArray<TevStitch>& stitches, unsigned char code);
     void ReadPATCommand(CMemFile& mem, TevXArray<TevStitch>& stitches, unsigned char code,
                         int index);
 

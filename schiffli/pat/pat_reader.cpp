@@ -3,6 +3,7 @@
 #include "schiffli/pat/pat_layout.h"
 #include "schiffli/platform/mem_file.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -27,9 +28,13 @@ bool IsBorerCode(unsigned char code) {
     return code == kPatBorer2 || code == kPatBorer3;
 }
 
+bool IsSectionCode(unsigned char code) {
+    return IsBorerCode(code) || code == kPatSection6 || code == kPatSection7;
+}
+
 } // namespace
 
-int CSaurerFile::ReadPAT(const wchar_t* path, TevXArray<TevStitch>& stitches) {
+[[gnu::flatten]] int CSaurerFile::ReadPAT(const wchar_t* path, TevXArray<TevStitch>& stitches) {
     CMemFile mem;
     if (!LoadWhole(path, mem) || mem.GetLength() <= static_cast<std::size_t>(kPatRecordSize))
         return 0;
@@ -37,7 +42,11 @@ int CSaurerFile::ReadPAT(const wchar_t* path, TevXArray<TevStitch>& stitches) {
     const std::size_t records = mem.GetLength() / kPatRecordSize;
     if (records > static_cast<std::size_t>(INT_MAX))
         return 0;
-    stitches.reserve(static_cast<int>(records));
+    // A vector record gives one stitch, and the markers before some of them
+    // are rare; reserving a little more than one per record spares the list
+    // a last doubling that would copy it whole and hold it twice.
+    const std::size_t room = records + records / 32 + 1;
+    stitches.reserve(static_cast<int>(std::min<std::size_t>(room, INT_MAX)));
     m_bPatBorer = 0;
     m_bPatMode6 = 0;
     m_bPatMode7 = 0;
@@ -78,10 +87,23 @@ void CSaurerFile::ReadPATVector(CMemFile& mem, TevXArray<TevStitch>& stitches, u
     stitch.setColor(static_cast<unsigned char>(m_nColor));
     TevSaurer record;
     record.code = kPatRecordNoCode;
-    switch (code) {
-    case kPatJump:
+    if (code == kPatJump) {
         stitch.setFlags(kStitchJump);
-        break;
+    } else if (code == kPatCommand8) {
+        stitch.setFlags(kStitchCommand6);
+        record.code = kPatCommand8;
+    }
+    // Most vectors neither open nor close a section.
+    if (IsSectionCode(code) || m_bPatBorer || m_bPatMode6 || m_bPatMode7)
+        ReadPATSections(stitches, code);
+    stitch.setSaurer(record);
+    stitches.add(stitch);
+}
+
+// The markers of the sections a vector opens, then of those it closes; they
+// stand before the vector's own stitch.
+void CSaurerFile::ReadPATSections(TevXArray<TevStitch>& stitches, unsigned char code) {
+    switch (code) {
     case kPatBorer2:
     case kPatBorer3:
         if (!m_bPatBorer) {
@@ -101,10 +123,6 @@ void CSaurerFile::ReadPATVector(CMemFile& mem, TevXArray<TevStitch>& stitches, u
             AddExtraCode(stitches, kStitchCommand6, kPatRecordOpen7);
         }
         break;
-    case kPatCommand8:
-        stitch.setFlags(kStitchCommand6);
-        record.code = kPatCommand8;
-        break;
     default:
         break;
     }
@@ -120,8 +138,6 @@ void CSaurerFile::ReadPATVector(CMemFile& mem, TevXArray<TevStitch>& stitches, u
         m_bPatMode7 = 0;
         AddExtraCode(stitches, kStitchCommand6, kPatRecordCloseSections);
     }
-    stitch.setSaurer(record);
-    stitches.add(stitch);
 }
 
 void CSaurerFile::ReadPATCommand(CMemFile& mem, TevXArray<TevStitch>& stitches, unsigned char code,

@@ -34,13 +34,18 @@ public:
     // Reads up to n bytes from the position; returns how many were read.
     std::size_t Read(void* dst, std::size_t n) {
         const std::size_t left = m_pos < m_length ? m_length - m_pos : 0;
-        if (n > left)
-            n = left;
-        if (n) {
-            std::memcpy(dst, m_data + m_pos, n);
+        // The whole count first: a record read of constant size then
+        // compiles to a single move instead of a loop over bytes.
+        if (n <= left) {
+            if (n)
+                std::memcpy(dst, m_data + m_pos, n);
             m_pos += n;
+            return n;
         }
-        return n;
+        if (left)
+            std::memcpy(dst, m_data + m_pos, left);
+        m_pos += left;
+        return left;
     }
 
     // Moves the position; it never goes below 0 and may pass the end

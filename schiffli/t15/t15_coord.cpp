@@ -5,9 +5,33 @@
 namespace {
 
 // The balanced base-7 digit (-3..3) of a non-negative n.
-int balancedDigit(int n) {
+constexpr int balancedDigit(int n) {
     return (n + 3) % 7 - 3;
 }
+
+struct Digits {
+    signed char units, sevens, fortyNines;
+};
+
+struct DigitTable {
+    Digits of[kT15MaxStep + 1];
+};
+
+// Every record splits two components, so the split of each magnitude the
+// tape carries is a table.
+constexpr DigitTable MakeDigitTable() {
+    DigitTable t{};
+    for (int m = 0; m <= kT15MaxStep; ++m) {
+        const int u = balancedDigit(m);
+        const int s = balancedDigit((m - u) / 7);
+        const int f = ((m - u) / 7 - s) / 7;
+        t.of[m] = {static_cast<signed char>(u), static_cast<signed char>(s),
+                   static_cast<signed char>(f)};
+    }
+    return t;
+}
+
+constexpr DigitTable kDigits = MakeDigitTable();
 
 unsigned digitCode(short multiple, int weight) {
     return kT15DigitCode[multiple / weight + 3];
@@ -19,11 +43,24 @@ unsigned fieldCodes(short units, short sevens, short fortyNines) {
            digitCode(fortyNines, 49) << 2 * kT15DigitBits;
 }
 
+struct Mirror9 {
+    unsigned short word[1u << kT15ComponentBits];
+};
+
+// Every record mirrors its x word twice, so the mirror is a table.
+constexpr Mirror9 MakeMirror9() {
+    Mirror9 t{};
+    for (unsigned w = 0; w < (1u << kT15ComponentBits); ++w)
+        for (int i = 0; i < kT15ComponentBits; ++i)
+            t.word[w] = static_cast<unsigned short>(t.word[w] |
+                                                    (w >> i & 1u) << (kT15ComponentBits - 1 - i));
+    return t;
+}
+
+constexpr Mirror9 kMirror9 = MakeMirror9();
+
 unsigned reverse9(unsigned word) {
-    unsigned out = 0;
-    for (int i = 0; i < kT15ComponentBits; ++i)
-        out |= (word >> i & 1u) << (kT15ComponentBits - 1 - i);
-    return out;
+    return kMirror9.word[word & ((1u << kT15ComponentBits) - 1)];
 }
 
 } // namespace
@@ -34,13 +71,11 @@ void CSaurerFile::SetT15Coord(short v, short& units, short& sevens, short& forty
     const int m = v < 0 ? -v : v;
     if (m > kT15MaxStep)
         return;
-    const int u = balancedDigit(m);
-    const int s = balancedDigit((m - u) / 7);
-    const int f = ((m - u) / 7 - s) / 7;
+    const Digits& d = kDigits.of[m];
     const int sign = v < 0 ? -1 : 1;
-    units = static_cast<short>(sign * u);
-    sevens = static_cast<short>(sign * 7 * s);
-    fortyNines = static_cast<short>(sign * 49 * f);
+    units = static_cast<short>(sign * d.units);
+    sevens = static_cast<short>(sign * 7 * d.sevens);
+    fortyNines = static_cast<short>(sign * 49 * d.fortyNines);
 }
 
 // The x word lists its holes from the other edge of the tape: the units code
