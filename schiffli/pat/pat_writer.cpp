@@ -44,7 +44,7 @@ int CSaurerFile::SavePAT(const wchar_t* path, TevXArray<TevStitch>& stitches) {
     return WriteWhole(path, stitches, &CSaurerFile::WritePATBody);
 }
 
-void CSaurerFile::WritePATBody(CMemFile& mem, TevXArray<TevStitch>& stitches) {
+[[gnu::flatten]] void CSaurerFile::WritePATBody(CMemFile& mem, TevXArray<TevStitch>& stitches) {
     m_bPatBorer = 0;
     m_bPatMode6 = 0;
     m_bPatMode7 = 0;

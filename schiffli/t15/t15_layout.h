@@ -125,18 +125,34 @@ struct T15Step {
     short y;
 };
 
+// The value of a component from its three digit codes (9 bits, units code
+// lowest); every record decodes two, so each of the 512 is worked out once.
+struct T15ComponentValues {
+    short value[1u << kT15ComponentBits];
+};
+
+constexpr T15ComponentValues MakeT15ComponentValues() {
+    T15ComponentValues t{};
+    for (unsigned codes = 0; codes < (1u << kT15ComponentBits); ++codes) {
+        int v = 0;
+        for (int k = 0; k < kT15DigitsPerComponent; ++k)
+            v += kT15CodeDigits.digit[codes >> (k * kT15DigitBits) & kT15DigitMask] *
+                 kT15DigitWeight[k];
+        t.value[codes] = static_cast<short>(v);
+    }
+    return t;
+}
+
+constexpr T15ComponentValues kT15ComponentValues = MakeT15ComponentValues();
+
 // The step of a record from its coordinate bytes A, B and C, in file terms
 // (y runs against the design's y axis).
 constexpr T15Step T15DecodeStep(unsigned char a, unsigned char b, unsigned char c) {
     const unsigned bits = (a & kT15CoordByteMask) | (b & kT15CoordByteMask) << kT15CoordByteBits |
                           (c & kT15CoordByteMask) << (2 * kT15CoordByteBits);
-    int v[2] = {0, 0};
-    for (int k = 0; k < 2 * kT15DigitsPerComponent; ++k) {
-        const unsigned code = bits >> (k * kT15DigitBits) & kT15DigitMask;
-        v[k / kT15DigitsPerComponent] +=
-            kT15CodeDigits.digit[code] * kT15DigitWeight[k % kT15DigitsPerComponent];
-    }
-    return {static_cast<short>(v[0]), static_cast<short>(v[1])};
+    constexpr unsigned mask = (1u << kT15ComponentBits) - 1;
+    return {kT15ComponentValues.value[bits & mask],
+            kT15ComponentValues.value[bits >> kT15ComponentBits & mask]};
 }
 
 #endif

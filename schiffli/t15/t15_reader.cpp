@@ -36,7 +36,7 @@ TevStitch newStitch(const TevCoord<short>& point, unsigned char type, int color)
 
 } // namespace
 
-int CSaurerFile::ReadT15(const wchar_t* path, TevXArray<TevStitch>& stitches) {
+[[gnu::flatten]] int CSaurerFile::ReadT15(const wchar_t* path, TevXArray<TevStitch>& stitches) {
     CMemFile mem;
     if (!LoadWhole(path, mem) || !SkipT15Header(mem))
         return 0;

@@ -4,8 +4,8 @@
 #include "schiffli/platform/mem_file.h"
 #include "schiffli/t15/t15_layout.h"
 
-#include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -23,13 +23,21 @@ unsigned char lastStepCode(unsigned char type) {
     return isBorer(type) ? kT15ToggleBorer : kT15Step;
 }
 
+// limit < hypot(dx, dy), on the exact squares: both sides are integers, so
+// no square root and no rounding can tip a stitch of exactly the limit.
+bool longerThan(int dx, int dy, short limit) {
+    if (limit < 0)
+        return true;
+    return std::int64_t{limit} * limit < std::int64_t{dx} * dx + std::int64_t{dy} * dy;
+}
+
 } // namespace
 
 int CSaurerFile::SaveT15(const wchar_t* path, TevXArray<TevStitch>& stitches) {
     return WriteWhole(path, stitches, &CSaurerFile::WriteT15Body);
 }
 
-void CSaurerFile::WriteT15Body(CMemFile& mem, TevXArray<TevStitch>& stitches) {
+[[gnu::flatten]] void CSaurerFile::WriteT15Body(CMemFile& mem, TevXArray<TevStitch>& stitches) {
     m_bJumpMode = 1;
     m_bBorerActive = 0;
     m_bCode5Mode = 1;
@@ -54,7 +62,7 @@ void CSaurerFile::SaveT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, i
     const int dx = point.x - m_ptCurrent.x;
     const int dy = m_ptCurrent.y - point.y;
     // Short stitches are dropped; the next one is measured from the last point written.
-    if (type == kStitchNormal && index != 0 && !(m_nMinStitch < std::hypot(dx, dy)))
+    if (type == kStitchNormal && index != 0 && !longerThan(dx, dy, m_nMinStitch))
         return;
     m_ptCurrent = point;
     SetT15Step(steps, dx, dy);
