@@ -26,7 +26,8 @@ bool CAtomicFile::Open(const wchar_t* target) {
     const std::string native = ToNativePath(target);
     struct stat st;
     const bool exists = ::stat(native.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode))
+    // Refuse what a plain create would refuse: a rename ignores the target's mode.
+    if (exists && (!S_ISREG(st.st_mode) || ::access(native.c_str(), W_OK) != 0))
         return false;
     std::string pattern = native + ".XXXXXX";
     const int fd = ::mkstemp(pattern.data());
