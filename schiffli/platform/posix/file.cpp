@@ -1,6 +1,7 @@
 #include "schiffli/platform/file.h"
 
 #include "schiffli/platform/file_exception.h"
+#include "schiffli/platform/posix/descriptor_io.h"
 #include "schiffli/platform/posix/native_path.h"
 
 #include <cerrno>
@@ -46,16 +47,7 @@ std::size_t CFile::Read(void* buffer, std::size_t count) {
 }
 
 void CFile::Write(const void* buffer, std::size_t count) {
-    std::size_t done = 0;
-    const auto* p = static_cast<const char*>(buffer);
-    while (done < count) {
-        const ssize_t n = ::write(int(m_handle), p + done, count - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            throw CFileException("write failed");
-        done += std::size_t(n);
-    }
+    WriteToDescriptor(int(m_handle), buffer, count);
 }
 
 std::uint64_t CFile::GetLength() const {

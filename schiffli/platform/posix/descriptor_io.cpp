@@ -1,0 +1,19 @@
+#include "schiffli/platform/posix/descriptor_io.h"
+
+#include "schiffli/platform/file_exception.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+void WriteToDescriptor(int fd, const void* buffer, std::size_t count) {
+    std::size_t done = 0;
+    const auto* p = static_cast<const char*>(buffer);
+    while (done < count) {
+        const ssize_t n = ::write(fd, p + done, count - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw CFileException("write failed");
+        done += std::size_t(n);
+    }
+}
