@@ -65,7 +65,9 @@ void SaveSeed(const std::string& name, const std::string& text) {
     writeFile(seedDir() / name, text.data(), text.size());
 }
 
-std::wstring ScratchPath(const std::string& name) { return (scratchDir() / name).wstring(); }
+std::wstring ScratchPath(const std::string& name) {
+    return (scratchDir() / name).wstring();
+}
 
 void WriteScratch(const std::wstring& path, const std::uint8_t* data, std::size_t size) {
     writeFile(path, data, size);

@@ -6,7 +6,9 @@
 // (values that the format cannot hold, such as a colour above the machine's
 // last one, take that round to settle).
 
-void WriteSeeds() { WriteMachineSeeds("pat"); }
+void WriteSeeds() {
+    WriteMachineSeeds("pat");
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const CSaurerFile prototype;

@@ -32,7 +32,9 @@ Lookup find(const std::string& text, const char* section, const char* key) {
     return l;
 }
 
-bool sameName(const char* a, const char* b) { return ::strcasecmp(a, b) == 0; }
+bool sameName(const char* a, const char* b) {
+    return ::strcasecmp(a, b) == 0;
+}
 
 void checkSetKeepsOthers(const std::string& text, const char* section, const char* key,
                          const char* value) {

@@ -38,8 +38,8 @@ std::vector<std::pair<std::string, TevXArray<TevStitch>>> SampleDesigns() {
         {"colors", of({stitch(0, 0, kStitchJump), stitch(10, 10), stitch(20, 0),
                        stitch(20, 0, kStitchStopColor, 2), stitch(40, 40, kStitchJump),
                        stitch(50, 30), stitch(50, 30, kStitchStop), stitch(60, 20)})},
-        {"borer", of({stitch(0, 0), stitch(5, 5, kStitchBorerOn), stitch(15, 5),
-                      stitch(15, 15), stitch(20, 20, kStitchBorerOff), stitch(40, 20)})},
+        {"borer", of({stitch(0, 0), stitch(5, 5, kStitchBorerOn), stitch(15, 5), stitch(15, 15),
+                      stitch(20, 20, kStitchBorerOff), stitch(40, 20)})},
         {"commands", of({stitch(0, 0), stitch(10, 0, kStitchCommand4, 0, {0x84, 3, -4}),
                          stitch(20, 0, kStitchCommand6, 1, {0xC2, 0, 0}), stitch(30, 5)})},
     };

@@ -23,7 +23,9 @@ CSaurerFile converterWith(int autoBorerOffset) {
 
 } // namespace
 
-void WriteSeeds() { WriteMachineSeeds("t15"); }
+void WriteSeeds() {
+    WriteMachineSeeds("t15");
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const CSaurerFile prototypes[] = {converterWith(0), converterWith(1)};

@@ -9,7 +9,8 @@
 namespace {
 
 TEST(FuzzFindingsTest, AValueSetInASettingsTextEndingInALoneCarriageReturnIsFoundAgain) {
-    for (const std::string text : {"\r", "[A]\r", "x=1\r", "[PARAMETERS]\r", "[PARAMETERS]\r\n\r"}) {
+    for (const std::string text :
+         {"\r", "[A]\r", "x=1\r", "[PARAMETERS]\r", "[PARAMETERS]\r\n\r"}) {
         const std::string updated = ProfileSetValue(text, "PARAMETERS", "MAX_STITCH", "7");
         std::string value;
         EXPECT_TRUE(ProfileFindValue(updated, "PARAMETERS", "MAX_STITCH", value)) << text;

@@ -25,8 +25,9 @@ using Case = std::tuple<int, Fault>;
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     const Writer& w = AllWriters()[std::size_t(std::get<0>(info.param))];
-    return std::string(w.name) +
-           (std::get<1>(info.param) == Fault::FullFileSystem ? "_FullFileSystem" : "_FileSizeLimit");
+    return std::string(w.name) + (std::get<1>(info.param) == Fault::FullFileSystem
+                                      ? "_FullFileSystem"
+                                      : "_FileSizeLimit");
 }
 
 // Fills the file system that holds dir until a write is refused.
@@ -141,7 +142,8 @@ TEST_F(UnwritableDirectoryTest, EveryWriterFailsAndChangesNothing) {
     fs::permissions(dir, fs::perms(0555));
     for (std::size_t i = 0; i < AllWriters().size(); ++i) {
         const Writer& writer = AllWriters()[i];
-        for (const fs::path& target : {dir / writer.file, dir / ("new-" + std::string(writer.file))}) {
+        for (const fs::path& target :
+             {dir / writer.file, dir / ("new-" + std::string(writer.file))}) {
             const int result = writeUnprivileged(writer, target);
             if (result < 0)
                 GTEST_SKIP() << "cannot drop root's rights here";

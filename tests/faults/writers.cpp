@@ -52,10 +52,8 @@ bool writeProfile(const std::wstring& path, int size) {
 
 const std::vector<Writer>& AllWriters() {
     static const std::vector<Writer> all = {
-        {"t15", "design.t15", saveDesign},
-        {"pat", "design.pat", saveDesign},
-        {"npf", "design.NPF", exportPatterns},
-        {"psr", "design.PSR", saveData},
+        {"t15", "design.t15", saveDesign},     {"pat", "design.pat", saveDesign},
+        {"npf", "design.NPF", exportPatterns}, {"psr", "design.PSR", saveData},
         {"settings", "t15.ini", writeProfile},
     };
     return all;
