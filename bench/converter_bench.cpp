@@ -2,6 +2,7 @@
 // that the ratio between them holds on a busy machine.
 #include "bench/bench_design.h"
 #include "bench/bench_files.h"
+#include "bench/list_floor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,19 +69,29 @@ void Read(benchmark::State& state, const char* ext) {
         if (!converter.Save(Wide(path).c_str(), design))
             throw std::runtime_error("save failed");
     }
-    double op = 0, floor = 0;
+    double op = 0, floor = 0, list = 0;
     for (auto _ : state) {
-        TevXArray<TevStitch> back;
-        const auto start = Clock::now();
-        if (!converter.Read(Wide(path).c_str(), back))
-            throw std::runtime_error("read failed");
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(s);
-        op += s;
-        benchmark::DoNotOptimize(back.data());
+        int length = 0;
+        {
+            TevXArray<TevStitch> back;
+            const auto start = Clock::now();
+            if (!converter.Read(Wide(path).c_str(), back))
+                throw std::runtime_error("read failed");
+            const double s = std::chrono::duration<double>(Clock::now() - start).count();
+            state.SetIterationTime(s);
+            op += s;
+            benchmark::DoNotOptimize(back.data());
+            length = back.length();
+        }
+        // Each floor runs alone, as the read did, so none of them finds the
+        // memory of another in its way.
         floor += ReadFloorSeconds(path);
+        list += ListFloorSeconds(length);
     }
     Report(state, n, FileSize(path), op, floor);
+    // Reading the file is the read's floor; building its list costs more
+    // than that, and the part of the read beyond both is the reader's own.
+    state.counters["list_floor_ns_per_stitch"] = list / double(state.iterations()) / n * 1e9;
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
