@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -74,8 +73,12 @@ void WriteScratch(const std::wstring& path, const std::uint8_t* data, std::size_
 }
 
 FuzzBytes ReadScratch(const std::wstring& path) {
+    std::error_code ec;
+    FuzzBytes bytes(std::size_t(fs::file_size(fs::path(path), ec)));
     std::ifstream in(fs::path(path), std::ios::binary);
-    return FuzzBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(in.gcount()));
+    return bytes;
 }
 
 void Fail(const char* what) {
