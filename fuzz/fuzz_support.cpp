@@ -20,8 +20,10 @@ struct Scratch {
     Scratch() {
         // In memory where possible: every save syncs its file to the disk.
         std::error_code ec;
-        const fs::path base =
-            fs::is_directory("/dev/shm", ec) ? "/dev/shm" : fs::temp_directory_path();
+        const char* given = std::getenv("SCHIFFLI_FUZZ_SCRATCH");
+        const fs::path base = given                              ? fs::path(given)
+                              : fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
+                                                                 : fs::temp_directory_path();
         dir = base / ("schiffli-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(dir);
     }

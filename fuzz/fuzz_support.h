@@ -19,8 +19,9 @@ void WriteSeeds();
 void SaveSeed(const std::string& name, const FuzzBytes& bytes);
 void SaveSeed(const std::string& name, const std::string& text);
 
-// A file of this process's own scratch folder with the given extension, so
-// that harnesses running side by side never share one.
+// A file of this process's own scratch folder, so that harnesses running side
+// by side never share one. The folder is made in SCHIFFLI_FUZZ_SCRATCH when
+// set, else in memory (/dev/shm) where there is one.
 std::wstring ScratchPath(const std::string& name);
 void WriteScratch(const std::wstring& path, const std::uint8_t* data, std::size_t size);
 FuzzBytes ReadScratch(const std::wstring& path);

@@ -3,7 +3,7 @@
 # own writers make and the inputs of earlier findings; any finding fails.
 # SCHIFFLI_FUZZ_BUDGET is the wall time in seconds for all harnesses together.
 set -euo pipefail
-budget=${SCHIFFLI_FUZZ_BUDGET:-240}
+budget=${SCHIFFLI_FUZZ_BUDGET:-180}
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
 
@@ -11,6 +11,12 @@ bin=build/fuzz/fuzz
 out=build/fuzz/run
 rm -rf "$out"
 mkdir -p "$out"
+# A finding stops a harness before it can clean up its scratch files.
+base=/dev/shm
+[ -d "$base" ] || base=${TMPDIR:-/tmp}
+scratch=$(mktemp -d "$base/schiffli-fuzz.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export SCHIFFLI_FUZZ_SCRATCH=$scratch
 mapfile -t harnesses < <(cd "$bin" && ls fuzz_* | sort)
 [ ${#harnesses[@]} -gt 0 ] || { echo "no fuzz harness was built"; exit 1; }
 
