@@ -97,7 +97,8 @@ void Read(benchmark::State& state, const char* ext) {
 void Sizes(benchmark::internal::Benchmark* b) {
     for (int n : {10000, 100000, 1000000, 10000000})
         b->Arg(n);
-    b->UseManualTime()->Unit(benchmark::kMillisecond);
+    // A second per case at least: the fsync in every save varies a lot on a busy disk.
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }
 
 BENCHMARK_CAPTURE(Save, T15, "t15")->Apply(Sizes);
