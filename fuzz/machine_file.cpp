@@ -7,6 +7,9 @@
 
 namespace {
 
+// Enough stitches for every pair of types, few enough to save fast.
+constexpr std::size_t kDesignBytes = 64 * 8;
+
 std::wstring scratch(const char* stem, const char* ext) {
     return ScratchPath(std::string(stem) + "." + ext);
 }
@@ -32,14 +35,37 @@ Stitches ReadInput(CSaurerFile& converter, const char* ext, const std::uint8_t* 
     return list;
 }
 
-Stitches SaveAndReadBack(const CSaurerFile& prototype, CSaurerFile& converter, const char* ext,
-                         Stitches& list) {
+Stitches DesignFromBytes(const std::uint8_t* data, std::size_t size) {
+    Stitches design;
+    for (std::size_t at = 0; at + 8 <= size && at < kDesignBytes; at += 8) {
+        const std::uint8_t* b = data + at;
+        TevStitch s;
+        s.setFlags(b[0]);
+        s.setColor(b[1]);
+        s.setPoint(TevCoord<short>(short(b[2] << 8 | b[3]), short(b[4] << 8 | b[5])));
+        TevSaurer record;
+        record.code = b[6];
+        record.arg1 = b[7];
+        s.setSaurer(record);
+        design.add(s);
+    }
+    return design;
+}
+
+std::wstring CheckSave(const CSaurerFile& prototype, CSaurerFile& converter, const char* ext,
+                       Stitches& list) {
     const std::wstring path = scratch("saved", ext);
     const std::wstring fresh = scratch("fresh", ext);
-    Require(converter.Save(path.c_str(), list) == 1, "a list that was read saves");
+    Require(converter.Save(path.c_str(), list) == 1, "a list saves");
     CSaurerFile other(prototype);
-    Require(other.Save(fresh.c_str(), list) == 1, "a list that was read saves");
+    Require(other.Save(fresh.c_str(), list) == 1, "a list saves");
     Require(ReadScratch(path) == ReadScratch(fresh), "a save does not depend on earlier calls");
+    return path;
+}
+
+Stitches SaveAndReadBack(const CSaurerFile& prototype, CSaurerFile& converter, const char* ext,
+                         Stitches& list) {
+    const std::wstring path = CheckSave(prototype, converter, ext, list);
     Stitches back;
     Require(converter.Read(path.c_str(), back) == 1, "a saved list reads back");
     return back;

@@ -18,11 +18,20 @@ void WriteMachineSeeds(const char* ext);
 Stitches ReadInput(CSaurerFile& converter, const char* ext, const std::uint8_t* data,
                    std::size_t size);
 
-// Saves the list and reads it back. Properties: the list saves, the file
-// reads, and a converter that has just read or written saves the same bytes
-// as a fresh copy of prototype.
+// CheckSave, then reads the file back. Property: it reads.
 Stitches SaveAndReadBack(const CSaurerFile& prototype, CSaurerFile& converter, const char* ext,
                          Stitches& list);
+
+// The start of the input as a design of up to 64 stitches, 8 bytes each:
+// type, colour, x and y (16 bits each, big-endian), record code and the
+// record's first value. A host may hand the writer any such list.
+Stitches DesignFromBytes(const std::uint8_t* data, std::size_t size);
+
+// Saves the list. Properties: it saves, and a converter that has just read or
+// written saves the same bytes as a fresh copy of prototype. Returns the
+// path of the saved file.
+std::wstring CheckSave(const CSaurerFile& prototype, CSaurerFile& converter, const char* ext,
+                       Stitches& list);
 
 // Same points and stitch types, colours and records aside.
 bool SamePath(const Stitches& a, const Stitches& b);

@@ -1,10 +1,11 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/machine_file.h"
 
-// Any bytes as a PAT file. Properties: after one save and read the stitches
-// keep their points and types, and one more round leaves the list as it is
-// (values that the format cannot hold, such as a colour above the machine's
-// last one, take that round to settle).
+// Any bytes as a PAT file, and as a design to save. Properties: the design
+// saves, the same bytes whatever the converter did before; what was read
+// keeps its points and types after one save and read, and one more round
+// leaves the list as it is (values that the format cannot hold, such as a
+// colour above the machine's last one, take that round to settle).
 
 void WriteSeeds() {
     WriteMachineSeeds("pat");
@@ -13,6 +14,12 @@ void WriteSeeds() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const CSaurerFile prototype;
     CSaurerFile converter(prototype); // no state carries over from an earlier input
+    Stitches design = DesignFromBytes(data, size);
+    if (design.length() > 0) {
+        const std::wstring saved = CheckSave(prototype, converter, "pat", design);
+        Stitches back;
+        converter.Read(saved.c_str(), back);
+    }
     Stitches first = ReadInput(converter, "pat", data, size);
     if (first.length() == 0)
         return 0;
