@@ -11,6 +11,9 @@ public:
     TevXArray() = default;
     TevXArray(const TevXArray&) = default;
     TevXArray& operator=(const TevXArray&) = default;
+    // Declared, since the virtual destructor would otherwise turn moves into copies.
+    TevXArray(TevXArray&&) noexcept = default;
+    TevXArray& operator=(TevXArray&&) noexcept = default;
     virtual ~TevXArray() = default;
 
     virtual bool operator==(const TevXArray& o) const {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,18 @@ TEST(TevXArrayTest, GrowsTo32ThenDoublesAndCompares) {
     EXPECT_EQ(b.capacity(), 0);
     TevXArray<TevCoord<short>>* base = &a;
     EXPECT_TRUE(*base == a);
+}
+
+TEST(TevXArrayTest, MovesHandOverTheStorage) {
+    TevXArray<TevCoord<short>> a;
+    a.add(TevCoord<short>(1, 2));
+    const TevCoord<short>* storage = a.data();
+    TevXArray<TevCoord<short>> b = std::move(a);
+    EXPECT_EQ(b.data(), storage);
+    TevXArray<TevCoord<short>> c;
+    c = std::move(b);
+    EXPECT_EQ(c.data(), storage);
+    EXPECT_EQ(c.length(), 1);
 }
 
 TEST(TevStitchTest, ResetClearsEverything) {
