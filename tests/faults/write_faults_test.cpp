@@ -2,12 +2,11 @@
 #if !defined(_WIN32)
 
 #include "tests/faults/writers.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_files.h"
 
-#include <csignal>
 #include <fstream>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,25 +36,6 @@ void fillUp(const fs::path& dir) {
     while (filler.write(chunk.data(), std::streamsize(chunk.size())) && filler.flush()) {
     }
 }
-
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_handler = std::signal(SIGXFSZ, SIG_IGN); // writes fail with EFBIG instead
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit lim = m_old;
-        lim.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int);
-};
 
 class WriteFaultTest : public TempDirTest, public ::testing::WithParamInterface<Case> {
 protected:
@@ -152,6 +132,27 @@ TEST_F(UnwritableDirectoryTest, EveryWriterFailsAndChangesNothing) {
         EXPECT_EQ(ReadBytes(dir / writer.file), before[i]) << writer.name;
     }
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    std::size_t count = 0;
+    for (auto it = fs::directory_iterator(dir); it != fs::directory_iterator(); ++it)
+        ++count;
+    EXPECT_EQ(count, AllWriters().size()) << "a writer left a file behind";
+}
+
+TEST_F(UnwritableDirectoryTest, AReadOnlyTargetIsRefusedAndKept) {
+    const fs::path dir = Path("shared");
+    fs::create_directory(dir);
+    fs::permissions(dir, fs::perms::all);
+    for (const Writer& writer : AllWriters()) {
+        const fs::path target = dir / writer.file;
+        ASSERT_TRUE(writer.write(Wide(target), kSmall)) << writer.name;
+        const Bytes before = ReadBytes(target);
+        fs::permissions(target, fs::perms(0444));
+        const int result = writeUnprivileged(writer, target);
+        if (result < 0)
+            GTEST_SKIP() << "cannot drop root's rights here";
+        EXPECT_EQ(result, 0) << writer.name;
+        EXPECT_EQ(ReadBytes(target), before) << writer.name;
+    }
     std::size_t count = 0;
     for (auto it = fs::directory_iterator(dir); it != fs::directory_iterator(); ++it)
         ++count;

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #if !defined(_WIN32)
-#include <csignal>
-#include <sys/resource.h>
+#include "tests/support/file_size_limit.h"
+
 #include <sys/stat.h>
 #endif
 
@@ -64,26 +64,6 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissionsANewOneGetsThoseOfACreate
     EXPECT_EQ(int(fs::status(Path("old.pat")).permissions()), 0640);
     EXPECT_EQ(int(fs::status(Path("new.pat")).permissions()), 0644);
 }
-
-// A file size limit makes the write fail for real, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit lim = m_old;
-        lim.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
 
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     const Bytes old = FromHex("C0 00 00 00 D0 00 00 00");

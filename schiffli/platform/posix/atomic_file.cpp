@@ -4,7 +4,6 @@
 #include "schiffli/platform/posix/descriptor_io.h"
 #include "schiffli/platform/posix/native_path.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
