@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -19,6 +20,14 @@ TevSaurer ReadData(CMemFile& mem, unsigned char code) {
     return record;
 }
 
+TevSaurer DecodeData(const unsigned char* record) {
+    unsigned char bytes[kPatRecordSize];
+    std::memcpy(bytes, record, kPatRecordSize);
+    TevSaurer data;
+    data.load(bytes, kPatRecordSize);
+    return data;
+}
+
 TevCoord<short> NextPosition(TevXArray<TevStitch>& stitches) {
     const int n = stitches.length();
     return n ? stitches[n - 1].getPoint() : TevCoord<short>(0, 0);
@@ -31,6 +40,39 @@ bool IsBorerCode(unsigned char code) {
 bool IsSectionCode(unsigned char code) {
     return IsBorerCode(code) || code == kPatSection6 || code == kPatSection7;
 }
+
+// The stitches a vector outside every section adds, but for their points:
+// a jump, a code-8 command, or an ordinary stitch, each in the colour of the
+// moment and with the record a vector stitch is given.
+class PlainVectors {
+public:
+    PlainVectors() {
+        for (TevStitch& s : m_kinds) {
+            s.reset();
+            TevSaurer record;
+            record.code = kPatRecordNoCode;
+            s.setSaurer(record);
+        }
+        m_kinds[kJump].setFlags(kStitchJump);
+        m_kinds[kCommand8].setFlags(kStitchCommand6);
+        TevSaurer record;
+        record.code = kPatCommand8;
+        m_kinds[kCommand8].setSaurer(record);
+    }
+
+    void SetColor(int color) {
+        for (TevStitch& s : m_kinds)
+            s.setColor(static_cast<unsigned char>(color));
+    }
+
+    const TevStitch& For(unsigned char code) const {
+        return m_kinds[code == kPatJump ? kJump : code == kPatCommand8 ? kCommand8 : kNormal];
+    }
+
+private:
+    enum { kNormal, kJump, kCommand8 };
+    TevStitch m_kinds[3];
+};
 
 } // namespace
 
@@ -51,14 +93,36 @@ bool IsSectionCode(unsigned char code) {
     m_bPatMode6 = 0;
     m_bPatMode7 = 0;
     m_nColor = 0;
-    for (int i = 0; i < static_cast<int>(records); ++i) {
-        unsigned char code = 0;
+    // Vectors outside every section are most of a file; they are read here
+    // straight from the buffer, every other record as ReadPATVector and
+    // ReadPATCommand read it.
+    PlainVectors plain;
+    TevCoord<short> last;
+    bool fast = false;
+    const unsigned char* record = mem.Data();
+    for (int i = 0; i < static_cast<int>(records); ++i, record += kPatRecordSize) {
+        const unsigned char code = record[0];
+        if (fast && IsPatVector(code) && !IsSectionCode(code)) {
+            const TevSaurer data = DecodeData(record);
+            last = TevCoord<short>(static_cast<short>(last.x + data.arg1),
+                                   static_cast<short>(last.y - data.arg2));
+            stitches.add(plain.For(code)).setPoint(last);
+            continue;
+        }
+        mem.Seek(static_cast<long long>(record - mem.Data()), CMemFile::begin);
+        unsigned char read = 0;
         int isVector = 0;
-        ReadPATRecord(mem, code, isVector);
+        ReadPATRecord(mem, read, isVector);
         if (isVector)
-            ReadPATVector(mem, stitches, code, i);
+            ReadPATVector(mem, stitches, read, i);
         else
-            ReadPATCommand(mem, stitches, code, i);
+            ReadPATCommand(mem, stitches, read, i);
+        const int n = stitches.length();
+        fast = n != 0 && !m_bPatBorer && !m_bPatMode6 && !m_bPatMode7;
+        if (fast) {
+            last = stitches[n - 1].getPoint();
+            plain.SetColor(m_nColor);
+        }
     }
     return stitches.length() > 0 ? 1 : 0;
 }

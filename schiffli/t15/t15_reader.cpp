@@ -34,13 +34,22 @@ TevStitch newStitch(const TevCoord<short>& point, unsigned char type, int color)
     return s;
 }
 
+// Codes whose record only moves: the stitch is the step from the last one.
+bool isPlainStep(unsigned char code) {
+    return code != kT15ToggleJump && code != kT15ToggleCode5 && code != kT15Stop &&
+           code != kT15ToggleBorer;
+}
+
 } // namespace
 
+// Plain steps outside borer work are most of a file; they are read here
+// straight from the buffer, every other record through ReadT15Record.
 [[gnu::flatten]] int CSaurerFile::ReadT15(const wchar_t* path, TevXArray<TevStitch>& stitches) {
     CMemFile mem;
     if (!LoadWhole(path, mem) || !SkipT15Header(mem))
         return 0;
-    const std::size_t records = (mem.GetLength() - mem.GetPosition()) / kT15RecordSize;
+    const std::size_t first = mem.GetPosition();
+    const std::size_t records = (mem.GetLength() - first) / kT15RecordSize;
     m_bPatBorer = m_bPatMode6 = m_bPatMode7 = 0;
     m_bBorerActive = 0;
     m_nColor = 0;
@@ -50,8 +59,34 @@ TevStitch newStitch(const TevCoord<short>& point, unsigned char type, int color)
     // A record adds at most one stitch of its own; compensation stitches are rare.
     const std::size_t room = static_cast<std::size_t>(INT_MAX - stitches.length());
     stitches.reserve(stitches.length() + static_cast<int>(std::min(records + 1, room)));
-    for (std::size_t i = 0; i < records; ++i)
+    const unsigned char* record = mem.Data() + first;
+    // The stitch a plain step adds, but for its point; the record's own
+    // fields are those of a reset stitch.
+    TevStitch plain = newStitch(TevCoord<short>(), kStitchNormal, 0);
+    TevCoord<short> last;
+    bool fast = false;
+    for (std::size_t i = 0; i < records; ++i, record += kT15RecordSize) {
+        const unsigned char command = record[0];
+        if (fast && isPlainStep(T15CommandCode(command))) {
+            if (command == kT15PaddingByte || command == kT15EndRecord.bytes[0])
+                continue;
+            const T15Step step = T15DecodeStep(record[1], record[2], record[3]);
+            if (step.x == 0 && step.y == 0)
+                continue;
+            last = plus(last, TevCoord<short>(step.x, static_cast<short>(-step.y)));
+            stitches.add(plain).setPoint(last);
+            continue;
+        }
+        mem.Seek(static_cast<long long>(first + i * kT15RecordSize), CMemFile::begin);
         ReadT15Record(mem, stitches, static_cast<int>(i));
+        const int n = stitches.length();
+        fast = n != 0 && !m_bBorerActive;
+        if (fast) {
+            last = stitches[n - 1].getPoint();
+            plain.setFlags(m_bJumpMode ? kStitchJump : kStitchNormal);
+            plain.setColor(static_cast<unsigned char>(m_nColor));
+        }
+    }
     RemoveTheUnusedLastStop(stitches);
     return stitches.length() > 0 ? 1 : 0;
 }
