@@ -1,19 +1,11 @@
 #include "schiffli/core/saurer_file.h"
 
+#include "schiffli/t15/t15_step_limit.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-// The longest step the machine takes, on each axis separately.
-double stepLimit(short maxStitch) {
-    double limit = maxStitch;
-    if (120.0 < limit)
-        limit = 120.0;
-    if (30.0 > limit)
-        limit = 30.0;
-    return limit;
-}
 
 bool within(int v, double limit) {
     return std::abs(v) <= limit;
@@ -34,7 +26,7 @@ TevCoord<int> CSaurerFile::GetVectorDivPoint(TevCoord<int> v, double t) {
 // vector exactly. The list is replaced.
 void CSaurerFile::SetT15Step(TevXArray<TevCoord<short>>& steps, int dx, int dy) {
     steps.clear();
-    const double limit = stepLimit(m_nMaxStitch);
+    const double limit = T15StepLimit(m_nMaxStitch);
     if (within(dx, limit) && within(dy, limit)) {
         steps.add(TevCoord<short>(static_cast<short>(dx), static_cast<short>(dy)));
         return;

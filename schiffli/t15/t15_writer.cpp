@@ -3,9 +3,11 @@
 #include "schiffli/core/stitch_type.h"
 #include "schiffli/platform/mem_file.h"
 #include "schiffli/t15/t15_layout.h"
+#include "schiffli/t15/t15_step_limit.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -31,6 +33,27 @@ bool longerThan(int dx, int dy, short limit) {
     return std::int64_t{limit} * limit < std::int64_t{dx} * dx + std::int64_t{dy} * dy;
 }
 
+// The vector SetT15Step leaves whole.
+bool isSingleStep(int dx, int dy, int limit) {
+    return std::abs(dx) <= limit && std::abs(dy) <= limit;
+}
+
+// What x and y put into a record's coordinate bytes lie in bits of their
+// own, so the record of a step is the OR of its two halves.
+struct StepHalves {
+    T15Record x[2 * kT15LongestStep + 1];
+    T15Record y[2 * kT15LongestStep + 1];
+
+    void Write(CMemFile& mem, int dx, int dy) const {
+        const T15Record& a = x[dx + kT15LongestStep];
+        const T15Record& b = y[dy + kT15LongestStep];
+        T15Record record;
+        for (int i = 0; i < kT15RecordSize; ++i)
+            record.bytes[i] = static_cast<unsigned char>(a.bytes[i] | b.bytes[i]);
+        mem.Write(record.bytes, kT15RecordSize);
+    }
+};
+
 } // namespace
 
 int CSaurerFile::SaveT15(const wchar_t* path, TevXArray<TevStitch>& stitches) {
@@ -45,9 +68,43 @@ int CSaurerFile::SaveT15(const wchar_t* path, TevXArray<TevStitch>& stitches) {
     // Most stitches take one record; state records and long moves grow it.
     mem.Reserve(kT15HeaderSize + static_cast<std::size_t>(stitches.length()) * kT15RecordSize);
     TevXArray<TevCoord<short>> steps;
+    StepHalves halves;
+    for (int v = -kT15LongestStep; v <= kT15LongestStep; ++v) {
+        T15Record& x = halves.x[v + kT15LongestStep];
+        T15Record& y = halves.y[v + kT15LongestStep];
+        SaveT15Command(x, kT15Step);
+        SaveT15Coord(x, static_cast<short>(v), 0);
+        SaveT15Command(y, kT15Step);
+        SaveT15Coord(y, 0, static_cast<short>(v));
+    }
     SaveT15Header(mem);
-    for (int i = 0; i < stitches.length(); ++i)
+    // An ordinary stitch that is one step with no state to change is a
+    // single record, written here; every other stitch goes through SaveT15Record.
+    const int limit = T15StepLimit(m_nMaxStitch);
+    const short minStitch = m_nMinStitch;
+    TevCoord<short> current = m_ptCurrent;
+    bool plain = false;
+    const int count = stitches.length();
+    for (int i = 0; i < count; ++i) {
+        const TevStitch& stitch = stitches[i];
+        if (plain && stitch.getFlags() == kStitchNormal) {
+            const TevCoord<short> point = stitch.getPoint();
+            const int dx = point.x - current.x;
+            const int dy = current.y - point.y;
+            if (!longerThan(dx, dy, minStitch))
+                continue;
+            if (isSingleStep(dx, dy, limit)) {
+                current = point;
+                halves.Write(mem, dx, dy);
+                continue;
+            }
+        }
+        m_ptCurrent = current;
         SaveT15Record(mem, stitches, i, steps);
+        current = m_ptCurrent;
+        plain = !m_bJumpMode;
+    }
+    m_ptCurrent = current;
     SaveT15Trailer(mem);
 }
 

@@ -1,0 +1,15 @@
+#ifndef SCHIFFLI_T15_T15_STEP_LIMIT_H
+#define SCHIFFLI_T15_T15_STEP_LIMIT_H
+
+// The longest step the machine takes, on each axis separately: the maximum
+// stitch setting held between 30 and 120 units.
+constexpr int kT15ShortestLimit = 30;
+constexpr int kT15LongestStep = 120;
+
+constexpr int T15StepLimit(short maxStitch) {
+    return maxStitch > kT15LongestStep ? kT15LongestStep
+           : maxStitch < kT15ShortestLimit ? kT15ShortestLimit
+                                           : maxStitch;
+}
+
+#endif
