@@ -160,4 +160,26 @@ TEST_F(WriterTest, FarApartPointsAreReachedTheShortWay) {
     EXPECT_EQ(back, 40000);
 }
 
+// Every step the machine takes in one goes down as one plain record that
+// decodes to it, out from the origin and back.
+TEST_F(WriterTest, EverySingleStepIsOneRecord) {
+    Design design = {{0, 0, 0}};
+    for (int dx = -120; dx <= 120; ++dx)
+        for (int dy = -120; dy <= 120; ++dy) {
+            design.push_back({0, dx, dy});
+            design.push_back({0, 0, 0});
+        }
+    const Bytes file = Write(design, {{L"MIN_STITCH", -1}});
+    // After the lead-in, the first stitch and the needles set after it.
+    std::size_t at = 396 + 4 * 99 + 4 * 3;
+    for (std::size_t i = 1; i < design.size(); ++i, at += 4) {
+        ASSERT_EQ(file[at], 0xC0) << i;
+        const T15Step s = T15DecodeStep(file[at + 1], file[at + 2], file[at + 3]);
+        ASSERT_EQ(s.x, design[i].x - design[i - 1].x) << i;
+        ASSERT_EQ(s.y, design[i - 1].y - design[i].y) << i;
+    }
+    EXPECT_EQ(ToHex(Bytes(file.begin() + long(at), file.begin() + long(at + 12))),
+              "CA 00 00 00 C8 00 00 00 C6 00 00 00");
+}
+
 } // namespace
