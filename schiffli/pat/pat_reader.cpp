@@ -74,6 +74,28 @@ private:
     TevStitch m_kinds[3];
 };
 
+// Adds a stitch for each vector outside every section from `record` on, up
+// to the first other record or `end`; returns where it stopped. Out of line,
+// its loop has the registers to itself and keeps the point in them. The list
+// is not empty.
+[[gnu::noinline]] const unsigned char* ReadPlainVectors(const unsigned char* record,
+                                                        const unsigned char* end,
+                                                        const PlainVectors& plain,
+                                                        TevXArray<TevStitch>& stitches) {
+    const TevCoord<short> last = stitches[stitches.length() - 1].getPoint();
+    short x = last.x, y = last.y;
+    for (; record != end; record += kPatRecordSize) {
+        const unsigned char code = record[0];
+        if (!IsPatVector(code) || IsSectionCode(code))
+            break;
+        const TevSaurer data = DecodeData(record);
+        x = static_cast<short>(x + data.arg1);
+        y = static_cast<short>(y - data.arg2);
+        stitches.add(plain.For(code)).setPoint(TevCoord<short>(x, y));
+    }
+    return record;
+}
+
 } // namespace
 
 [[gnu::flatten]] int CSaurerFile::ReadPAT(const wchar_t* path, TevXArray<TevStitch>& stitches) {
@@ -93,36 +115,30 @@ private:
     m_bPatMode6 = 0;
     m_bPatMode7 = 0;
     m_nColor = 0;
-    // Vectors outside every section are most of a file; they are read here
+    // Vectors outside every section are most of a file; they are read
     // straight from the buffer, every other record as ReadPATVector and
     // ReadPATCommand read it.
+    const unsigned char* const start = mem.Data();
+    const unsigned char* const end = start + records * kPatRecordSize;
     PlainVectors plain;
-    TevCoord<short> last;
     bool fast = false;
-    const unsigned char* record = mem.Data();
-    for (int i = 0; i < static_cast<int>(records); ++i, record += kPatRecordSize) {
-        const unsigned char code = record[0];
-        if (fast && IsPatVector(code) && !IsSectionCode(code)) {
-            const TevSaurer data = DecodeData(record);
-            last = TevCoord<short>(static_cast<short>(last.x + data.arg1),
-                                   static_cast<short>(last.y - data.arg2));
-            stitches.add(plain.For(code)).setPoint(last);
-            continue;
-        }
-        mem.Seek(static_cast<long long>(record - mem.Data()), CMemFile::begin);
-        unsigned char read = 0;
-        int isVector = 0;
-        ReadPATRecord(mem, read, isVector);
-        if (isVector)
-            ReadPATVector(mem, stitches, read, i);
-        else
-            ReadPATCommand(mem, stitches, read, i);
-        const int n = stitches.length();
-        fast = n != 0 && !m_bPatBorer && !m_bPatMode6 && !m_bPatMode7;
+    for (const unsigned char* record = start; record != end; record += kPatRecordSize) {
         if (fast) {
-            last = stitches[n - 1].getPoint();
-            plain.SetColor(m_nColor);
+            record = ReadPlainVectors(record, end, plain, stitches);
+            if (record == end)
+                break;
         }
+        const int i = static_cast<int>((record - start) / kPatRecordSize);
+        mem.Seek(static_cast<long long>(record - start), CMemFile::begin);
+        unsigned char code = 0;
+        int isVector = 0;
+        ReadPATRecord(mem, code, isVector);
+        if (isVector)
+            ReadPATVector(mem, stitches, code, i);
+        else
+            ReadPATCommand(mem, stitches, code, i);
+        fast = stitches.length() != 0 && !m_bPatBorer && !m_bPatMode6 && !m_bPatMode7;
+        plain.SetColor(m_nColor);
     }
     return stitches.length() > 0 ? 1 : 0;
 }

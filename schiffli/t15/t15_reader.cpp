@@ -40,10 +40,36 @@ bool isPlainStep(unsigned char code) {
            code != kT15ToggleBorer;
 }
 
+// Adds a stitch for each plain step from `record` on, `plain` moved to its
+// point, up to the first other record or `end`; returns where it stopped.
+// Out of line, its loop has the registers to itself and keeps the point in
+// them. The list is not empty.
+[[gnu::noinline]] const unsigned char* readPlainSteps(const unsigned char* record,
+                                                      const unsigned char* end,
+                                                      const TevStitch& plain,
+                                                      TevXArray<TevStitch>& stitches) {
+    const TevCoord<short> last = stitches[stitches.length() - 1].getPoint();
+    short x = last.x, y = last.y;
+    for (; record != end; record += kT15RecordSize) {
+        const unsigned char command = record[0];
+        if (!isPlainStep(T15CommandCode(command)))
+            break;
+        if (command == kT15PaddingByte || command == kT15EndRecord.bytes[0])
+            continue;
+        const T15Step step = T15DecodeStep(record[1], record[2], record[3]);
+        if (step.x == 0 && step.y == 0)
+            continue;
+        x = static_cast<short>(x + step.x);
+        y = static_cast<short>(y - step.y);
+        stitches.add(plain).setPoint(TevCoord<short>(x, y));
+    }
+    return record;
+}
+
 } // namespace
 
-// Plain steps outside borer work are most of a file; they are read here
-// straight from the buffer, every other record through ReadT15Record.
+// Plain steps outside borer work are most of a file; they are read straight
+// from the buffer, every other record through ReadT15Record.
 [[gnu::flatten]] int CSaurerFile::ReadT15(const wchar_t* path, TevXArray<TevStitch>& stitches) {
     CMemFile mem;
     if (!LoadWhole(path, mem) || !SkipT15Header(mem))
@@ -59,33 +85,23 @@ bool isPlainStep(unsigned char code) {
     // A record adds at most one stitch of its own; compensation stitches are rare.
     const std::size_t room = static_cast<std::size_t>(INT_MAX - stitches.length());
     stitches.reserve(stitches.length() + static_cast<int>(std::min(records + 1, room)));
-    const unsigned char* record = mem.Data() + first;
+    const unsigned char* const start = mem.Data() + first;
+    const unsigned char* const end = start + records * kT15RecordSize;
     // The stitch a plain step adds, but for its point; the record's own
     // fields are those of a reset stitch.
     TevStitch plain = newStitch(TevCoord<short>(), kStitchNormal, 0);
-    TevCoord<short> last;
     bool fast = false;
-    for (std::size_t i = 0; i < records; ++i, record += kT15RecordSize) {
-        const unsigned char command = record[0];
-        if (fast && isPlainStep(T15CommandCode(command))) {
-            if (command == kT15PaddingByte || command == kT15EndRecord.bytes[0])
-                continue;
-            const T15Step step = T15DecodeStep(record[1], record[2], record[3]);
-            if (step.x == 0 && step.y == 0)
-                continue;
-            last = plus(last, TevCoord<short>(step.x, static_cast<short>(-step.y)));
-            stitches.add(plain).setPoint(last);
-            continue;
-        }
-        mem.Seek(static_cast<long long>(first + i * kT15RecordSize), CMemFile::begin);
-        ReadT15Record(mem, stitches, static_cast<int>(i));
-        const int n = stitches.length();
-        fast = n != 0 && !m_bBorerActive;
+    for (const unsigned char* record = start; record != end; record += kT15RecordSize) {
         if (fast) {
-            last = stitches[n - 1].getPoint();
-            plain.setFlags(m_bJumpMode ? kStitchJump : kStitchNormal);
-            plain.setColor(static_cast<unsigned char>(m_nColor));
+            record = readPlainSteps(record, end, plain, stitches);
+            if (record == end)
+                break;
         }
+        mem.Seek(static_cast<long long>(record - mem.Data()), CMemFile::begin);
+        ReadT15Record(mem, stitches, static_cast<int>((record - start) / kT15RecordSize));
+        fast = stitches.length() != 0 && !m_bBorerActive;
+        plain.setFlags(m_bJumpMode ? kStitchJump : kStitchNormal);
+        plain.setColor(static_cast<unsigned char>(m_nColor));
     }
     RemoveTheUnusedLastStop(stitches);
     return stitches.length() > 0 ? 1 : 0;
