@@ -35,10 +35,34 @@ TevStitch newStitch(const TevCoord<short>& point, unsigned char type, int color)
 }
 
 // Codes whose record only moves: the stitch is the step from the last one.
-bool isPlainStep(unsigned char code) {
+constexpr bool isPlainStep(unsigned char code) {
     return code != kT15ToggleJump && code != kT15ToggleCode5 && code != kT15Stop &&
            code != kT15ToggleBorer;
 }
+
+// What the first byte of a record makes of it in a run of plain steps, looked
+// up once per record instead of decoded.
+enum class RecordKind : unsigned char { Other, Skipped, PlainStep };
+
+struct RecordKinds {
+    RecordKind kind[256];
+};
+
+constexpr RecordKinds MakeRecordKinds() {
+    RecordKinds t{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const auto command = static_cast<unsigned char>(b);
+        if (!isPlainStep(T15CommandCode(command)))
+            t.kind[b] = RecordKind::Other;
+        else if (command == kT15PaddingByte || command == kT15EndRecord.bytes[0])
+            t.kind[b] = RecordKind::Skipped;
+        else
+            t.kind[b] = RecordKind::PlainStep;
+    }
+    return t;
+}
+
+constexpr RecordKinds kRecordKinds = MakeRecordKinds();
 
 // Adds a stitch for each plain step from `record` on, `plain` moved to its
 // point, up to the first other record or `end`; returns where it stopped.
@@ -51,10 +75,10 @@ bool isPlainStep(unsigned char code) {
     const TevCoord<short> last = stitches[stitches.length() - 1].getPoint();
     short x = last.x, y = last.y;
     for (; record != end; record += kT15RecordSize) {
-        const unsigned char command = record[0];
-        if (!isPlainStep(T15CommandCode(command)))
+        const RecordKind kind = kRecordKinds.kind[record[0]];
+        if (kind == RecordKind::Other)
             break;
-        if (command == kT15PaddingByte || command == kT15EndRecord.bytes[0])
+        if (kind == RecordKind::Skipped)
             continue;
         const T15Step step = T15DecodeStep(record[1], record[2], record[3]);
         if (step.x == 0 && step.y == 0)
