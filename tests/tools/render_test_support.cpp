@@ -9,13 +9,13 @@
 #include <fstream>
 #include <sys/wait.h>
 
-TevXArray<TevStitch> MakeDesign(std::initializer_list<StitchSpec> stitches) {
+TevXArray<TevStitch> MakeDesign(std::initializer_list<StitchRow> stitches) {
     TevXArray<TevStitch> design;
-    for (const StitchSpec& spec : stitches) {
+    for (const StitchRow& row : stitches) {
         TevStitch s;
-        s.setFlags(spec.type);
-        s.setPoint(TevCoord<short>(spec.x, spec.y));
-        s.setColor(spec.color);
+        s.setFlags(row.type);
+        s.setPoint(TevCoord<short>(row.x, row.y));
+        s.setColor(row.color);
         design.add(s);
     }
     return design;

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-struct StitchSpec {
+struct StitchRow {
     unsigned char type;
     short x, y;
     unsigned char color = 0;
 };
 
-TevXArray<TevStitch> MakeDesign(std::initializer_list<StitchSpec> stitches);
+TevXArray<TevStitch> MakeDesign(std::initializer_list<StitchRow> stitches);
 
 // Renders into a file; fails the test when the renderer refuses.
 void RenderToFile(const TevXArray<TevStitch>& design, const RenderOptions& options,
