@@ -1,7 +1,7 @@
 #include "schiffli/needles/needles_pattern_array.h"
 #include "schiffli/needles/npf_layout.h"
 #include "schiffli/needles/saurer_file_name.h"
-#include "schiffli/needles/whole_file.h"
+#include "schiffli/platform/whole_file.h"
 
 #include "schiffli/platform/mem_file.h"
 
@@ -39,5 +39,5 @@ bool TevSaurerNPArray::exp(const wchar_t* path) {
         return false;
     CMemFile mem;
     const bool built = size() < 2 ? WriteRecords(mem, StandInPatterns()) : WriteRecords(mem, *this);
-    return built && needles_io::ReplaceWholeFile(name, mem);
+    return built && ReplaceWholeFile(name.c_str(), mem);
 }

@@ -1,7 +1,7 @@
 #include "schiffli/needles/needles_pattern_array.h"
 #include "schiffli/needles/npf_layout.h"
 #include "schiffli/needles/saurer_file_name.h"
-#include "schiffli/needles/whole_file.h"
+#include "schiffli/platform/whole_file.h"
 
 #include "schiffli/platform/mem_file.h"
 
@@ -10,7 +10,7 @@ bool TevSaurerNPArray::imp(const wchar_t* path) {
     if (name.empty())
         return false;
     CMemFile mem;
-    if (!needles_io::ReadWholeFile(name, mem))
+    if (!ReadWholeFile(name.c_str(), mem))
         return false;
     clear();
     unsigned char record[npf::kRecordSize];

@@ -2,7 +2,7 @@
 #include "schiffli/needles/psr_layout.h"
 #include "schiffli/needles/saurer_data.h"
 #include "schiffli/needles/saurer_file_name.h"
-#include "schiffli/needles/whole_file.h"
+#include "schiffli/platform/whole_file.h"
 
 #include "schiffli/platform/mem_file.h"
 
@@ -80,7 +80,7 @@ bool loadSaurerData(const wchar_t* path, TevSaurerNPArray& patterns,
     if (name.empty())
         return false;
     CMemFile mem;
-    if (!needles_io::ReadWholeFile(name, mem))
+    if (!ReadWholeFile(name.c_str(), mem))
         return false;
     TevSaurerFileHeader header;
     if (mem.Read(header.data, sizeof header.data) != sizeof header.data ||

@@ -1,7 +1,7 @@
 #include "schiffli/needles/psr_layout.h"
 #include "schiffli/needles/saurer_data.h"
 #include "schiffli/needles/saurer_file_name.h"
-#include "schiffli/needles/whole_file.h"
+#include "schiffli/platform/whole_file.h"
 
 #include "schiffli/platform/mem_file.h"
 
@@ -63,5 +63,5 @@ bool saveSaurerData(const wchar_t* path, const TevSaurerNPArray& patterns,
     const TevSaurerFileHeader header = psr::MakeHeader();
     mem.Write(header.data, sizeof header.data);
     return WritePatterns(mem, patterns) && WriteRecords(mem, records) &&
-           needles_io::ReplaceWholeFile(name, mem);
+           ReplaceWholeFile(name.c_str(), mem);
 }

@@ -1,4 +1,4 @@
-#include "schiffli/needles/whole_file.h"
+#include "schiffli/platform/whole_file.h"
 
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/file.h"
@@ -7,25 +7,19 @@
 
 #include <cstdint>
 
-namespace needles_io {
-
-bool ReadWholeFile(const std::wstring& name, CMemFile& mem) {
+bool ReadWholeFile(const wchar_t* path, CMemFile& mem) {
     CFile file;
-    if (!file.Open(name.c_str(), CFile::modeRead))
+    if (!file.Open(path, CFile::modeRead))
         return false;
     const std::uint64_t length = file.GetLength();
     if (length > SIZE_MAX)
-        throw CFileException("file too large");
+        return false;
     unsigned char* data = mem.Resize(static_cast<std::size_t>(length));
-    // A file that shrank after it was measured gives what it still holds.
     mem.Resize(file.Read(data, static_cast<std::size_t>(length)));
     return true;
 }
 
-bool ReplaceWholeFile(const std::wstring& name, const CMemFile& mem) {
-    CAtomicFile target;
-    if (!target.Open(name.c_str()))
-        return false;
+bool CommitWholeFile(CAtomicFile& target, const CMemFile& mem) {
     try {
         target.Write(mem.Data(), mem.GetLength());
         target.Commit();
@@ -35,4 +29,7 @@ bool ReplaceWholeFile(const std::wstring& name, const CMemFile& mem) {
     return true;
 }
 
-} // namespace needles_io
+bool ReplaceWholeFile(const wchar_t* path, const CMemFile& mem) {
+    CAtomicFile target;
+    return target.Open(path) && CommitWholeFile(target, mem);
+}

@@ -1,0 +1,21 @@
+#ifndef SCHIFFLI_PLATFORM_WHOLE_FILE_H
+#define SCHIFFLI_PLATFORM_WHOLE_FILE_H
+
+class CAtomicFile;
+class CMemFile;
+
+// Every file of the library is read and written whole.
+
+// Reads the file into mem, standing at its start; false when it cannot be
+// opened or is too large to hold. A file that shrank after it was measured
+// gives what it still holds. Read faults throw CFileException.
+bool ReadWholeFile(const wchar_t* path, CMemFile& mem);
+
+// Writes mem's content to the opened target and renames it over the file;
+// false, with that file as it was, when either step fails.
+bool CommitWholeFile(CAtomicFile& target, const CMemFile& mem);
+
+// Opens the target and commits mem's content to it.
+bool ReplaceWholeFile(const wchar_t* path, const CMemFile& mem);
+
+#endif
