@@ -98,6 +98,7 @@ private:
     void SavePATHeader(CMemFile& mem);
     void SavePATRecord(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
     void SavePATCommand6(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
+    unsigned char OpenSectionCode() const;
     void SaveExtraStitch(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
     unsigned char GetStitchCode(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
     void SavePATTrailer(CMemFile& mem);

@@ -1,6 +1,7 @@
 #include "schiffli/core/saurer_file.h"
 #include "schiffli/core/stitch_type.h"
 #include "schiffli/pat/pat_layout.h"
+#include "schiffli/pat/pat_stitch_code.h"
 #include "schiffli/platform/mem_file.h"
 
 namespace {
@@ -32,6 +33,43 @@ void WriteVector(CMemFile& mem, TevStitch& stitch, unsigned char code, TevCoord<
     WriteRecord(mem, record);
 }
 
+// A vector replaces every field of the record it is built on, so its
+// bytes follow from its code and step alone.
+void PutVector(unsigned char* out, unsigned char code, int dx, int dy) {
+    const auto x = static_cast<unsigned short>(dx);
+    const auto y = static_cast<unsigned short>(dy);
+    out[0] = code;
+    out[1] = static_cast<unsigned char>(x >> 8);
+    out[2] = static_cast<unsigned char>(x & 0xFF);
+    out[3] = static_cast<unsigned char>(y >> 8);
+    out[4] = static_cast<unsigned char>(y & 0xFF);
+}
+
+// Writes the ordinary stitches from index i up to the next stitch of
+// another type and returns its index. The records gather in a buffer of
+// the function's own, which the compiler knows nothing else can touch.
+int WriteOrdinaryStitches(CMemFile& mem, const TevStitch* s, int i, int count,
+                          unsigned char sectionCode) {
+    constexpr int kBatch = 256;
+    unsigned char batch[kBatch * kPatRecordSize];
+    int filled = 0;
+    for (; i < count && s[i].getFlags() == kStitchNormal; ++i) {
+        const TevCoord<short> from = i ? s[i - 1].getPoint() : TevCoord<short>(0, 0);
+        const TevCoord<short> point = s[i].getPoint();
+        const bool inner = i != 0 && i != count - 1;
+        const unsigned char code = sectionCode ? sectionCode
+                                   : inner     ? PatStitchCode(from, point, s[i + 1].getPoint())
+                                               : static_cast<unsigned char>(kPatStitch);
+        PutVector(batch + filled * kPatRecordSize, code, point.x - from.x, from.y - point.y);
+        if (++filled == kBatch) {
+            mem.Write(batch, sizeof batch);
+            filled = 0;
+        }
+    }
+    mem.Write(batch, static_cast<std::size_t>(filled) * kPatRecordSize);
+    return i;
+}
+
 void WriteVectorIfMoved(CMemFile& mem, TevStitch& stitch, unsigned char code,
                         TevCoord<short> step) {
     if (step != TevCoord<short>(0, 0))
@@ -54,9 +92,30 @@ int CSaurerFile::SavePAT(const wchar_t* path, TevXArray<TevStitch>& stitches) {
         static_cast<std::size_t>(kPatRecordSize) *
         (kPatHeaderRecords + kPatTrailerRecords + static_cast<std::size_t>(stitches.length())));
     SavePATHeader(mem);
-    for (int i = 0; i < stitches.length(); ++i)
-        SavePATRecord(mem, stitches, i);
+    // Runs of ordinary stitches are written apart; every other stitch goes
+    // through SavePATRecord, the only place where a section opens or closes.
+    const int count = stitches.length();
+    unsigned char sectionCode = 0;
+    int i = 0;
+    while (i < count) {
+        if (stitches[i].getFlags() == kStitchNormal) {
+            i = WriteOrdinaryStitches(mem, stitches.data(), i, count, sectionCode);
+            continue;
+        }
+        SavePATRecord(mem, stitches, i++);
+        sectionCode = OpenSectionCode();
+    }
     SavePATTrailer(mem);
+}
+
+// The code an open section gives its ordinary stitches (section 7 over
+// section 6 over the borer), or 0 when none is open.
+unsigned char CSaurerFile::OpenSectionCode() const {
+    if (m_bPatMode7)
+        return kPatSection7;
+    if (m_bPatMode6)
+        return kPatSection6;
+    return m_bPatBorer ? m_nPatBorerCode : 0;
 }
 
 void CSaurerFile::SavePATHeader(CMemFile& mem) {
