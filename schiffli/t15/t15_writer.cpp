@@ -44,15 +44,44 @@ struct StepHalves {
     T15Record x[2 * kT15LongestStep + 1];
     T15Record y[2 * kT15LongestStep + 1];
 
-    void Write(CMemFile& mem, int dx, int dy) const {
+    void Put(unsigned char* out, int dx, int dy) const {
         const T15Record& a = x[dx + kT15LongestStep];
         const T15Record& b = y[dy + kT15LongestStep];
-        T15Record record;
         for (int i = 0; i < kT15RecordSize; ++i)
-            record.bytes[i] = static_cast<unsigned char>(a.bytes[i] | b.bytes[i]);
-        mem.Write(record.bytes, kT15RecordSize);
+            out[i] = static_cast<unsigned char>(a.bytes[i] | b.bytes[i]);
     }
 };
+
+// An ordinary stitch that is one step with no state to change is a single
+// record. Writes such stitches from index i on, dropping short ones, and
+// returns the index of the first stitch that needs more. The records gather
+// in a buffer of the function's own, which the compiler knows nothing else
+// can touch.
+int WritePlainStitches(CMemFile& mem, const StepHalves& halves, const TevStitch* s, int i,
+                       int count, TevCoord<short>& current, int limit, short minStitch) {
+    constexpr int kBatch = 256;
+    unsigned char batch[kBatch * kT15RecordSize];
+    int filled = 0;
+    TevCoord<short> at = current;
+    for (; i < count && s[i].getFlags() == kStitchNormal; ++i) {
+        const TevCoord<short> point = s[i].getPoint();
+        const int dx = point.x - at.x;
+        const int dy = at.y - point.y;
+        if (!longerThan(dx, dy, minStitch))
+            continue;
+        if (!isSingleStep(dx, dy, limit))
+            break;
+        at = point;
+        halves.Put(batch + filled * kT15RecordSize, dx, dy);
+        if (++filled == kBatch) {
+            mem.Write(batch, sizeof batch);
+            filled = 0;
+        }
+    }
+    mem.Write(batch, static_cast<std::size_t>(filled) * kT15RecordSize);
+    current = at;
+    return i;
+}
 
 } // namespace
 
@@ -78,26 +107,19 @@ int CSaurerFile::SaveT15(const wchar_t* path, TevXArray<TevStitch>& stitches) {
         SaveT15Coord(y, 0, static_cast<short>(v));
     }
     SaveT15Header(mem);
-    // An ordinary stitch that is one step with no state to change is a
-    // single record, written here; every other stitch goes through SaveT15Record.
+    // Runs of plain stitches are written apart; every other stitch goes
+    // through SaveT15Record, and the first one always does.
     const int limit = T15StepLimit(m_nMaxStitch);
     const short minStitch = m_nMinStitch;
     TevCoord<short> current = m_ptCurrent;
     bool plain = false;
     const int count = stitches.length();
     for (int i = 0; i < count; ++i) {
-        const TevStitch& stitch = stitches[i];
-        if (plain && stitch.getFlags() == kStitchNormal) {
-            const TevCoord<short> point = stitch.getPoint();
-            const int dx = point.x - current.x;
-            const int dy = current.y - point.y;
-            if (!longerThan(dx, dy, minStitch))
-                continue;
-            if (isSingleStep(dx, dy, limit)) {
-                current = point;
-                halves.Write(mem, dx, dy);
-                continue;
-            }
+        if (plain) {
+            i = WritePlainStitches(mem, halves, stitches.data(), i, count, current, limit,
+                                   minStitch);
+            if (i == count)
+                break;
         }
         m_ptCurrent = current;
         SaveT15Record(mem, stitches, i, steps);
