@@ -76,25 +76,31 @@ double WriteFloorSeconds(const std::string& target, std::size_t bytes) {
     return SecondsSince(start);
 }
 
-double ReadFloorSeconds(const std::string& path) {
-    const auto start = Clock::now();
+FileBytes ReadFileBytes(const std::string& path, std::size_t& size) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     struct stat st;
     if (fd < 0 || ::fstat(fd, &st) != 0)
         throw std::runtime_error("floor open failed");
-    std::unique_ptr<char[]> data(new char[std::size_t(st.st_size)]);
+    size = std::size_t(st.st_size);
+    FileBytes data(new char[size]);
     std::size_t got = 0;
-    while (got < std::size_t(st.st_size)) {
-        const ssize_t r = ::read(fd, data.get() + got, std::size_t(st.st_size) - got);
+    while (got < size) {
+        const ssize_t r = ::read(fd, data.get() + got, size - got);
         if (r <= 0)
             break;
         got += std::size_t(r);
     }
     ::close(fd);
-    const double s = SecondsSince(start);
-    if (got != std::size_t(st.st_size))
+    if (got != size)
         throw std::runtime_error("floor read failed");
-    return s;
+    return data;
+}
+
+double ReadFloorSeconds(const std::string& path) {
+    const auto start = Clock::now();
+    std::size_t size = 0;
+    const FileBytes bytes = ReadFileBytes(path, size);
+    return SecondsSince(start);
 }
 
 std::size_t FileSize(const std::string& path) {

@@ -2,6 +2,7 @@
 #define SCHIFFLI_BENCH_BENCH_FILES_H
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 // A scratch folder for the benchmark's files, made once per process.
@@ -15,6 +16,10 @@ double WriteFloorSeconds(const std::string& target, std::size_t bytes);
 // The I/O floor of a read: the whole file read into memory. Returns the
 // seconds taken.
 double ReadFloorSeconds(const std::string& path);
+
+// The whole file, read into memory the plain way; its size goes to size.
+using FileBytes = std::unique_ptr<char[]>;
+FileBytes ReadFileBytes(const std::string& path, std::size_t& size);
 
 std::size_t FileSize(const std::string& path);
 

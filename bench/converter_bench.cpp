@@ -86,12 +86,13 @@ void Read(benchmark::State& state, const char* ext) {
         // Each floor runs alone, as the read did, so none of them finds the
         // memory of another in its way.
         floor += ReadFloorSeconds(path);
-        list += ListFloorSeconds(length);
+        list += ListFloorSeconds(path, length);
     }
     Report(state, n, FileSize(path), op, floor);
-    // Reading the file is the read's floor; building its list costs more
-    // than that, and the part of the read beyond both is the reader's own.
-    state.counters["list_floor_ns_per_stitch"] = list / double(state.iterations()) / n * 1e9;
+    // Reading the file is the read's floor. Reading it and building a list
+    // as long as the read's is the floor of a whole read; the part of the
+    // read beyond that is the reader's own.
+    state.counters["whole_read_floor_ns_per_stitch"] = list / double(state.iterations()) / n * 1e9;
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
