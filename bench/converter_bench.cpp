@@ -2,7 +2,7 @@
 // that the ratio between them holds on a busy machine.
 #include "bench/bench_design.h"
 #include "bench/bench_files.h"
-#include "bench/list_floor.h"
+#include "bench/whole_read_floor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,7 +86,7 @@ void Read(benchmark::State& state, const char* ext) {
         // Each floor runs alone, as the read did, so none of them finds the
         // memory of another in its way.
         floor += ReadFloorSeconds(path);
-        list += ListFloorSeconds(path, length);
+        list += WholeReadFloorSeconds(path, length);
     }
     Report(state, n, FileSize(path), op, floor);
     // Reading the file is the read's floor. Reading it and building a list

@@ -1,5 +1,5 @@
-#ifndef SCHIFFLI_BENCH_LIST_FLOOR_H
-#define SCHIFFLI_BENCH_LIST_FLOOR_H
+#ifndef SCHIFFLI_BENCH_WHOLE_READ_FLOOR_H
+#define SCHIFFLI_BENCH_WHOLE_READ_FLOOR_H
 
 #include <string>
 
@@ -9,6 +9,6 @@
 // as a reader gives it back before its caller takes the list. Whatever a
 // reader does, it does at least this, and it meets the same costs of
 // taking and returning memory. Returns the seconds taken.
-double ListFloorSeconds(const std::string& path, int n);
+double WholeReadFloorSeconds(const std::string& path, int n);
 
 #endif

@@ -1,4 +1,4 @@
-#include "bench/list_floor.h"
+#include "bench/whole_read_floor.h"
 
 #include "bench/bench_files.h"
 #include "schiffli/schiffli.h"
@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-double ListFloorSeconds(const std::string& path, int n) {
+double WholeReadFloorSeconds(const std::string& path, int n) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     std::size_t size = 0;
