@@ -1,6 +1,8 @@
 #ifndef SCHIFFLI_HOST_TEV_XARRAY_H
 #define SCHIFFLI_HOST_TEV_XARRAY_H
 
+#include "schiffli/host/large_block.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -37,7 +39,7 @@ public:
     void remove(int i) { m_items.erase(m_items.begin() + i); }
 
     // Empties the array and releases its storage.
-    void reset() { std::vector<T>().swap(m_items); }
+    void reset() { Items().swap(m_items); }
 
     // Empties the array but keeps its storage for reuse.
     void clear() { m_items.clear(); }
@@ -51,7 +53,8 @@ public:
     const T* data() const { return m_items.data(); }
 
 private:
-    std::vector<T> m_items;
+    using Items = std::vector<T, LargeBlockAllocator<T>>;
+    Items m_items;
 };
 
 #endif

@@ -1,13 +1,16 @@
 #ifndef SCHIFFLI_PLATFORM_MEM_FILE_H
 #define SCHIFFLI_PLATFORM_MEM_FILE_H
 
+#include "schiffli/host/large_block.h"
+
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 // A growable file in memory with a read/write position. Storage grows
-// geometrically, so building a file stays linear in its size.
+// geometrically, so building a file stays linear in its size; a very large
+// file lives in a block mapped on its own.
 class CMemFile {
 public:
     enum SeekFrom { begin, current, end };
@@ -15,7 +18,7 @@ public:
     CMemFile() = default;
     CMemFile(const CMemFile&) = delete;
     CMemFile& operator=(const CMemFile&) = delete;
-    ~CMemFile() { std::free(m_data); }
+    ~CMemFile() { Release(); }
 
     void Write(const void* src, std::size_t n) {
         if (n == 0)
@@ -86,7 +89,7 @@ public:
     }
 
     void Close() {
-        std::free(m_data);
+        Release();
         m_data = nullptr;
         m_capacity = m_length = m_pos = 0;
     }
@@ -96,11 +99,26 @@ private:
         std::size_t cap = m_capacity ? m_capacity : 1024;
         while (cap < need)
             cap = cap * 2 > cap ? cap * 2 : need;
-        void* p = std::realloc(m_data, cap);
-        if (!p)
-            throw std::bad_alloc();
-        m_data = static_cast<unsigned char*>(p);
+        if (IsLargeBlock(cap)) {
+            auto* p = static_cast<unsigned char*>(AllocateLargeBlock(cap));
+            if (m_length)
+                std::memcpy(p, m_data, m_length);
+            Release();
+            m_data = p;
+        } else {
+            void* p = std::realloc(m_data, cap);
+            if (!p)
+                throw std::bad_alloc();
+            m_data = static_cast<unsigned char*>(p);
+        }
         m_capacity = cap;
+    }
+
+    void Release() {
+        if (IsLargeBlock(m_capacity))
+            FreeLargeBlock(m_data, m_capacity);
+        else
+            std::free(m_data);
     }
 
     unsigned char* m_data = nullptr;

@@ -1,5 +1,8 @@
 #include "schiffli/platform/mem_file.h"
+#include "schiffli/platform/whole_file.h"
 #include "tests/support/test_files.h"
+
+#include <cstring>
 
 namespace {
 
@@ -37,6 +40,59 @@ TEST(CMemFileTest, LargeFilesKeepEveryByte) {
     ASSERT_EQ(m.GetLength(), std::size_t(1) << 20);
     for (std::size_t i = 0; i < m.GetLength(); i += 4099)
         ASSERT_EQ(m.Data()[i], static_cast<unsigned char>(i * 7));
+}
+
+unsigned char PatternAt(std::size_t i) { return static_cast<unsigned char>(i * 7 ^ i >> 16); }
+
+// Larger than a mapped block's threshold, and not a whole number of pages.
+constexpr std::size_t kLargeFileBytes = kLargeBlockBytes + kLargeBlockBytes / 4 + 4099;
+
+void WritePattern(CMemFile& m, std::size_t bytes) {
+    Bytes chunk(4099);
+    for (std::size_t at = 0; at < bytes; at += chunk.size()) {
+        const std::size_t n = std::min(chunk.size(), bytes - at);
+        for (std::size_t i = 0; i < n; ++i)
+            chunk[i] = PatternAt(at + i);
+        m.Write(chunk.data(), n);
+    }
+}
+
+void ExpectPattern(const CMemFile& m, std::size_t bytes) {
+    ASSERT_EQ(m.GetLength(), bytes);
+    for (std::size_t i = 0; i < bytes; ++i)
+        if (m.Data()[i] != PatternAt(i))
+            FAIL() << "byte " << i;
+}
+
+TEST(CMemFileTest, GrowsIntoALargeBlockKeepingEveryByte) {
+    CMemFile m;
+    WritePattern(m, kLargeFileBytes);
+    ExpectPattern(m, kLargeFileBytes);
+
+    m.Seek(3, CMemFile::end);
+    m.WriteByte(0xEE);
+    EXPECT_EQ(ToHex(Bytes(m.Data() + kLargeFileBytes, m.Data() + m.GetLength())), "00 00 00 EE");
+
+    m.Resize(kLargeFileBytes);
+    ExpectPattern(m, kLargeFileBytes);
+    m.Close();
+    EXPECT_EQ(m.GetLength(), 0u);
+    m.Write("ab", 2);
+    EXPECT_EQ(ToHex(Bytes(m.Data(), m.Data() + m.GetLength())), "61 62");
+}
+
+class CMemFileDiskTest : public TempDirTest {};
+
+TEST_F(CMemFileDiskTest, LargeFileIsWrittenAndReadBackWhole) {
+    CMemFile out;
+    out.Reserve(kLargeFileBytes);
+    WritePattern(out, kLargeFileBytes);
+    ASSERT_TRUE(ReplaceWholeFile(WPath("large.bin").c_str(), out));
+
+    CMemFile in;
+    ASSERT_TRUE(ReadWholeFile(WPath("large.bin").c_str(), in));
+    EXPECT_EQ(in.GetPosition(), 0u);
+    ExpectPattern(in, kLargeFileBytes);
 }
 
 } // namespace
