@@ -82,7 +82,7 @@ FileBytes ReadFileBytes(const std::string& path, std::size_t& size) {
     if (fd < 0 || ::fstat(fd, &st) != 0)
         throw std::runtime_error("floor open failed");
     size = std::size_t(st.st_size);
-    FileBytes data(new char[size]);
+    FileBytes data(LargeBlockAllocator<char>().allocate(size), FreeFileBytes{size});
     std::size_t got = 0;
     while (got < size) {
         const ssize_t r = ::read(fd, data.get() + got, size - got);

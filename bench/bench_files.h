@@ -1,6 +1,8 @@
 #ifndef SCHIFFLI_BENCH_BENCH_FILES_H
 #define SCHIFFLI_BENCH_BENCH_FILES_H
 
+#include "schiffli/host/large_block.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -17,8 +19,14 @@ double WriteFloorSeconds(const std::string& target, std::size_t bytes);
 // seconds taken.
 double ReadFloorSeconds(const std::string& path);
 
-// The whole file, read into memory the plain way; its size goes to size.
-using FileBytes = std::unique_ptr<char[]>;
+// The whole file, read into memory the plain way, in storage taken as the
+// library takes it (a very large file on huge pages), so that no floor pays
+// for memory more than the converter does; its size goes to size.
+struct FreeFileBytes {
+    std::size_t size;
+    void operator()(char* p) const { LargeBlockAllocator<char>().deallocate(p, size); }
+};
+using FileBytes = std::unique_ptr<char[], FreeFileBytes>;
 FileBytes ReadFileBytes(const std::string& path, std::size_t& size);
 
 std::size_t FileSize(const std::string& path);
