@@ -6,10 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,16 +32,36 @@ std::string PathFor(const char* ext, int n) {
 
 std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
 
-void Report(benchmark::State& state, int n, std::size_t bytes, double op, double floor) {
+// The seconds of the converter and of its floor, iteration by iteration.
+struct Timings {
+    double op = 0, floor = 0;
+    std::vector<double> own;
+
+    void Add(double opSeconds, double floorSeconds) {
+        op += opSeconds;
+        floor += floorSeconds;
+        own.push_back(opSeconds - floorSeconds);
+    }
+
+    // What the converter adds to its floor in a typical iteration: a median,
+    // since one slow fsync in either would swing a mean by more than the
+    // converter costs.
+    double MedianOwn() {
+        std::nth_element(own.begin(), own.begin() + std::ptrdiff_t(own.size() / 2), own.end());
+        return own[own.size() / 2];
+    }
+};
+
+void Report(benchmark::State& state, int n, std::size_t bytes, Timings& t) {
     const double iterations = double(state.iterations());
     state.SetItemsProcessed(state.iterations() * n);
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
-    state.counters["ns_per_stitch"] = op / iterations / n * 1e9;
-    state.counters["floor_ns_per_stitch"] = floor / iterations / n * 1e9;
-    state.counters["ratio_to_floor"] = op / floor;
-    // What the converter adds to its floor: the figure that should stay flat
-    // across sizes, where the floor's fixed costs (an fsync) dominate small files.
-    state.counters["own_ns_per_stitch"] = (op - floor) / iterations / n * 1e9;
+    state.counters["ns_per_stitch"] = t.op / iterations / n * 1e9;
+    state.counters["floor_ns_per_stitch"] = t.floor / iterations / n * 1e9;
+    state.counters["ratio_to_floor"] = t.op / t.floor;
+    // The figure that should stay flat across sizes, where the floor's fixed
+    // costs (an fsync) dominate small files.
+    state.counters["own_ns_per_stitch"] = t.MedianOwn() / n * 1e9;
 }
 
 void Save(benchmark::State& state, const char* ext) {
@@ -47,17 +70,16 @@ void Save(benchmark::State& state, const char* ext) {
     const std::string path = PathFor(ext, n);
     const std::string floorPath = path + ".floor-target";
     CSaurerFile converter;
-    double op = 0, floor = 0;
+    Timings t;
     for (auto _ : state) {
         const auto start = Clock::now();
         if (!converter.Save(Wide(path).c_str(), design))
             throw std::runtime_error("save failed");
         const double s = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(s);
-        op += s;
-        floor += WriteFloorSeconds(floorPath, FileSize(path));
+        t.Add(s, WriteFloorSeconds(floorPath, FileSize(path)));
     }
-    Report(state, n, FileSize(path), op, floor);
+    Report(state, n, FileSize(path), t);
 }
 
 void Read(benchmark::State& state, const char* ext) {
@@ -69,30 +91,31 @@ void Read(benchmark::State& state, const char* ext) {
         if (!converter.Save(Wide(path).c_str(), design))
             throw std::runtime_error("save failed");
     }
-    double op = 0, floor = 0, list = 0;
+    Timings t;
+    double whole = 0;
     for (auto _ : state) {
         int length = 0;
+        double s = 0;
         {
             TevXArray<TevStitch> back;
             const auto start = Clock::now();
             if (!converter.Read(Wide(path).c_str(), back))
                 throw std::runtime_error("read failed");
-            const double s = std::chrono::duration<double>(Clock::now() - start).count();
+            s = std::chrono::duration<double>(Clock::now() - start).count();
             state.SetIterationTime(s);
-            op += s;
             benchmark::DoNotOptimize(back.data());
             length = back.length();
         }
         // Each floor runs alone, as the read did, so none of them finds the
         // memory of another in its way.
-        floor += ReadFloorSeconds(path);
-        list += WholeReadFloorSeconds(path, length);
+        t.Add(s, ReadFloorSeconds(path));
+        whole += WholeReadFloorSeconds(path, length);
     }
-    Report(state, n, FileSize(path), op, floor);
+    Report(state, n, FileSize(path), t);
     // Reading the file is the read's floor. Reading it and building a list
     // as long as the read's is the floor of a whole read; the part of the
     // read beyond that is the reader's own.
-    state.counters["whole_read_floor_ns_per_stitch"] = list / double(state.iterations()) / n * 1e9;
+    state.counters["whole_read_floor_ns_per_stitch"] = whole / double(state.iterations()) / n * 1e9;
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
