@@ -82,7 +82,10 @@ public:
     // Sets the length to n bytes and returns the storage to fill them;
     // the position goes to the start.
     unsigned char* Resize(std::size_t n) {
-        Reserve(n);
+        // Exactly n: a file read whole does not grow, and memory beyond it
+        // would only push the caller's next blocks onto fresh pages.
+        if (n > m_capacity)
+            SetCapacity(n);
         m_length = n;
         m_pos = 0;
         return m_data;
@@ -99,6 +102,10 @@ private:
         std::size_t cap = m_capacity ? m_capacity : 1024;
         while (cap < need)
             cap = cap * 2 > cap ? cap * 2 : need;
+        SetCapacity(cap);
+    }
+
+    void SetCapacity(std::size_t cap) {
         if (IsLargeBlock(cap)) {
             auto* p = static_cast<unsigned char*>(AllocateLargeBlock(cap));
             if (m_length)
