@@ -138,14 +138,8 @@ void CSaurerFile::SavePATRecord(CMemFile& mem, TevXArray<TevStitch>& stitches, i
     TevSaurer record = stitch.getSaurer();
     switch (stitch.getFlags()) {
     case kStitchNormal: {
-        unsigned char code = GetStitchCode(mem, stitches, index);
-        if (m_bPatBorer)
-            code = m_nPatBorerCode;
-        if (m_bPatMode6)
-            code = kPatSection6;
-        if (m_bPatMode7)
-            code = kPatSection7;
-        WriteVector(mem, stitch, code, step);
+        const unsigned char section = OpenSectionCode();
+        WriteVector(mem, stitch, section ? section : GetStitchCode(mem, stitches, index), step);
         break;
     }
     case kStitchJump:
