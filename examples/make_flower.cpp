@@ -4,7 +4,7 @@
 // centre for a borer eyelet.
 // Units are tenths of a millimetre; the flower is 60 mm across.
 
-#include "tools/schiffli/stitch_csv.h"
+#include "tools/schiffli/formats/stitch_csv.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/sample_designs.h"
-#include "tools/schiffli/dst_check.h"
-#include "tools/schiffli/dst_reader.h"
-#include "tools/schiffli/dst_writer.h"
+#include "tools/schiffli/formats/dst_reader.h"
+#include "tools/schiffli/formats/dst_writer.h"
+#include "tools/schiffli/inspect/dst_check.h"
 
 // Any bytes as a DST file, for the checker and the reader. Properties: a
 // file the writer made has nothing for the checker to find and reads back;

@@ -1,6 +1,6 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/sample_designs.h"
-#include "tools/schiffli/stitch_json.h"
+#include "tools/schiffli/formats/stitch_json.h"
 
 #include <sstream>
 

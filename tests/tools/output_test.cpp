@@ -1,5 +1,5 @@
 #include "tests/support/test_files.h"
-#include "tools/schiffli/batch_progress.h"
+#include "tools/schiffli/batch/batch_progress.h"
 #include "tools/schiffli/whole_file.h"
 
 #include <ostream>

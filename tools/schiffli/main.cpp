@@ -1,5 +1,5 @@
 #include "schiffli/schiffli.h"
-#include "tools/schiffli/commands.h"
+#include "tools/schiffli/commands/commands.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,0 +1,32 @@
+#include "tests/tools/tool_test.h"
+#include "tools/schiffli/commands/commands.h"
+
+namespace {
+
+using HelpTest = ToolTest;
+
+TEST_F(HelpTest, EveryCommandHasHelpWithAnExample) {
+    CLI::App app;
+    for (const Command& command : AllCommands())
+        command.add(app);
+    const ToolRun top = Run({"--help"});
+    EXPECT_EQ(top.exitCode, 0);
+    for (const CLI::App* sub : app.get_subcommands({})) {
+        const std::string name = sub->get_name();
+        EXPECT_NE(top.out.find(name), std::string::npos) << name;
+        const ToolRun run = Run({name, "--help"});
+        EXPECT_EQ(run.exitCode, 0) << name;
+        EXPECT_NE(run.out.find("Example"), std::string::npos) << name << ":\n" << run.out;
+        EXPECT_NE(run.out.find("schiffli " + name + " "), std::string::npos) << name;
+    }
+}
+
+TEST_F(HelpTest, NoCommandShowsTheOverviewAndUnknownOnesAreUsageErrors) {
+    const ToolRun none = Run({});
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_NE(none.out.find("convert"), std::string::npos) << none.out;
+    EXPECT_EQ(Run({"frobnicate"}).exitCode, 2);
+    EXPECT_EQ(Run({"convert", "--bogus", "a.csv", "b.csv"}).exitCode, 2);
+}
+
+} // namespace

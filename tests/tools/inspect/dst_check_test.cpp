@@ -1,0 +1,95 @@
+#include "tools/schiffli/formats/dst_layout.h"
+#include "tools/schiffli/formats/dst_writer.h"
+#include "tools/schiffli/inspect/dst_check.h"
+
+#include "tests/support/test_files.h"
+#include "tests/tools/formats/dst_test_designs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::vector<std::string> Findings(const Bytes& file) {
+    std::vector<std::string> out;
+    for (const DstFinding& f : CheckDst(file.data(), file.size()))
+        out.push_back(std::to_string(f.offset) + ": " + f.message);
+    return out;
+}
+
+// Stitch to (10, 0), colour change, jump to (10, -20) in design terms.
+Bytes CleanFile() {
+    return EncodeDst(MakeDesign({{0, 10, 0, 0}, {2, 10, 0, 0}, {1, 10, -20, 0}}), "a");
+}
+
+Bytes HeaderOfCleanFile() {
+    const Bytes file = CleanFile();
+    return Bytes(file.begin(), file.begin() + kDstHeaderSize);
+}
+
+void Put(Bytes& file, std::size_t offset, const std::string& text) {
+    std::copy(text.begin(), text.end(), file.begin() + long(offset));
+}
+
+TEST(DstCheck, AFileOfOurWriterIsClean) {
+    EXPECT_TRUE(Findings(CleanFile()).empty());
+}
+
+TEST(DstCheck, HeaderValuesThatDisagreeWithTheRecords) {
+    Bytes file = CleanFile();
+    Put(file, 23, "      4"); // ST: three records
+    Put(file, 34, "  0");     // CO: one
+    Put(file, 87, "-   20");  // AY: the jump went up by 20
+    Put(file, 41, "  1x0");   // +X: unreadable
+    const std::vector<std::string> expected = {
+        "20: header field ST: says 4, the records give 3",
+        "31: header field CO: says 0, the records give 1",
+        "38: header field +X: is missing or unreadable",
+        "84: header field AY: says -20, the records give 20",
+    };
+    EXPECT_EQ(Findings(file), expected);
+}
+
+TEST(DstCheck, GarbageHeaderIsOneFinding) {
+    Bytes file = CleanFile();
+    std::fill(file.begin(), file.begin() + kDstHeaderSize, 'x');
+    EXPECT_EQ(Findings(file),
+              std::vector<std::string>{"0: no DST header: none of its fields is where it belongs"});
+}
+
+TEST(DstCheck, RecordsAndTheirEnd) {
+    const Bytes header = HeaderOfCleanFile();
+    const struct {
+        const char* what;
+        const char* records;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"unused bits",
+         "05 00 03  00 00 C3  53 A0 83  00 00 F3",
+         {"518: record has bits set that no move uses"}},
+        {"no end record", "05 00 03  00 00 C3  50 A0 83", {"521: no end record"}},
+        {"partial record",
+         "05 00 03  00 00 C3  50 A0 83  05",
+         {"521: no end record", "521: 1 byte, too few for a whole record"}},
+        {"bytes behind the end",
+         "05 00 03  00 00 C3  50 A0 83  00 00 F3  1A",
+         {"524: 1 byte behind the end record"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Findings(Concat({header, FromHex(c.records)})), c.findings);
+    }
+}
+
+TEST(DstCheck, ShortFilesEmptyDesignsAndRunawayMoves) {
+    EXPECT_EQ(Findings(Bytes(100, ' ')),
+              std::vector<std::string>{"0: shorter than the 512-byte DST header"});
+    EXPECT_EQ(Findings(EncodeDst(MakeDesign({}), "")),
+              std::vector<std::string>{"512: no stitch records behind the DST header"});
+    const Bytes header = HeaderOfCleanFile();
+    EXPECT_EQ(Findings(Concat({header, Repeat(FromHex("A5 05 07"), 300)})),
+              std::vector<std::string>{"1322: record moves beyond the design's coordinate range"});
+}
+
+} // namespace

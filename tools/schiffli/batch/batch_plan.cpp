@@ -1,0 +1,62 @@
+#include "tools/schiffli/batch/batch_plan.h"
+
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/whole_file.h"
+
+#include <algorithm>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> folderFiles(const fs::path& folder, const std::string& extension) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const DesignFormat* format = FindDesignFormat(entry.path());
+        if (entry.is_regular_file(ec) && format && format->extension != extension)
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The same file reached by two spellings counts once.
+std::string identity(const fs::path& path) {
+    std::error_code ec;
+    const fs::path canonical = fs::weakly_canonical(path, ec);
+    return (ec ? path : canonical).string();
+}
+
+} // namespace
+
+std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
+                                const std::string& extension, const fs::path& outDir) {
+    std::vector<BatchJob> jobs;
+    for (const std::string& input : inputs) {
+        std::error_code ec;
+        if (fs::is_directory(input, ec)) {
+            for (const fs::path& file : folderFiles(input, extension))
+                jobs.push_back({file, {}, {}});
+        } else {
+            jobs.push_back({input, {}, {}});
+        }
+    }
+    std::map<std::string, const BatchJob*> claimed;
+    for (BatchJob& job : jobs) {
+        const fs::path dir = outDir.empty() ? job.input.parent_path() : outDir;
+        job.output = dir / job.input.stem();
+        job.output += "." + extension;
+        const std::string target = identity(job.output);
+        const auto earlier = claimed.find(target);
+        if (target == identity(job.input))
+            job.error = "the output would replace the input";
+        else if (earlier != claimed.end())
+            job.error = DisplayPath(job.output) + " is already the output of " +
+                        DisplayPath(earlier->second->input);
+        else
+            claimed[target] = &job;
+    }
+    return jobs;
+}

@@ -1,0 +1,118 @@
+#include "tools/schiffli/batch/batch_plan.h"
+#include "tools/schiffli/batch/batch_progress.h"
+#include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/setting_option.h"
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/machine_formats.h"
+#include "tools/schiffli/whole_file.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <iostream>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct BatchArgs {
+    std::vector<std::string> inputs;
+    std::string to;
+    std::string outDir;
+    unsigned jobs = 0;
+    std::vector<std::string> settings;
+};
+
+void convertOne(const BatchJob& job, const DesignOptions& options, BatchProgress& progress) {
+    if (!job.error.empty())
+        return progress.Failed(DisplayPath(job.input) + ": " + job.error);
+    Design design;
+    std::string error;
+    if (LoadDesign(job.input, options, design, error) &&
+        SaveDesign(job.output, options, design, error))
+        progress.Converted(DisplayPath(job.input), DisplayPath(job.output));
+    else
+        progress.Failed(error);
+}
+
+// Each worker takes the next job until none is left. The library keeps its
+// running state in the converter object, so every file gets a converter of
+// its own, copied from one made here once.
+void runJobs(const std::vector<BatchJob>& jobs, const DesignOptions& options, unsigned workers,
+             BatchProgress& progress) {
+    const CSaurerFile prototype = MakeConverter(options);
+    DesignOptions shared = options;
+    shared.prototype = &prototype;
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> threads;
+    for (unsigned w = 0; w < workers; ++w)
+        threads.emplace_back([&] {
+            for (std::size_t i; (i = next++) < jobs.size();)
+                convertOne(jobs[i], shared, progress);
+        });
+    for (std::thread& t : threads)
+        t.join();
+}
+
+bool knownExtension(const std::string& extension) {
+    for (const DesignFormat& format : DesignFormats())
+        if (extension == format.extension)
+            return true;
+    return false;
+}
+
+int runBatch(const BatchArgs& args) {
+    DesignOptions options;
+    std::string error;
+    if (!ParseSettings(args.settings, options, error))
+        return ReportUsageError(error);
+    std::string to = args.to;
+    std::transform(to.begin(), to.end(), to.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (!to.empty() && to[0] == '.')
+        to.erase(0, 1);
+    if (!knownExtension(to))
+        return ReportUsageError("--to " + args.to + ": unknown format (known: " + FormatList() +
+                                ")");
+    std::error_code ec;
+    if (!args.outDir.empty() && !fs::is_directory(args.outDir, ec) &&
+        !fs::create_directories(args.outDir, ec))
+        return ReportFailure(args.outDir + ": cannot create the folder: " + ec.message());
+    const std::vector<BatchJob> jobs = PlanBatch(args.inputs, to, args.outDir);
+    if (jobs.empty())
+        return ReportFailure("no files to convert");
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned workers = std::min<std::size_t>(args.jobs ? args.jobs : cores, jobs.size());
+    BatchProgress progress(int(jobs.size()), stderr, ::isatty(2) == 1);
+    runJobs(jobs, options, workers, progress);
+    const int failed = progress.Finish();
+    std::cout << "converted " << jobs.size() - std::size_t(failed) << " of " << jobs.size()
+              << (jobs.size() == 1 ? " file" : " files");
+    if (failed)
+        std::cout << ", " << failed << " failed";
+    std::cout << '\n';
+    return failed ? kExitFailed : kExitOk;
+}
+
+} // namespace
+
+void AddBatchCommand(CLI::App& app) {
+    auto args = std::make_shared<BatchArgs>();
+    CLI::App* sub = app.add_subcommand(
+        "batch", "Convert many files at once, in parallel; one failed file does not stop the rest");
+    sub->add_option("INPUTS", args->inputs, "Files, or folders whose designs to convert")
+        ->required();
+    sub->add_option("--to", args->to, "Format to write: " + FormatList())->required();
+    sub->add_option("--out", args->outDir,
+                    "Folder for the outputs (created when missing); default: beside each input");
+    sub->add_option("--jobs", args->jobs, "Files converted at once; default: one per core")
+        ->check(CLI::PositiveNumber);
+    AddSettingOption(sub, args->settings);
+    AddExamples(sub, {"schiffli batch tapes/ --to pat --out converted/",
+                      "schiffli batch a.t15 b.t15 --to csv"});
+    SetCommandAction(sub, [args] { return runBatch(*args); });
+}

@@ -1,0 +1,54 @@
+#include "tools/schiffli/commands/commands.h"
+
+#include <iostream>
+#include <map>
+
+#define SCHIFFLI_COMMAND(add) void add(CLI::App& app);
+#include "tools/schiffli/commands/command_list.h"
+#undef SCHIFFLI_COMMAND
+
+namespace {
+
+std::map<CLI::App*, std::function<int()>>& actions() {
+    static std::map<CLI::App*, std::function<int()>> all;
+    return all;
+}
+
+} // namespace
+
+const std::vector<Command>& AllCommands() {
+#define SCHIFFLI_COMMAND(add) {add},
+    static const std::vector<Command> all = {
+#include "tools/schiffli/commands/command_list.h"
+    };
+#undef SCHIFFLI_COMMAND
+    return all;
+}
+
+void SetCommandAction(CLI::App* sub, std::function<int()> action) {
+    actions()[sub] = std::move(action);
+}
+
+int RunSelectedCommand() {
+    for (auto& [sub, action] : actions())
+        if (sub->parsed())
+            return action();
+    return kExitUsage;
+}
+
+int ReportFailure(const std::string& message) {
+    std::cerr << "schiffli: " << message << '\n';
+    return kExitFailed;
+}
+
+int ReportUsageError(const std::string& message) {
+    std::cerr << "schiffli: " << message << '\n';
+    return kExitUsage;
+}
+
+void AddExamples(CLI::App* sub, const std::vector<std::string>& examples) {
+    std::string text = examples.size() == 1 ? "\nExample:\n" : "\nExamples:\n";
+    for (const std::string& example : examples)
+        text += "  " + example + "\n";
+    sub->footer(text);
+}

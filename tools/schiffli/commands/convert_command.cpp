@@ -1,0 +1,42 @@
+#include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/setting_option.h"
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/design_io.h"
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+struct ConvertArgs {
+    std::string input;
+    std::string output;
+    std::vector<std::string> settings;
+};
+
+int runConvert(const ConvertArgs& args) {
+    DesignOptions options;
+    std::string error;
+    if (!ParseSettings(args.settings, options, error))
+        return ReportUsageError(error);
+    Design design;
+    if (!FindDesignFormat(args.output, error) || !LoadDesign(args.input, options, design, error) ||
+        !SaveDesign(args.output, options, design, error))
+        return ReportFailure(error);
+    std::cout << args.input << " -> " << args.output << ": " << design.length() << " stitches\n";
+    return kExitOk;
+}
+
+} // namespace
+
+void AddConvertCommand(CLI::App& app) {
+    auto args = std::make_shared<ConvertArgs>();
+    CLI::App* sub = app.add_subcommand(
+        "convert", "Convert a design between formats, chosen by extension (" + FormatList() + ")");
+    sub->add_option("IN", args->input, "Design to read")->required();
+    sub->add_option("OUT", args->output, "File to write; replaced only when complete")->required();
+    AddSettingOption(sub, args->settings);
+    AddExamples(sub, {"schiffli convert rose.t15 rose.pat",
+                      "schiffli convert rose.csv rose.t15 --setting MAX_STITCH=80"});
+    SetCommandAction(sub, [args] { return runConvert(*args); });
+}

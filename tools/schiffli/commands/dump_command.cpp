@@ -1,0 +1,68 @@
+#include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/setting_option.h"
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/stitch_fields.h"
+#include "tools/schiffli/whole_file.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+struct DumpArgs {
+    std::string file;
+    std::vector<std::string> settings;
+};
+
+// Formats without a record dump of their own show the design they hold.
+int dumpDesign(const DumpArgs& args) {
+    DesignOptions options;
+    std::string error;
+    if (!ParseSettings(args.settings, options, error))
+        return ReportUsageError(error);
+    Design design;
+    if (!LoadDesign(args.file, options, design, error))
+        return ReportFailure(error);
+    std::cout << "stitch";
+    for (const StitchField& field : StitchFields())
+        std::cout << "  " << field.name;
+    std::cout << '\n';
+    for (int i = 0; i < design.length(); ++i) {
+        std::cout << i;
+        for (const StitchField& field : StitchFields())
+            std::cout << "  " << field.get(design[i]);
+        std::cout << '\n';
+    }
+    return kExitOk;
+}
+
+int runDump(const DumpArgs& args) {
+    std::string error;
+    const DesignFormat* format = FindDesignFormat(args.file, error);
+    if (!format)
+        return ReportFailure(error);
+    if (!format->dump)
+        return dumpDesign(args);
+    if (!CheckReadable(args.file, error))
+        return ReportFailure(DisplayPath(args.file) + ": " + error);
+    std::ifstream in(args.file, std::ios::binary);
+    format->dump(in, std::cout);
+    std::cout.flush();
+    if (in.bad())
+        return ReportFailure(DisplayPath(args.file) + ": read failed");
+    return kExitOk;
+}
+
+} // namespace
+
+void AddDumpCommand(CLI::App& app) {
+    auto args = std::make_shared<DumpArgs>();
+    CLI::App* sub = app.add_subcommand(
+        "dump", "List a machine file record by record: offset, bytes, meaning, machine states");
+    sub->add_option("FILE", args->file, "File to list (" + FormatList() + ")")->required();
+    AddSettingOption(sub, args->settings);
+    AddExamples(sub, {"schiffli dump rose.t15 | less", "schiffli dump rose.pat"});
+    SetCommandAction(sub, [args] { return runDump(*args); });
+}

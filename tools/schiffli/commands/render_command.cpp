@@ -1,0 +1,94 @@
+#include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/setting_option.h"
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/render/render.h"
+#include "tools/schiffli/render/render_layout.h"
+#include "tools/schiffli/whole_file.h"
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+struct RenderArgs {
+    std::string input;
+    std::string output;
+    int width = RenderOptions().width;
+    bool noJumps = false;
+    std::string colors;
+    std::string background;
+    std::vector<std::string> settings;
+};
+
+bool ParseRenderOptions(const RenderArgs& args, RenderOptions& options, std::string& error) {
+    options.width = args.width;
+    options.showJumps = !args.noJumps;
+    options.title = std::filesystem::path(args.input).filename().string();
+    if (!args.colors.empty() && !ApplyColorList(args.colors, options.palette, error)) {
+        error = "--colors: " + error;
+        return false;
+    }
+    if (!args.background.empty()) {
+        const auto background = ParseBackground(args.background);
+        if (!background) {
+            error = "--background: '" + args.background + "' is not a colour (use #RRGGBB or none)";
+            return false;
+        }
+        options.background = *background;
+    }
+    return true;
+}
+
+std::string UnknownPictureFormat(const std::filesystem::path& path) {
+    const std::string ext = path.extension().string();
+    return DisplayPath(path) + ": " +
+           (ext.empty() ? std::string("no extension") : "unknown extension " + ext) +
+           " (known: png, svg, pdf)";
+}
+
+int RunRender(const RenderArgs& args) {
+    RenderOptions options;
+    DesignOptions designOptions;
+    std::string error;
+    if (!ParseRenderOptions(args, options, error) ||
+        !ParseSettings(args.settings, designOptions, error))
+        return ReportUsageError(error);
+    const auto format = PictureFormatFor(args.output);
+    if (!format)
+        return ReportFailure(UnknownPictureFormat(args.output));
+    Design design;
+    if (!LoadDesign(args.input, designOptions, design, error))
+        return ReportFailure(error);
+    const auto draw = [&](std::ostream& out, std::string& cause) {
+        return RenderDesign(design, options, *format, out, cause);
+    };
+    if (!WriteFileAtomically(args.output, draw, error))
+        return ReportFailure(DisplayPath(args.output) + ": " + error);
+    std::cout << args.input << " -> " << args.output << ": " << design.length() << " stitches\n";
+    return kExitOk;
+}
+
+} // namespace
+
+void AddRenderCommand(CLI::App& app) {
+    auto args = std::make_shared<RenderArgs>();
+    CLI::App* sub = app.add_subcommand("render", "Draw a design (" + FormatList() +
+                                                     ") as a PNG, SVG or PDF picture");
+    sub->add_option("FILE", args->input, "Design to draw")->required();
+    sub->add_option("OUT", args->output, "Picture to write (.png, .svg, .pdf)")->required();
+    sub->add_option("--width", args->width,
+                    "Picture width in pixels (points on a PDF page); the height follows")
+        ->check(CLI::Range(kMinPictureWidth, kMaxPictureWidth))
+        ->capture_default_str();
+    sub->add_flag("--no-jumps", args->noJumps, "Leave out the moves made without stitching");
+    sub->add_option("--colors", args->colors,
+                    "Colours for colour numbers 0, 1, ...: #RRGGBB,#RRGGBB,... "
+                    "(an empty entry keeps that colour)");
+    sub->add_option("--background", args->background, "#RRGGBB or none (default white)");
+    AddSettingOption(sub, args->settings);
+    AddExamples(sub, {"schiffli render rose.t15 rose.png",
+                      "schiffli render rose.pat rose.svg --no-jumps --colors '#c00000,,#0050a0'",
+                      "schiffli render rose.csv rose.pdf --width 800 --background none"});
+    SetCommandAction(sub, [args] { return RunRender(*args); });
+}

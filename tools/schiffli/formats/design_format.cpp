@@ -1,0 +1,50 @@
+#include "tools/schiffli/formats/design_format.h"
+
+#include "tools/schiffli/whole_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lowerExtension(const fs::path& path) {
+    std::string ext = path.extension().string();
+    if (!ext.empty())
+        ext.erase(0, 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return ext;
+}
+
+std::string unknownFormat(const fs::path& path) {
+    const std::string ext = path.extension().string();
+    return DisplayPath(path) + ": " +
+           (ext.empty() ? std::string("no extension") : "unknown extension " + ext) +
+           " (known: " + FormatList() + ")";
+}
+
+} // namespace
+
+const DesignFormat* FindDesignFormat(const fs::path& path) {
+    const std::string ext = lowerExtension(path);
+    for (const DesignFormat& format : DesignFormats())
+        if (ext == format.extension)
+            return &format;
+    return nullptr;
+}
+
+const DesignFormat* FindDesignFormat(const fs::path& path, std::string& error) {
+    const DesignFormat* format = FindDesignFormat(path);
+    if (!format)
+        error = unknownFormat(path);
+    return format;
+}
+
+std::string FormatList() {
+    std::string list;
+    for (const DesignFormat& format : DesignFormats())
+        list += (list.empty() ? "" : ", ") + std::string(format.extension);
+    return list;
+}

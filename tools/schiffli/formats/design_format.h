@@ -1,0 +1,42 @@
+#ifndef SCHIFFLI_TOOLS_DESIGN_FORMAT_H
+#define SCHIFFLI_TOOLS_DESIGN_FORMAT_H
+
+#include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/formats/design_options.h"
+#include "tools/schiffli/inspect/finding.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// One file format the tool reads and writes. load and save report the cause
+// of a failure in error (without the file name); the registry adds the name.
+// save must leave no file behind when it fails: write through
+// WriteFileAtomically. dump and check are optional: without them, dump
+// lists the design and check reports what stops it from being read.
+struct DesignFormat {
+    const char* extension; // lower case, without the dot
+    const char* name;      // as shown to people: "T15", "CSV stitch list"
+    bool (*load)(const std::filesystem::path& path, const DesignOptions& options, Design& design,
+                 std::string& error);
+    bool (*save)(const std::filesystem::path& path, const DesignOptions& options,
+                 const Design& design, std::string& error);
+    // One line per record to out, reading as it goes.
+    void (*dump)(std::istream& in, std::ostream& out);
+    // Reports each finding; the input is the whole file.
+    void (*check)(const std::string& bytes, const FindingSink& report);
+};
+
+// Every format, in the order that messages list them.
+const std::vector<DesignFormat>& DesignFormats();
+
+// The format of a path by its extension, case-insensitive; null when none.
+const DesignFormat* FindDesignFormat(const std::filesystem::path& path);
+// The same; when there is none, error names the file and its extension.
+const DesignFormat* FindDesignFormat(const std::filesystem::path& path, std::string& error);
+
+// "t15, pat, csv, json": for messages and help texts.
+std::string FormatList();
+
+#endif

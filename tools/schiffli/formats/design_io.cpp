@@ -1,0 +1,56 @@
+#include "tools/schiffli/formats/design_io.h"
+
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/whole_file.h"
+
+#include <exception>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The library lets a read fault or a lack of memory pass as an exception; here
+// it is the failure of that one file.
+template <typename F> bool guarded(F run, std::string& cause) {
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        cause = e.what();
+        return false;
+    }
+}
+
+} // namespace
+
+bool LoadDesign(const fs::path& path, const DesignOptions& options, Design& design,
+                std::string& error) {
+    design.reset();
+    const DesignFormat* format = FindDesignFormat(path, error);
+    if (!format)
+        return false;
+    std::string cause;
+    if (!guarded([&] { return format->load(path, options, design, cause); }, cause)) {
+        design.reset();
+        error = DisplayPath(path) + ": " + cause;
+        return false;
+    }
+    if (design.length() == 0) {
+        error = DisplayPath(path) + ": the design has no stitches";
+        return false;
+    }
+    return true;
+}
+
+bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design& design,
+                std::string& error) {
+    const DesignFormat* format = FindDesignFormat(path, error);
+    if (!format)
+        return false;
+    std::string cause;
+    if (!CheckWritable(path, cause) ||
+        !guarded([&] { return format->save(path, options, design, cause); }, cause)) {
+        error = DisplayPath(path) + ": " + cause;
+        return false;
+    }
+    return true;
+}

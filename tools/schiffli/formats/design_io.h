@@ -1,0 +1,18 @@
+#ifndef SCHIFFLI_TOOLS_DESIGN_IO_H
+#define SCHIFFLI_TOOLS_DESIGN_IO_H
+
+#include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/formats/design_options.h"
+
+#include <filesystem>
+#include <string>
+
+// Load and save by extension. On failure, error is one line naming the file
+// and the cause, and nothing was created or changed. A design without
+// stitches counts as a failure to read.
+bool LoadDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
+                std::string& error);
+bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,
+                const Design& design, std::string& error);
+
+#endif

@@ -1,0 +1,17 @@
+#ifndef SCHIFFLI_TOOLS_DST_FORMAT_H
+#define SCHIFFLI_TOOLS_DST_FORMAT_H
+
+#include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/formats/design_options.h"
+
+#include <filesystem>
+#include <string>
+
+// DST as one of the tool's design formats. A saved file is labelled with the
+// file's base name.
+bool LoadDstDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
+                   std::string& error);
+bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& options,
+                   const Design& design, std::string& error);
+
+#endif

@@ -1,0 +1,113 @@
+#include "tools/schiffli/formats/dst_header.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+long WidestValue(std::size_t digits) {
+    long v = 0;
+    for (std::size_t i = 0; i < digits; ++i)
+        v = v * 10 + 9;
+    return v;
+}
+
+std::string RightAligned(long magnitude, std::size_t width) {
+    std::string digits = std::to_string(std::min(magnitude, WidestValue(width)));
+    return std::string(width - digits.size(), ' ') + digits;
+}
+
+std::string PrintableLabel(const std::string& label, std::size_t width) {
+    std::string out;
+    for (unsigned char c : label) {
+        if (out.size() == width)
+            break;
+        if (c >= 0x80 && c < 0xC0)
+            continue; // the rest of a UTF-8 character already replaced
+        out += (c >= 0x20 && c < 0x7F) ? char(c) : '_';
+    }
+    return out + std::string(width - out.size(), ' ');
+}
+
+std::string FieldValue(const DstField& field, long value) {
+    switch (field.kind) {
+    case DstFieldKind::kCount:
+        return RightAligned(std::max(value, 0L), field.width);
+    case DstFieldKind::kSigned:
+        return (value < 0 ? "-" : "+") + RightAligned(std::labs(value), field.width - 1);
+    default:
+        return std::string();
+    }
+}
+
+// Accepts blanks around the number and an optional sign, nothing else.
+std::optional<long> ParseNumber(const unsigned char* p, std::size_t width) {
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < width && p[i] == ' ')
+            ++i;
+    };
+    skipBlanks();
+    bool negative = false;
+    if (i < width && (p[i] == '+' || p[i] == '-'))
+        negative = p[i++] == '-';
+    skipBlanks();
+    if (i == width || p[i] < '0' || p[i] > '9')
+        return std::nullopt;
+    long v = 0;
+    while (i < width && p[i] >= '0' && p[i] <= '9')
+        v = v * 10 + (p[i++] - '0');
+    skipBlanks();
+    if (i != width)
+        return std::nullopt;
+    return negative ? -v : v;
+}
+
+bool KeyAt(const unsigned char* data, const DstField& field) {
+    return std::memcmp(data + field.offset, field.key, kDstKeySize) == 0;
+}
+
+} // namespace
+
+DstHeaderBytes FormatDstHeader(const DstHeader& header) {
+    const std::array<long, kDstFieldCount> numbers = {
+        0,           header.stitchCount, header.colorCount, header.maxX, header.minX, header.maxY,
+        header.minY, header.lastX,       header.lastY,      0,           0,           0};
+    DstHeaderBytes bytes;
+    bytes.fill(kDstHeaderPad);
+    for (std::size_t i = 0; i < kDstFields.size(); ++i) {
+        const DstField& field = kDstFields[i];
+        std::string value = i == kDstLabel        ? PrintableLabel(header.label, field.width)
+                            : i == kDstPrevDesign ? kDstPrevDesignValue
+                                                  : FieldValue(field, numbers[i]);
+        std::string text = field.key + value;
+        std::copy(text.begin(), text.end(), bytes.begin() + long(field.offset));
+        bytes[DstFieldEnd(field)] = kDstFieldEnd;
+    }
+    bytes[kDstHeaderEndOffset] = kDstHeaderEnd;
+    return bytes;
+}
+
+DstParsedHeader ParseDstHeader(const unsigned char* data) {
+    DstParsedHeader parsed;
+    const DstField& label = kDstFields[kDstLabel];
+    if (KeyAt(data, label)) {
+        parsed.hasLabel = true;
+        const unsigned char* p = data + kDstKeySize;
+        for (std::size_t i = 0; i < label.width; ++i) {
+            if (p[i] == kDstFieldEnd || p[i] == 0 || p[i] == kDstHeaderEnd)
+                break;
+            parsed.label += (p[i] >= 0x20 && p[i] < 0x7F) ? char(p[i]) : '_';
+        }
+        parsed.label.erase(parsed.label.find_last_not_of(' ') + 1);
+    }
+    for (std::size_t i = 0; i < kDstFields.size(); ++i) {
+        const DstField& field = kDstFields[i];
+        if (field.kind == DstFieldKind::kText || !KeyAt(data, field) ||
+            data[DstFieldEnd(field)] != kDstFieldEnd)
+            continue;
+        parsed.values[i] = ParseNumber(data + field.offset + kDstKeySize, field.width);
+    }
+    return parsed;
+}

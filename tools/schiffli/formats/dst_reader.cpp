@@ -1,0 +1,56 @@
+#include "tools/schiffli/formats/dst_reader.h"
+
+#include "schiffli/core/stitch_type.h"
+#include "tools/schiffli/formats/dst_header.h"
+#include "tools/schiffli/formats/dst_records.h"
+
+namespace {
+
+unsigned char StitchTypeOf(DstRecordKind kind) {
+    switch (kind) {
+    case DstRecordKind::kJump:
+        return kStitchJump;
+    case DstRecordKind::kColorChange:
+        return kStitchStopColor;
+    default:
+        return kStitchNormal;
+    }
+}
+
+} // namespace
+
+bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design, std::string& error) {
+    if (size < kDstHeaderSize) {
+        error = "shorter than the " + std::to_string(kDstHeaderSize) + "-byte DST header";
+        return false;
+    }
+    design.stitches.reset();
+    design.label = ParseDstHeader(data).label;
+    long x = 0, y = 0;
+    unsigned char color = 0;
+    const DstRecordsStop stop = WalkDstRecords(data, size, [&](std::size_t, const DstRecord& r) {
+        x += r.dx;
+        y += r.dy;
+        if (!InDesignRange(x, y))
+            return false;
+        if (r.kind == DstRecordKind::kColorChange)
+            color = (color + 1) % kDstColorsPerCycle;
+        TevStitch stitch;
+        stitch.setPoint(TevCoord<short>(short(x), short(-y)));
+        stitch.setFlags(StitchTypeOf(r.kind));
+        stitch.setColor(color);
+        design.stitches.add(stitch);
+        return true;
+    });
+    if (stop.reason == DstStopReason::kStopped) {
+        error = "the record at offset " + std::to_string(stop.offset) +
+                " moves beyond the design's coordinate range";
+        design.stitches.reset();
+        return false;
+    }
+    if (design.stitches.length() == 0) {
+        error = "no stitch records behind the DST header";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,44 @@
+#ifndef SCHIFFLI_TOOLS_DST_RECORDS_H
+#define SCHIFFLI_TOOLS_DST_RECORDS_H
+
+#include "tools/schiffli/formats/dst_record.h"
+
+#include <cstddef>
+#include <limits>
+
+// Whether a point reached in DST terms is a design point: design y is DST y
+// reversed, and both must fit a design coordinate.
+inline bool InDesignRange(long x, long y) {
+    constexpr long lo = std::numeric_limits<short>::min();
+    constexpr long hi = std::numeric_limits<short>::max();
+    return x >= lo && x <= hi && -y >= lo && -y <= hi;
+}
+
+enum class DstStopReason {
+    kEndRecord, // at the end record; bytes behind it are not read
+    kEndOfData, // no end record: at the first byte that makes no whole record
+    kStopped,   // the visitor asked to stop at this record
+};
+
+struct DstRecordsStop {
+    std::size_t offset;
+    DstStopReason reason;
+};
+
+// Calls visit(offset, record) for each whole record behind the header, in
+// file order, up to the end record; visit returns false to stop. size must
+// be at least kDstHeaderSize.
+template <typename Visit>
+DstRecordsStop WalkDstRecords(const unsigned char* data, std::size_t size, Visit&& visit) {
+    std::size_t offset = kDstHeaderSize;
+    for (; size - offset >= kDstRecordSize; offset += kDstRecordSize) {
+        const DstRecord record = DecodeDstRecord(data + offset);
+        if (record.kind == DstRecordKind::kEnd)
+            return {offset, DstStopReason::kEndRecord};
+        if (!visit(offset, record))
+            return {offset, DstStopReason::kStopped};
+    }
+    return {offset, DstStopReason::kEndOfData};
+}
+
+#endif

@@ -1,0 +1,20 @@
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/dst_format.h"
+#include "tools/schiffli/formats/machine_formats.h"
+#include "tools/schiffli/formats/stitch_csv.h"
+#include "tools/schiffli/formats/stitch_json.h"
+#include "tools/schiffli/inspect/dst_inspect.h"
+#include "tools/schiffli/inspect/pat_inspect.h"
+#include "tools/schiffli/inspect/t15_inspect.h"
+
+// A new format joins with one entry (and the include of its header).
+const std::vector<DesignFormat>& DesignFormats() {
+    static const std::vector<DesignFormat> all = {
+        {"t15", "T15", LoadMachineDesign, SaveMachineDesign, DumpT15, CheckT15},
+        {"pat", "PAT", LoadMachineDesign, SaveMachineDesign, DumpPat, CheckPat},
+        {"csv", "CSV stitch list", LoadCsvDesign, SaveCsvDesign, nullptr, nullptr},
+        {"json", "JSON stitch list", LoadJsonDesign, SaveJsonDesign, nullptr, nullptr},
+        {"dst", "DST", LoadDstDesign, SaveDstDesign, DumpDst, CheckDstFile},
+    };
+    return all;
+}

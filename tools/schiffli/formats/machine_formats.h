@@ -1,0 +1,22 @@
+#ifndef SCHIFFLI_TOOLS_MACHINE_FORMATS_H
+#define SCHIFFLI_TOOLS_MACHINE_FORMATS_H
+
+#include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/formats/design_options.h"
+
+#include <filesystem>
+#include <string>
+
+// T15 and PAT through the library's converter, which picks the format by the
+// extension itself.
+bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
+                       Design& design, std::string& error);
+bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
+                       const Design& design, std::string& error);
+
+// A converter with the options' settings applied: a copy of the prototype
+// when there is one. Each file gets a fresh one, since the library carries
+// some reader state from one file to the next on the same converter.
+CSaurerFile MakeConverter(const DesignOptions& options);
+
+#endif

@@ -1,0 +1,87 @@
+#include "tools/schiffli/inspect/dst_inspect.h"
+
+#include "tools/schiffli/formats/dst_header.h"
+#include "tools/schiffli/formats/dst_reader.h"
+#include "tools/schiffli/formats/dst_record.h"
+
+#include <cstdio>
+#include <istream>
+#include <ostream>
+
+namespace {
+
+const char* KindName(DstRecordKind kind) {
+    switch (kind) {
+    case DstRecordKind::kJump:
+        return "jump";
+    case DstRecordKind::kColorChange:
+        return "colour change";
+    case DstRecordKind::kEnd:
+        return "end";
+    default:
+        return "stitch";
+    }
+}
+
+// Each header field as it stands, up to its CR, in printable characters.
+void DumpHeader(const unsigned char* header, std::ostream& out) {
+    for (const DstField& field : kDstFields) {
+        std::string text;
+        for (std::size_t i = field.offset; i < DstFieldEnd(field); ++i)
+            text += (header[i] >= 0x20 && header[i] < 0x7F) ? char(header[i]) : '.';
+        out << field.offset << "  " << text << "  header\n";
+    }
+}
+
+std::string Hex(const unsigned char* bytes, std::size_t n) {
+    std::string text;
+    char digits[4];
+    for (std::size_t i = 0; i < n; ++i) {
+        std::snprintf(digits, sizeof digits, i ? " %02X" : "%02X", bytes[i]);
+        text += digits;
+    }
+    return text;
+}
+
+} // namespace
+
+// Offsets, bytes, what the record is and where the frame stands after it, in
+// design terms as the other machine formats are listed.
+void DumpDst(std::istream& in, std::ostream& out) {
+    out << "offset  bytes  record  after\n";
+    unsigned char header[kDstHeaderSize];
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (std::size_t(in.gcount()) < kDstHeaderSize) {
+        out << "0  " << in.gcount() << " bytes, shorter than the " << kDstHeaderSize
+            << "-byte DST header\n";
+        return;
+    }
+    DumpHeader(header, out);
+    std::size_t offset = kDstHeaderSize;
+    long x = 0, y = 0;
+    int color = 0;
+    unsigned char bytes[kDstRecordSize];
+    for (;; offset += kDstRecordSize) {
+        in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+        const std::size_t got = std::size_t(in.gcount());
+        if (got < kDstRecordSize) {
+            if (got > 0)
+                out << offset << "  " << Hex(bytes, got) << "  " << got
+                    << (got == 1 ? " byte" : " bytes")
+                    << ", too few for a whole record; not read\n";
+            return;
+        }
+        const DstRecord r = DecodeDstRecord(bytes);
+        out << offset << "  " << Hex(bytes, got) << "  ";
+        if (r.kind == DstRecordKind::kEnd) {
+            out << "end\n";
+            return;
+        }
+        x += r.dx;
+        y += r.dy;
+        if (r.kind == DstRecordKind::kColorChange)
+            color = (color + 1) % kDstColorsPerCycle;
+        out << KindName(r.kind) << " step (" << r.dx << ", " << -r.dy << ")  at (" << x << ", "
+            << -y << ")  colour " << color << (r.strayBits ? "  unused bits set" : "") << '\n';
+    }
+}

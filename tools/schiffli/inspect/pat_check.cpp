@@ -1,0 +1,117 @@
+#include "tools/schiffli/inspect/pat_inspect.h"
+
+#include "tools/schiffli/inspect/pat_records.h"
+#include "tools/schiffli/inspect/record_dump.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::string codeText(unsigned char code) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", code);
+    return text;
+}
+
+PatRecord recordAt(const std::string& bytes, std::size_t index) {
+    PatRecord r;
+    std::memcpy(r.bytes, bytes.data() + index * kPatRecordSize, kPatRecordSize);
+    return r;
+}
+
+std::string hex(const PatRecord& r) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (unsigned char b : r.bytes) {
+        text += text.empty() ? "" : " ";
+        text += digits[b >> 4];
+        text += digits[b & 15];
+    }
+    return text;
+}
+
+// Compares records [first, first + count) with the expected ones. When none
+// matches the part is missing: one finding, and false.
+bool checkFixed(const std::string& bytes, std::size_t first, const PatRecord* expected, int count,
+                const char* part, const FindingSink& report) {
+    std::vector<Finding> differences;
+    for (int i = 0; i < count; ++i) {
+        const PatRecord r = recordAt(bytes, first + std::size_t(i));
+        if (!SamePatRecord(r, expected[i]))
+            differences.push_back({(first + std::size_t(i)) * kPatRecordSize,
+                                   std::string(part) + " record " + std::to_string(i + 1) + " is " +
+                                       hex(r) + ", expected " + hex(expected[i])});
+    }
+    if (differences.size() == std::size_t(count)) {
+        report({first * kPatRecordSize, std::string("no ") + part + ": none of its " +
+                                            std::to_string(count) + " standard records is here"});
+        return false;
+    }
+    for (const Finding& f : differences)
+        report(f);
+    return true;
+}
+
+// The section each vector leaves open, with the offset that opened it.
+struct OpenSections {
+    std::uint64_t borer = 0, section6 = 0, section7 = 0;
+    bool borerOpen = false, open6 = false, open7 = false;
+
+    void Follow(const PatReaderState& before, const PatReaderState& after, std::uint64_t at) {
+        step(before.borer, after.borer, borerOpen, borer, at);
+        step(before.section6, after.section6, open6, section6, at);
+        step(before.section7, after.section7, open7, section7, at);
+    }
+
+    static void step(bool was, bool is, bool& open, std::uint64_t& openedAt, std::uint64_t at) {
+        if (!was && is)
+            openedAt = at;
+        open = is;
+    }
+};
+
+void checkBody(const std::string& bytes, std::size_t first, std::size_t end,
+               const FindingSink& report) {
+    PatReaderState state;
+    OpenSections sections;
+    for (std::size_t i = first; i < end; ++i) {
+        const PatRecord r = recordAt(bytes, i);
+        const std::uint64_t at = i * kPatRecordSize;
+        const PatReaderState before = state;
+        ApplyPatRecord(r, state);
+        sections.Follow(before, state, at);
+        if (!IsPatVector(r.bytes[0]) && !IsKnownPatCommand(r.bytes[0]))
+            report({at, "unknown command code " + codeText(r.bytes[0]) + ", skipped by readers"});
+    }
+    if (sections.borerOpen)
+        report({sections.borer, "the borer section opened here is never closed"});
+    if (sections.open6)
+        report({sections.section6, "section 6 opened here is never closed"});
+    if (sections.open7)
+        report({sections.section7, "section 7 opened here is never closed"});
+    if (!state.addsStitches)
+        report({first * kPatRecordSize, "no record gives a stitch"});
+}
+
+} // namespace
+
+void CheckPat(const std::string& bytes, const FindingSink& report) {
+    const std::size_t records = bytes.size() / kPatRecordSize;
+    if (bytes.size() % kPatRecordSize)
+        report({records * kPatRecordSize, "the length is not a multiple of 5: " +
+                                              ByteCountText(bytes.size() % kPatRecordSize) +
+                                              " left over, not read"});
+    const std::size_t fixed = kPatHeaderRecords + kPatTrailerRecords;
+    if (records < fixed) {
+        report({0, "too short for the header and the trailer: " + std::to_string(records) +
+                       (records == 1 ? " whole record" : " whole records")});
+        return;
+    }
+    const bool header = checkFixed(bytes, 0, kPatHeader, kPatHeaderRecords, "header", report);
+    const bool trailer = checkFixed(bytes, records - kPatTrailerRecords, kPatTrailer,
+                                    kPatTrailerRecords, "trailer", report);
+    checkBody(bytes, header ? kPatHeaderRecords : 0,
+              trailer ? records - kPatTrailerRecords : records, report);
+}
