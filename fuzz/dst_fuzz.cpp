@@ -1,7 +1,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/sample_designs.h"
-#include "tools/schiffli/formats/dst_reader.h"
-#include "tools/schiffli/formats/dst_writer.h"
+#include "schiffli/dst/dst_reader.h"
+#include "schiffli/dst/dst_writer.h"
 #include "tools/schiffli/inspect/dst_check.h"
 
 // Any bytes as a DST file, for the checker and the reader. Properties: a

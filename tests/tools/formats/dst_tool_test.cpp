@@ -1,6 +1,6 @@
 #include "tests/tools/tool_test.h"
 
-#include "tools/schiffli/formats/dst_layout.h"
+#include "schiffli/dst/dst_layout.h"
 
 namespace {
 

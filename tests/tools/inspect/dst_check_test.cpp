@@ -1,12 +1,14 @@
-#include "tools/schiffli/formats/dst_layout.h"
-#include "tools/schiffli/formats/dst_writer.h"
+#include "schiffli/dst/dst_layout.h"
+#include "schiffli/dst/dst_writer.h"
 #include "tools/schiffli/inspect/dst_check.h"
 
+#include "tests/dst/dst_test_designs.h"
 #include "tests/support/test_files.h"
-#include "tests/tools/formats/dst_test_designs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 namespace {
@@ -34,6 +36,29 @@ void Put(Bytes& file, std::size_t offset, const std::string& text) {
 
 TEST(DstCheck, AFileOfOurWriterIsClean) {
     EXPECT_TRUE(Findings(CleanFile()).empty());
+}
+
+TEST(DstCheck, RandomDesignsOfOurWriterAreClean) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const Bytes file =
+            EncodeDst(RandomDesign(seed, 300, {0, 0, 0, 0, 1, 2, 3, 4, 6, 8, 9}), "r");
+        EXPECT_EQ(Findings(file), std::vector<std::string>{});
+    }
+}
+
+TEST(DstCheck, RandomBytesAreCheckedWithoutHarm) {
+    std::mt19937 rng(12);
+    std::uniform_int_distribution<int> byte(0, 255), size(0, 4000);
+    const Bytes header = HeaderOfCleanFile();
+    for (int round = 0; round < 300; ++round) {
+        Bytes file(static_cast<std::size_t>(size(rng)));
+        for (unsigned char& b : file)
+            b = static_cast<unsigned char>(byte(rng));
+        if (round % 2)
+            std::copy_n(header.begin(), std::min(file.size(), kDstHeaderSize), file.begin());
+        CheckDst(file.data(), file.size());
+    }
 }
 
 TEST(DstCheck, HeaderValuesThatDisagreeWithTheRecords) {

@@ -1,7 +1,7 @@
 #include "tools/schiffli/formats/dst_format.h"
 
-#include "tools/schiffli/formats/dst_reader.h"
-#include "tools/schiffli/formats/dst_writer.h"
+#include "schiffli/dst/dst_reader.h"
+#include "schiffli/dst/dst_writer.h"
 #include "tools/schiffli/whole_file.h"
 
 #include <ostream>

@@ -1,8 +1,8 @@
 #include "tools/schiffli/inspect/dst_check.h"
 #include "tools/schiffli/inspect/dst_inspect.h"
 
-#include "tools/schiffli/formats/dst_header.h"
-#include "tools/schiffli/formats/dst_records.h"
+#include "schiffli/dst/dst_header.h"
+#include "schiffli/dst/dst_records.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "tools/schiffli/inspect/dst_inspect.h"
 
-#include "tools/schiffli/formats/dst_header.h"
-#include "tools/schiffli/formats/dst_reader.h"
-#include "tools/schiffli/formats/dst_record.h"
+#include "schiffli/dst/dst_header.h"
+#include "schiffli/dst/dst_reader.h"
+#include "schiffli/dst/dst_record.h"
 
 #include <cstdio>
 #include <istream>

@@ -1,7 +1,7 @@
-#ifndef SCHIFFLI_TOOLS_DST_HEADER_H
-#define SCHIFFLI_TOOLS_DST_HEADER_H
+#ifndef SCHIFFLI_DST_DST_HEADER_H
+#define SCHIFFLI_DST_DST_HEADER_H
 
-#include "tools/schiffli/formats/dst_layout.h"
+#include "schiffli/dst/dst_layout.h"
 
 #include <array>
 #include <optional>

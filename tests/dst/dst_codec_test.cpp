@@ -1,10 +1,9 @@
-#include "tools/schiffli/formats/dst_header.h"
-#include "tools/schiffli/formats/dst_reader.h"
-#include "tools/schiffli/formats/dst_writer.h"
-#include "tools/schiffli/inspect/dst_check.h"
+#include "schiffli/dst/dst_header.h"
+#include "schiffli/dst/dst_reader.h"
+#include "schiffli/dst/dst_writer.h"
 
+#include "tests/dst/dst_test_designs.h"
 #include "tests/support/test_files.h"
-#include "tests/tools/formats/dst_test_designs.h"
 
 #include <gtest/gtest.h>
 
@@ -146,8 +145,6 @@ TEST(DstCodec, RoundTripKeepsEveryNeedlePosition) {
             RandomDesign(seed, 300, {0, 0, 0, 0, 1, 2, 3, 4, 6, 8, 9});
         const Bytes file = EncodeDst(design, "random");
         ExpectEveryNeedlePositionKept(design, Decoded(file));
-        for (const DstFinding& f : CheckDst(file.data(), file.size()))
-            ADD_FAILURE() << f.offset << ": " << f.message;
     }
 }
 

@@ -1,5 +1,5 @@
-#ifndef SCHIFFLI_TOOLS_DST_LAYOUT_H
-#define SCHIFFLI_TOOLS_DST_LAYOUT_H
+#ifndef SCHIFFLI_DST_DST_LAYOUT_H
+#define SCHIFFLI_DST_DST_LAYOUT_H
 
 #include <array>
 #include <cstddef>

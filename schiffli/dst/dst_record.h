@@ -1,7 +1,7 @@
-#ifndef SCHIFFLI_TOOLS_DST_RECORD_H
-#define SCHIFFLI_TOOLS_DST_RECORD_H
+#ifndef SCHIFFLI_DST_DST_RECORD_H
+#define SCHIFFLI_DST_DST_RECORD_H
 
-#include "tools/schiffli/formats/dst_layout.h"
+#include "schiffli/dst/dst_layout.h"
 
 enum class DstRecordKind { kStitch, kJump, kColorChange, kEnd };
 

@@ -1,5 +1,5 @@
-#ifndef SCHIFFLI_TOOLS_DST_READER_H
-#define SCHIFFLI_TOOLS_DST_READER_H
+#ifndef SCHIFFLI_DST_DST_READER_H
+#define SCHIFFLI_DST_DST_READER_H
 
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"

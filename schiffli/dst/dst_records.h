@@ -1,7 +1,7 @@
-#ifndef SCHIFFLI_TOOLS_DST_RECORDS_H
-#define SCHIFFLI_TOOLS_DST_RECORDS_H
+#ifndef SCHIFFLI_DST_DST_RECORDS_H
+#define SCHIFFLI_DST_DST_RECORDS_H
 
-#include "tools/schiffli/formats/dst_record.h"
+#include "schiffli/dst/dst_record.h"
 
 #include <cstddef>
 #include <limits>

@@ -1,5 +1,5 @@
-#ifndef SCHIFFLI_TESTS_TOOLS_DST_TEST_DESIGNS_H
-#define SCHIFFLI_TESTS_TOOLS_DST_TEST_DESIGNS_H
+#ifndef SCHIFFLI_TESTS_DST_DST_TEST_DESIGNS_H
+#define SCHIFFLI_TESTS_DST_DST_TEST_DESIGNS_H
 
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"

@@ -1,8 +1,8 @@
-#include "tools/schiffli/formats/dst_writer.h"
+#include "schiffli/dst/dst_writer.h"
 
 #include "schiffli/core/stitch_type.h"
-#include "tools/schiffli/formats/dst_header.h"
-#include "tools/schiffli/formats/dst_record.h"
+#include "schiffli/dst/dst_header.h"
+#include "schiffli/dst/dst_record.h"
 
 #include <algorithm>
 #include <cstdlib>

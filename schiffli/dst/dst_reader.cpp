@@ -1,8 +1,8 @@
-#include "tools/schiffli/formats/dst_reader.h"
+#include "schiffli/dst/dst_reader.h"
 
 #include "schiffli/core/stitch_type.h"
-#include "tools/schiffli/formats/dst_header.h"
-#include "tools/schiffli/formats/dst_records.h"
+#include "schiffli/dst/dst_header.h"
+#include "schiffli/dst/dst_records.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "schiffli/dst/dst_reader.h"
+#include "schiffli/dst/dst_writer.h"
 #include "schiffli/schiffli.h"
-#include "tools/schiffli/formats/dst_reader.h"
-#include "tools/schiffli/formats/dst_writer.h"
 
+#include "tests/dst/dst_test_designs.h"
 #include "tests/support/test_files.h"
-#include "tests/tools/formats/dst_test_designs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef SCHIFFLI_TOOLS_DST_WRITER_H
-#define SCHIFFLI_TOOLS_DST_WRITER_H
+#ifndef SCHIFFLI_DST_DST_WRITER_H
+#define SCHIFFLI_DST_DST_WRITER_H
 
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"

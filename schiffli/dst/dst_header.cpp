@@ -1,4 +1,4 @@
-#include "tools/schiffli/formats/dst_header.h"
+#include "schiffli/dst/dst_header.h"
 
 #include <algorithm>
 #include <cstdlib>

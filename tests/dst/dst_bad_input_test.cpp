@@ -1,10 +1,9 @@
-#include "tools/schiffli/formats/dst_header.h"
-#include "tools/schiffli/formats/dst_reader.h"
-#include "tools/schiffli/formats/dst_writer.h"
-#include "tools/schiffli/inspect/dst_check.h"
+#include "schiffli/dst/dst_header.h"
+#include "schiffli/dst/dst_reader.h"
+#include "schiffli/dst/dst_writer.h"
 
+#include "tests/dst/dst_test_designs.h"
 #include "tests/support/test_files.h"
-#include "tests/tools/formats/dst_test_designs.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +133,6 @@ TEST(DstBadInput, RandomBytesReadWithoutHarmAndWriteBackTheSameNeedlePositions) 
             b = static_cast<unsigned char>(byte(rng));
         if (round % 2)
             std::copy_n(header.begin(), std::min(file.size(), kDstHeaderSize), file.begin());
-        CheckDst(file.data(), file.size());
         DstDesign design;
         std::string error;
         if (!DecodeDst(file.data(), file.size(), design, error)) {

@@ -1,4 +1,4 @@
-#include "tools/schiffli/formats/dst_record.h"
+#include "schiffli/dst/dst_record.h"
 
 #include <algorithm>
 
