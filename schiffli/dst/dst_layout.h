@@ -1,6 +1,8 @@
 #ifndef SCHIFFLI_DST_DST_LAYOUT_H
 #define SCHIFFLI_DST_DST_LAYOUT_H
 
+#include "schiffli/t15/t15_layout.h"
+
 #include <array>
 #include <cstddef>
 
@@ -83,6 +85,10 @@ static_assert(DstFieldsAreContiguous(), "header fields must follow each other");
 
 constexpr std::size_t kDstRecordSize = 3;
 constexpr int kDstMaxMove = 121;
+
+// A DST file carries no colour numbers: a reader counts its colour changes
+// through the machine's colour numbers.
+constexpr int kDstColorsPerCycle = kT15ColorCount;
 
 // Where one ternary digit of both axes lives: a byte and its four bits.
 struct DstDigit {

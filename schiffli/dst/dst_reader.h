@@ -12,9 +12,6 @@ struct DstDesign {
     std::string label;
 };
 
-// Colour numbers that colour changes count through.
-constexpr int kDstColorsPerCycle = 20;
-
 // Reads a whole DST file from memory. The records are the truth: the header
 // gives only the label. Stitch records give type 0, jumps type 1, colour
 // changes type 2 with the next colour number (0..19, then 0 again).

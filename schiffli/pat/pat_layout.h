@@ -69,6 +69,9 @@ enum PatRecordCode : unsigned char {
 // Written for a command stitch that has no code of its own.
 constexpr PatRecord kPatPlainCommand = {{kPatCommand, 0x00, 0x01, 0x00, 0x00}};
 
+// The borer parameter until a kPatBorerParam record sets another.
+constexpr unsigned char kPatDefaultBorerParam = 24;
+
 // Colour numbers above this are read as this one.
 constexpr int kPatMaxColor = 19;
 

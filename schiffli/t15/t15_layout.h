@@ -9,6 +9,10 @@
 // through these tables.
 
 constexpr int kT15RecordSize = 4;
+
+// Colour numbers: each stop record raises the number by one, and this many
+// wraps it back to 0. The other formats number their colours the same way.
+constexpr int kT15ColorCount = 20;
 constexpr int kT15BlockSize = 12;
 constexpr int kT15BlockCountSize = 4;
 constexpr int kT15LeaderSize = 192;

@@ -14,8 +14,6 @@ namespace {
 // The machine record code of the jump that starts a design read from tape.
 constexpr unsigned char kLeadingMarkerCode = 0x7F;
 
-constexpr int kColorCount = 20;
-
 // Points are 16-bit on the machine; sums beyond that wrap.
 TevCoord<short> plus(const TevCoord<short>& a, const TevCoord<short>& b) {
     return TevCoord<short>(static_cast<short>(a.x + b.x), static_cast<short>(a.y + b.y));
@@ -205,7 +203,7 @@ bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, uns
         }
         return true;
     case kT15Stop:
-        if (++m_nColor == kColorCount)
+        if (++m_nColor == kT15ColorCount)
             m_nColor = 0;
         s.setFlags(kStitchStopColor);
         s.setColor(static_cast<unsigned char>(m_nColor));

@@ -1,7 +1,6 @@
 #include "tools/schiffli/inspect/dst_inspect.h"
 
 #include "schiffli/dst/dst_header.h"
-#include "schiffli/dst/dst_reader.h"
 #include "schiffli/dst/dst_record.h"
 
 #include <cstdio>

@@ -14,7 +14,7 @@ struct PatReaderState {
     bool borer = false;
     bool section6 = false;
     bool section7 = false;
-    int borerParam = 24;
+    int borerParam = kPatDefaultBorerParam;
     bool addsStitches = false; // some record so far gives a stitch
 };
 

@@ -1,6 +1,8 @@
 #ifndef SCHIFFLI_TOOLS_RENDER_PALETTE_H
 #define SCHIFFLI_TOOLS_RENDER_PALETTE_H
 
+#include "schiffli/t15/t15_layout.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -15,8 +17,8 @@ struct RenderColor {
     bool operator!=(const RenderColor& o) const { return !(*this == o); }
 };
 
-// The machine numbers colours 0..19; higher numbers wrap around.
-constexpr int kPaletteSize = 20;
+// One colour per colour number of the machine; higher numbers wrap around.
+constexpr int kPaletteSize = kT15ColorCount;
 using Palette = std::array<RenderColor, kPaletteSize>;
 
 const Palette& DefaultPalette();
