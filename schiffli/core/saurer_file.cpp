@@ -25,8 +25,9 @@ std::wstring formatOf(const wchar_t* path) {
 } // namespace
 
 CSaurerFile::CSaurerFile()
-    : m_reserved{}, m_bPatBorer(0), m_bPatMode6(0), m_bPatMode7(0), m_nColor(0), m_nPatBorerCode(kPatBorer2),
-      m_nPatBorerParam(kPatDefaultBorerParam), m_bJumpMode(1), m_bCode5Mode(1), m_bBorerActive(0) {
+    : m_reserved{}, m_bPatBorer(0), m_bPatMode6(0), m_bPatMode7(0), m_nColor(0),
+      m_nPatBorerCode(kPatBorer2), m_nPatBorerParam(kPatDefaultBorerParam), m_bJumpMode(1),
+      m_bCode5Mode(1), m_bBorerActive(0) {
     for (int i = 0; i < kSettingCount; ++i)
         StoreSetting(i, kSettingKeys[i].fallback);
     LoadIni();
