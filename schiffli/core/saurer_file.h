@@ -32,6 +32,7 @@ public:
 
 private:
     friend struct CSaurerFileProbe; // tests reach the format steps through it
+    friend class PatWalk;           // the PAT reader one record at a time
 
     using BodyWriter = void (CSaurerFile::*)(CMemFile&, TevXArray<TevStitch>&);
 
@@ -105,6 +106,9 @@ private:
 
     // PAT reader.
     int ReadPAT(const wchar_t* path, TevXArray<TevStitch>& stitches);
+    // The record at the position, through ReadPATRecord and then
+    // ReadPATVector or ReadPATCommand.
+    void ReadPATNext(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
     int ReadPATRecord(CMemFile& mem, unsigned char& code, int& isVector);
     void ReadPATVector(CMemFile& mem, TevXArray<TevStitch>& stitches, unsigned char code,
                        int index);

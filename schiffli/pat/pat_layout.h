@@ -57,6 +57,11 @@ enum PatCommandCode : unsigned char {
     kPatColorChange = 0xFE, // first value: colour number; byte 4: kept
 };
 
+constexpr bool IsKnownPatCommand(unsigned char code) {
+    return code == kPatCommand || code == kPatCommandF7 || code == kPatCommandF8 ||
+           code == kPatBorerParam || code == kPatColorChange;
+}
+
 // Codes of a stitch's machine record that decide how a command stitch
 // (type 6) is written and that the reader gives its marker stitches.
 enum PatRecordCode : unsigned char {

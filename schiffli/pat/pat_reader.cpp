@@ -1,11 +1,11 @@
 #include "schiffli/core/saurer_file.h"
 #include "schiffli/core/stitch_type.h"
 #include "schiffli/pat/pat_layout.h"
+#include "schiffli/pat/pat_walk.h"
 #include "schiffli/platform/mem_file.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 namespace {
 
@@ -18,14 +18,6 @@ TevSaurer ReadData(CMemFile& mem, unsigned char code) {
     TevSaurer record;
     record.load(bytes, kPatRecordSize);
     return record;
-}
-
-TevSaurer DecodeData(const unsigned char* record) {
-    unsigned char bytes[kPatRecordSize];
-    std::memcpy(bytes, record, kPatRecordSize);
-    TevSaurer data;
-    data.load(bytes, kPatRecordSize);
-    return data;
 }
 
 TevCoord<short> NextPosition(TevXArray<TevStitch>& stitches) {
@@ -88,7 +80,7 @@ private:
         const unsigned char code = record[0];
         if (!IsPatVector(code) || IsSectionCode(code))
             break;
-        const TevSaurer data = DecodeData(record);
+        const TevSaurer data = DecodePatRecord(record);
         x = static_cast<short>(x + data.arg1);
         y = static_cast<short>(y - data.arg2);
         stitches.add(plain.For(code)).setPoint(TevCoord<short>(x, y));
@@ -128,19 +120,22 @@ private:
             if (record == end)
                 break;
         }
-        const int i = static_cast<int>((record - start) / kPatRecordSize);
         mem.Seek(static_cast<long long>(record - start), CMemFile::begin);
-        unsigned char code = 0;
-        int isVector = 0;
-        ReadPATRecord(mem, code, isVector);
-        if (isVector)
-            ReadPATVector(mem, stitches, code, i);
-        else
-            ReadPATCommand(mem, stitches, code, i);
+        ReadPATNext(mem, stitches, static_cast<int>((record - start) / kPatRecordSize));
         fast = stitches.length() != 0 && !m_bPatBorer && !m_bPatMode6 && !m_bPatMode7;
         plain.SetColor(m_nColor);
     }
     return stitches.length() > 0 ? 1 : 0;
+}
+
+void CSaurerFile::ReadPATNext(CMemFile& mem, TevXArray<TevStitch>& stitches, int index) {
+    unsigned char code = 0;
+    int isVector = 0;
+    ReadPATRecord(mem, code, isVector);
+    if (isVector)
+        ReadPATVector(mem, stitches, code, index);
+    else
+        ReadPATCommand(mem, stitches, code, index);
 }
 
 int CSaurerFile::ReadPATRecord(CMemFile& mem, unsigned char& code, int& isVector) {

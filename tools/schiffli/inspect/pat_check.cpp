@@ -59,7 +59,7 @@ struct OpenSections {
     std::uint64_t borer = 0, section6 = 0, section7 = 0;
     bool borerOpen = false, open6 = false, open7 = false;
 
-    void Follow(const PatReaderState& before, const PatReaderState& after, std::uint64_t at) {
+    void Follow(const PatState& before, const PatState& after, std::uint64_t at) {
         step(before.borer, after.borer, borerOpen, borer, at);
         step(before.section6, after.section6, open6, section6, at);
         step(before.section7, after.section7, open7, section7, at);
@@ -72,17 +72,28 @@ struct OpenSections {
     }
 };
 
-void checkBody(const std::string& bytes, std::size_t first, std::size_t end,
-               const FindingSink& report) {
-    PatReaderState state;
+// Every whole record goes through the reader's walk; the body, records
+// [first, end), is where a code no reader knows is worth a finding.
+void checkRecords(const std::string& bytes, std::size_t first, std::size_t end,
+                  const FindingSink& report) {
+    PatWalk walk;
+    TevXArray<TevStitch> stitches;
+    PatState state = walk.State(stitches);
     OpenSections sections;
-    for (std::size_t i = first; i < end; ++i) {
+    bool anyStitch = false;
+    for (std::size_t i = 0; i < bytes.size() / kPatRecordSize; ++i) {
         const PatRecord r = recordAt(bytes, i);
         const std::uint64_t at = i * kPatRecordSize;
-        const PatReaderState before = state;
-        ApplyPatRecord(r, state);
-        sections.Follow(before, state, at);
-        if (!IsPatVector(r.bytes[0]) && !IsKnownPatCommand(r.bytes[0]))
+        const int before = stitches.length();
+        walk.Step(r.bytes, stitches);
+        anyStitch = anyStitch || stitches.length() > before;
+        while (stitches.length() > 1)
+            stitches.remove(0);
+        const PatState after = walk.State(stitches);
+        sections.Follow(state, after, at);
+        state = after;
+        const bool body = i >= first && i < end;
+        if (body && !IsPatVector(r.bytes[0]) && !IsKnownPatCommand(r.bytes[0]))
             report({at, "unknown command code " + codeText(r.bytes[0]) + ", skipped by readers"});
     }
     if (sections.borerOpen)
@@ -91,7 +102,7 @@ void checkBody(const std::string& bytes, std::size_t first, std::size_t end,
         report({sections.section6, "section 6 opened here is never closed"});
     if (sections.open7)
         report({sections.section7, "section 7 opened here is never closed"});
-    if (!state.addsStitches)
+    if (!anyStitch)
         report({first * kPatRecordSize, "no record gives a stitch"});
 }
 
@@ -112,6 +123,6 @@ void CheckPat(const std::string& bytes, const FindingSink& report) {
     const bool header = checkFixed(bytes, 0, kPatHeader, kPatHeaderRecords, "header", report);
     const bool trailer = checkFixed(bytes, records - kPatTrailerRecords, kPatTrailer,
                                     kPatTrailerRecords, "trailer", report);
-    checkBody(bytes, header ? kPatHeaderRecords : 0,
-              trailer ? records - kPatTrailerRecords : records, report);
+    checkRecords(bytes, header ? kPatHeaderRecords : 0,
+                 trailer ? records - kPatTrailerRecords : records, report);
 }

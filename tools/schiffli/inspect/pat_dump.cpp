@@ -31,10 +31,12 @@ void writeBody(std::ostream& out, const Pending& p) {
 } // namespace
 
 // The last records wait until the end of the file shows whether they are the
-// trailer, so the dump holds only that many records at a time.
+// trailer, so the dump holds only that many records at a time, and of the
+// stitches only the last, which the next record starts from.
 void DumpPat(std::istream& in, std::ostream& out) {
     out << "offset  bytes  record  after\n";
-    PatReaderState state;
+    PatWalk walk;
+    TevXArray<TevStitch> stitches;
     std::deque<Pending> last;
     std::uint64_t offset = 0;
     PatRecord record;
@@ -54,13 +56,15 @@ void DumpPat(std::istream& in, std::ostream& out) {
                               ByteCountText(got) + ", too few for a whole record; not read");
             return;
         }
+        walk.Step(record.bytes, stitches);
+        while (stitches.length() > 1)
+            stitches.remove(0);
         if (index < kPatHeaderRecords && SamePatRecord(record, kPatHeader[index])) {
             WriteDumpLine(out, offset, record.bytes, kPatRecordSize,
                           "header " + std::to_string(index + 1));
             continue;
         }
-        ApplyPatRecord(record, state);
-        last.push_back({offset, record, DescribePatState(state)});
+        last.push_back({offset, record, DescribePatState(walk.State(stitches))});
         if (last.size() > std::size_t(kPatTrailerRecords)) {
             writeBody(out, last.front());
             last.pop_front();

@@ -35,68 +35,34 @@ const char* vectorName(unsigned char code) {
     }
 }
 
-void applyVector(const PatRecord& record, PatReaderState& state) {
-    const unsigned char code = record.bytes[0];
-    state.x = static_cast<short>(state.x + PatValue1(record));
-    state.y = static_cast<short>(state.y - PatValue2(record));
-    state.borer = code == kPatBorer2 || code == kPatBorer3;
-    state.section6 = code == kPatSection6;
-    state.section7 = code == kPatSection7;
-    state.addsStitches = true;
-}
-
 } // namespace
-
-short PatValue1(const PatRecord& r) {
-    return static_cast<short>(r.bytes[1] << 8 | r.bytes[2]);
-}
-short PatValue2(const PatRecord& r) {
-    return static_cast<short>(r.bytes[3] << 8 | r.bytes[4]);
-}
-
-bool IsKnownPatCommand(unsigned char code) {
-    return code == kPatCommand || code == kPatCommandF7 || code == kPatCommandF8 ||
-           code == kPatBorerParam || code == kPatColorChange;
-}
 
 bool SamePatRecord(const PatRecord& a, const PatRecord& b) {
     return std::memcmp(a.bytes, b.bytes, kPatRecordSize) == 0;
 }
 
-void ApplyPatRecord(const PatRecord& record, PatReaderState& state) {
-    const unsigned char code = record.bytes[0];
-    if (IsPatVector(code))
-        return applyVector(record, state);
-    if (code == kPatBorerParam) {
-        state.borerParam = record.bytes[2];
-    } else if (code == kPatColorChange) {
-        const int color = PatValue1(record);
-        state.color = color > kPatMaxColor ? kPatMaxColor : color;
-    }
-    state.addsStitches = state.addsStitches || (IsKnownPatCommand(code) && code != kPatBorerParam);
-}
-
 std::string DescribePatRecord(const PatRecord& record) {
     const unsigned char code = record.bytes[0];
+    const TevSaurer values = DecodePatRecord(record.bytes);
     if (IsPatVector(code))
         return std::string(vectorName(code)) + " " + hexCode(code) + " step (" +
-               std::to_string(PatValue1(record)) + ", " + std::to_string(-PatValue2(record)) + ")";
+               std::to_string(values.arg1) + ", " + std::to_string(-values.arg2) + ")";
     switch (code) {
     case kPatCommand:
     case kPatCommandF8:
-        return "command " + hexCode(code) + " value " + std::to_string(PatValue1(record));
+        return "command " + hexCode(code) + " value " + std::to_string(values.arg1);
     case kPatCommandF7:
         return "command " + hexCode(code) + " value " + std::to_string(record.bytes[2]);
     case kPatBorerParam:
         return "borer parameter " + std::to_string(record.bytes[2]);
     case kPatColorChange:
-        return "colour change to " + std::to_string(PatValue1(record));
+        return "colour change to " + std::to_string(values.arg1);
     default:
         return "code " + hexCode(code) + " skipped";
     }
 }
 
-std::string DescribePatState(const PatReaderState& s) {
+std::string DescribePatState(const PatState& s) {
     std::string open;
     if (s.borer)
         open += " borer";
@@ -104,6 +70,6 @@ std::string DescribePatState(const PatReaderState& s) {
         open += " 6";
     if (s.section7)
         open += " 7";
-    return "at (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ")  colour " +
+    return "at (" + std::to_string(s.point.x) + ", " + std::to_string(s.point.y) + ")  colour " +
            std::to_string(s.color) + "  open" + (open.empty() ? " -" : open);
 }
