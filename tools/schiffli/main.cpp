@@ -1,28 +1,45 @@
 #include "schiffli/schiffli.h"
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/usage_error.h"
 
 #include <CLI/CLI.hpp>
 
 #include <exception>
+#include <iostream>
+
+namespace {
+
+bool isHelpOrVersion(const CLI::ParseError& e) {
+    return dynamic_cast<const CLI::Success*>(&e) || dynamic_cast<const CLI::CallForHelp*>(&e) ||
+           dynamic_cast<const CLI::CallForAllHelp*>(&e) ||
+           dynamic_cast<const CLI::CallForVersion*>(&e);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"schiffli: convert, inspect and preview schiffli machine files"};
+    CLI::App app{"schiffli: convert, inspect and preview schiffli machine files", "schiffli"};
     app.set_version_flag("--version", std::string("schiffli ") + SCHIFFLI_VERSION_STRING);
     app.require_subcommand(0, 1);
     app.footer("\nExample:\n  schiffli convert rose.t15 rose.pat\n"
                "Each command has --help with an example of its own.\n");
     for (const Command& command : AllCommands())
         command.add(app);
+    if (argc <= 1) {
+        std::cerr << app.help();
+        return kExitUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        // CLI11 exits 0 for --help and --version; every other parse error is a usage error.
-        const int code = app.exit(e);
-        return code == 0 ? kExitOk : kExitUsage;
+        if (isHelpOrVersion(e))
+            return app.exit(e);
+        std::cerr << UsageErrorLine(app, e) << '\n';
+        return kExitUsage;
     }
     if (app.get_subcommands().empty()) {
-        std::cout << app.help();
-        return kExitOk;
+        std::cerr << app.help();
+        return kExitUsage;
     }
     try {
         return RunSelectedCommand();

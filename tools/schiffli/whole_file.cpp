@@ -25,7 +25,7 @@ bool CheckReadable(const fs::path& path, std::string& error) {
     }
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) {
-        error = "cannot open: " + systemError(errno);
+        error = errno == ENOENT ? "no such file" : "cannot open: " + systemError(errno);
         return false;
     }
     ::close(fd);

@@ -39,9 +39,9 @@ TEST_F(BatchTest, OneFailedFileDoesNotStopTheOthers) {
         Run({"batch", "a.csv", "bad.csv", "missing.csv", "c.csv", "same.json", "--to", "JSON"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "converted 2 of 5 files, 3 failed\n");
-    for (const char* expected :
-         {"schiffli: bad.csv: line 1: expected the header", "schiffli: missing.csv: cannot open",
-          "schiffli: same.json: the output would replace the input"})
+    for (const char* expected : {"schiffli: bad.csv: line 1: expected the header",
+                                 "schiffli: missing.csv: no such file or folder",
+                                 "schiffli: same.json: the output would replace the input"})
         EXPECT_NE(run.err.find(expected), std::string::npos) << expected << " in:\n" << run.err;
     EXPECT_EQ(ReadText("a.json"), JsonOf(1));
     EXPECT_EQ(ReadText("c.json"), JsonOf(3));
@@ -80,6 +80,36 @@ TEST_F(BatchTest, UsageErrors) {
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
     }
     EXPECT_EQ(Listing(), std::vector<std::string>{"a.csv"});
+}
+
+TEST_F(BatchTest, SkipExistingLeavesUpToDateOutputsAlone) {
+    namespace fs = std::filesystem;
+    for (const char* name : {"old", "new", "fresh"})
+        WriteText(std::string(name) + ".csv", Design(2));
+    WriteText("old.json", "older than its input");
+    WriteText("new.json", "newer than its input");
+    const auto now = fs::last_write_time(Path("old.csv"));
+    fs::last_write_time(Path("old.json"), now - std::chrono::hours(1));
+    fs::last_write_time(Path("new.json"), now + std::chrono::hours(1));
+    const ToolRun run =
+        Run({"batch", "old.csv", "new.csv", "fresh.csv", "--to", "json", "--skip-existing"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "converted 2 of 3 files, 1 skipped as up to date\n");
+    EXPECT_NE(run.err.find("skipped new.csv: new.json is up to date\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadText("new.json"), "newer than its input");
+    EXPECT_EQ(ReadText("old.json"), JsonOf(2));
+    EXPECT_EQ(ReadText("fresh.json"), JsonOf(2));
+    // Without the flag every output is written again.
+    ASSERT_EQ(Run({"batch", "new.csv", "--to", "json"}).exitCode, 0);
+    EXPECT_EQ(ReadText("new.json"), JsonOf(2));
+}
+
+TEST_F(BatchTest, AMissingInputIsNamedAsSuch) {
+    const ToolRun run = Run({"batch", "nothere", "--to", "pat"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("schiffli: nothere: no such file or folder\n"), std::string::npos)
+        << run.err;
 }
 
 TEST_F(BatchTest, AnEmptyFolderIsAFailure) {

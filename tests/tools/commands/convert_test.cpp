@@ -46,7 +46,8 @@ TEST_F(ConvertTest, FailuresSayWhyAndLeaveNoFile) {
         int exitCode;
         std::string error;
     } cases[] = {
-        {{"convert", "missing.csv", "out.json"}, 1, "missing.csv: cannot open: No such file"},
+        {{"convert", "missing.csv", "out.json"}, 1, "missing.csv: no such file"},
+        {{"convert", "missing", "out.json"}, 1, "missing: no such file"},
         {{"convert", "a.txt", "out.json"}, 1, "a.txt: unknown extension .txt"},
         {{"convert", "a.csv", "out.txt"}, 1, "out.txt: unknown extension .txt"},
         {{"convert", "a.csv", "out"}, 1, "out: no extension"},
@@ -54,6 +55,8 @@ TEST_F(ConvertTest, FailuresSayWhyAndLeaveNoFile) {
         {{"convert", "empty.csv", "out.json"}, 1, "empty.csv: the design has no stitches"},
         {{"convert", "dir.csv", "out.json"}, 1, "dir.csv: is a folder"},
         {{"convert", "a.csv", "dir.csv"}, 1, "dir.csv: is a folder"},
+        {{"convert", "a.csv", "dir.csv/"}, 1, "dir.csv/: is a folder, not a file"},
+        {{"convert", "a.csv", "new/"}, 1, "new/: names a folder, not a file"},
         {{"convert", "a.csv", "no/out.json"}, 1, "no/out.json: cannot write: the folder no does"},
         {{"convert", "a.csv", "out.json", "--setting", "MAX=1"}, 2, "MAX=1: unknown key"},
         {{"convert", "a.csv", "out.json", "--setting", "MAX_STITCH"}, 2, "expected KEY=VALUE"},

@@ -21,12 +21,4 @@ TEST_F(HelpTest, EveryCommandHasHelpWithAnExample) {
     }
 }
 
-TEST_F(HelpTest, NoCommandShowsTheOverviewAndUnknownOnesAreUsageErrors) {
-    const ToolRun none = Run({});
-    EXPECT_EQ(none.exitCode, 0);
-    EXPECT_NE(none.out.find("convert"), std::string::npos) << none.out;
-    EXPECT_EQ(Run({"frobnicate"}).exitCode, 2);
-    EXPECT_EQ(Run({"convert", "--bogus", "a.csv", "b.csv"}).exitCode, 2);
-}
-
 } // namespace

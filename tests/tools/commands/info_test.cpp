@@ -54,11 +54,12 @@ TEST_F(InfoTest, TextShowsTheSameForPeople) {
 
 TEST_F(InfoTest, UnreadableFilesFailWithoutOutput) {
     WriteText("empty.json", "{\"stitches\": []}");
+    WriteText("d.exe", "not a design");
     const struct {
         std::string file;
         std::string error;
     } cases[] = {
-        {"missing.csv", "missing.csv: cannot open"},
+        {"missing.csv", "missing.csv: no such file"},
         {"empty.json", "empty.json: the design has no stitches"},
         {"d.exe", "d.exe: unknown extension .exe"},
     };

@@ -116,7 +116,7 @@ TEST_F(PatInspectTest, UnreadableFilesAreFailures) {
     for (const char* command : {"dump", "check"}) {
         const ToolRun run = Run({command, "missing.pat"});
         EXPECT_EQ(run.exitCode, 1) << command;
-        EXPECT_NE(run.err.find("missing.pat: cannot open"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("missing.pat: no such file"), std::string::npos) << run.err;
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(RenderCommandTest, FailuresSayWhyAndLeaveNoFile) {
          1,
          "out.jpg: unknown extension .jpg (known: png, svg, pdf)"},
         {{"render", "a.csv", "out"}, 1, "out: no extension"},
-        {{"render", "missing.csv", "out.png"}, 1, "missing.csv: cannot open"},
+        {{"render", "missing.csv", "out.png"}, 1, "missing.csv: no such file"},
         {{"render", "a.txt", "out.png"}, 1, "a.txt: unknown extension .txt"},
         {{"render", "empty.csv", "out.png"}, 1, "empty.csv: the design has no stitches"},
         {{"render", "a.csv", "dir.png"}, 1, "dir.png: is a folder"},

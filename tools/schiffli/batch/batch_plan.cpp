@@ -39,6 +39,8 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
         if (fs::is_directory(input, ec)) {
             for (const fs::path& file : folderFiles(input, extension))
                 jobs.push_back({file, {}, {}});
+        } else if (!fs::exists(input, ec)) {
+            jobs.push_back({input, {}, "no such file or folder"});
         } else {
             jobs.push_back({input, {}, {}});
         }
@@ -50,6 +52,8 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
         job.output += "." + extension;
         const std::string target = identity(job.output);
         const auto earlier = claimed.find(target);
+        if (!job.error.empty())
+            continue;
         if (target == identity(job.input))
             job.error = "the output would replace the input";
         else if (earlier != claimed.end())

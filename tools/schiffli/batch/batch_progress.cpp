@@ -21,6 +21,16 @@ void BatchProgress::Converted(const std::string& input, const std::string& outpu
         std::fprintf(m_stream, "converted %s -> %s\n", input.c_str(), output.c_str());
 }
 
+void BatchProgress::Skipped(const std::string& input, const std::string& output) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_done;
+    ++m_skipped;
+    if (m_terminal)
+        drawBar();
+    else
+        std::fprintf(m_stream, "skipped %s: %s is up to date\n", input.c_str(), output.c_str());
+}
+
 void BatchProgress::Failed(const std::string& message) {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_done;
@@ -36,6 +46,11 @@ int BatchProgress::Finish() {
     clearBar();
     std::fflush(m_stream);
     return m_failed;
+}
+
+int BatchProgress::SkippedCount() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_skipped;
 }
 
 void BatchProgress::drawBar() {

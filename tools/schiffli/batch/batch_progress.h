@@ -13,9 +13,12 @@ public:
     BatchProgress(int total, std::FILE* stream, bool terminal);
 
     void Converted(const std::string& input, const std::string& output);
+    // The output was left as it was: it is up to date.
+    void Skipped(const std::string& input, const std::string& output);
     void Failed(const std::string& message);
     // Removes the bar; returns the number of failed files.
     int Finish();
+    int SkippedCount();
 
 private:
     void drawBar();
@@ -27,6 +30,7 @@ private:
     int m_total;
     int m_done = 0;
     int m_failed = 0;
+    int m_skipped = 0;
 };
 
 #endif

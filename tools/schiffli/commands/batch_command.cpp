@@ -19,17 +19,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr unsigned kMaxJobs = 1024;
+
 struct BatchArgs {
     std::vector<std::string> inputs;
     std::string to;
     std::string outDir;
     unsigned jobs = 0;
+    bool skipExisting = false;
     std::vector<std::string> settings;
 };
 
-void convertOne(const BatchJob& job, const DesignOptions& options, BatchProgress& progress) {
+// An output written no earlier than its input came from it as it now is.
+bool upToDate(const BatchJob& job) {
+    std::error_code ec, ec2;
+    const auto output = fs::last_write_time(job.output, ec);
+    const auto input = fs::last_write_time(job.input, ec2);
+    return !ec && !ec2 && fs::is_regular_file(job.output, ec) && output >= input;
+}
+
+void convertOne(const BatchJob& job, const DesignOptions& options, bool skipExisting,
+                BatchProgress& progress) {
     if (!job.error.empty())
         return progress.Failed(DisplayPath(job.input) + ": " + job.error);
+    if (skipExisting && upToDate(job))
+        return progress.Skipped(DisplayPath(job.input), DisplayPath(job.output));
     Design design;
     std::string error;
     if (LoadDesign(job.input, options, design, error) &&
@@ -43,7 +57,7 @@ void convertOne(const BatchJob& job, const DesignOptions& options, BatchProgress
 // running state in the converter object, so every file gets a converter of
 // its own, copied from one made here once.
 void runJobs(const std::vector<BatchJob>& jobs, const DesignOptions& options, unsigned workers,
-             BatchProgress& progress) {
+             bool skipExisting, BatchProgress& progress) {
     const CSaurerFile prototype = MakeConverter(options);
     DesignOptions shared = options;
     shared.prototype = &prototype;
@@ -52,7 +66,7 @@ void runJobs(const std::vector<BatchJob>& jobs, const DesignOptions& options, un
     for (unsigned w = 0; w < workers; ++w)
         threads.emplace_back([&] {
             for (std::size_t i; (i = next++) < jobs.size();)
-                convertOne(jobs[i], shared, progress);
+                convertOne(jobs[i], shared, skipExisting, progress);
         });
     for (std::thread& t : threads)
         t.join();
@@ -63,6 +77,16 @@ bool knownExtension(const std::string& extension) {
         if (extension == format.extension)
             return true;
     return false;
+}
+
+void printSummary(std::size_t total, int failed, int skipped) {
+    std::cout << "converted " << total - std::size_t(failed) - std::size_t(skipped) << " of "
+              << total << (total == 1 ? " file" : " files");
+    if (skipped)
+        std::cout << ", " << skipped << " skipped as up to date";
+    if (failed)
+        std::cout << ", " << failed << " failed";
+    std::cout << '\n';
 }
 
 int runBatch(const BatchArgs& args) {
@@ -88,13 +112,9 @@ int runBatch(const BatchArgs& args) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned workers = std::min<std::size_t>(args.jobs ? args.jobs : cores, jobs.size());
     BatchProgress progress(int(jobs.size()), stderr, ::isatty(2) == 1);
-    runJobs(jobs, options, workers, progress);
+    runJobs(jobs, options, workers, args.skipExisting, progress);
     const int failed = progress.Finish();
-    std::cout << "converted " << jobs.size() - std::size_t(failed) << " of " << jobs.size()
-              << (jobs.size() == 1 ? " file" : " files");
-    if (failed)
-        std::cout << ", " << failed << " failed";
-    std::cout << '\n';
+    printSummary(jobs.size(), failed, progress.SkippedCount());
     return failed ? kExitFailed : kExitOk;
 }
 
@@ -110,7 +130,9 @@ void AddBatchCommand(CLI::App& app) {
     sub->add_option("--out", args->outDir,
                     "Folder for the outputs (created when missing); default: beside each input");
     sub->add_option("--jobs", args->jobs, "Files converted at once; default: one per core")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1u, kMaxJobs));
+    sub->add_flag("--skip-existing", args->skipExisting,
+                  "Leave alone every output that is not older than its input");
     AddSettingOption(sub, args->settings);
     AddExamples(sub, {"schiffli batch tapes/ --to pat --out converted/",
                       "schiffli batch a.t15 b.t15 --to csv"});

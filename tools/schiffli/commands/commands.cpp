@@ -1,5 +1,7 @@
 #include "tools/schiffli/commands/commands.h"
 
+#include "tools/schiffli/commands/usage_error.h"
+
 #include <iostream>
 #include <map>
 
@@ -13,6 +15,9 @@ std::map<CLI::App*, std::function<int()>>& actions() {
     static std::map<CLI::App*, std::function<int()>> all;
     return all;
 }
+
+// The command that runs, for the pointer to its help in usage errors.
+const CLI::App* running = nullptr;
 
 } // namespace
 
@@ -31,8 +36,10 @@ void SetCommandAction(CLI::App* sub, std::function<int()> action) {
 
 int RunSelectedCommand() {
     for (auto& [sub, action] : actions())
-        if (sub->parsed())
+        if (sub->parsed()) {
+            running = sub;
             return action();
+        }
     return kExitUsage;
 }
 
@@ -42,7 +49,8 @@ int ReportFailure(const std::string& message) {
 }
 
 int ReportUsageError(const std::string& message) {
-    std::cerr << "schiffli: " << message << '\n';
+    std::cerr << "schiffli: " << (running ? running->get_name() + ": " : std::string()) << message
+              << HelpPointer(running) << '\n';
     return kExitUsage;
 }
 

@@ -19,6 +19,11 @@ std::string lowerExtension(const fs::path& path) {
 }
 
 std::string unknownFormat(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return DisplayPath(path) + ": is a folder, not a file";
+    if (!path.empty() && !path.has_filename())
+        return DisplayPath(path) + ": names a folder, not a file";
     const std::string ext = path.extension().string();
     return DisplayPath(path) + ": " +
            (ext.empty() ? std::string("no extension") : "unknown extension " + ext) +

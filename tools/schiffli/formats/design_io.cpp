@@ -25,6 +25,11 @@ template <typename F> bool guarded(F run, std::string& cause) {
 bool LoadDesign(const fs::path& path, const DesignOptions& options, Design& design,
                 std::string& error) {
     design.reset();
+    std::error_code ec;
+    if (!fs::exists(path, ec) && !fs::is_symlink(path, ec)) {
+        error = DisplayPath(path) + ": no such file";
+        return false;
+    }
     const DesignFormat* format = FindDesignFormat(path, error);
     if (!format)
         return false;
