@@ -14,11 +14,12 @@ struct CheckArgs {
 };
 
 // Formats without a check of their own are checked by reading them.
-void checkByLoading(const std::string& file, const FindingSink& report) {
+void checkByLoading(const DesignFormat& format, const std::string& file,
+                    const FindingSink& report) {
     Design design;
-    std::string error;
-    if (!LoadDesign(file, DesignOptions(), design, error))
-        report({0, error.substr(DisplayPath(file).size() + 2)});
+    std::string cause;
+    if (!LoadDesignAs(format, file, DesignOptions(), design, cause))
+        report({0, cause});
 }
 
 int runCheck(const CheckArgs& args) {
@@ -34,7 +35,7 @@ int runCheck(const CheckArgs& args) {
     if (format->check)
         format->check(bytes, report);
     else
-        checkByLoading(args.file, report);
+        checkByLoading(*format, args.file, report);
     std::stable_sort(found.begin(), found.end(),
                      [](const Finding& a, const Finding& b) { return a.offset < b.offset; });
     for (const Finding& f : found)

@@ -1,4 +1,5 @@
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/design_input.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
@@ -16,12 +17,15 @@ struct ConvertArgs {
 
 int runConvert(const ConvertArgs& args) {
     DesignOptions options;
-    std::string error;
-    if (!ParseSettings(args.settings, options, error))
-        return ReportUsageError(error);
     Design design;
-    if (!FindDesignFormat(args.output, error) || !LoadDesign(args.input, options, design, error) ||
-        !SaveDesign(args.output, options, design, error))
+    const auto knownOutput = [&args](std::string& error) {
+        return FindDesignFormat(args.output, error) != nullptr;
+    };
+    if (const int failed =
+            ParseSettingsAndLoad(args.input, args.settings, options, design, knownOutput))
+        return failed;
+    std::string error;
+    if (!SaveDesign(args.output, options, design, error))
         return ReportFailure(error);
     std::cout << args.input << " -> " << args.output << ": " << design.length() << " stitches\n";
     return kExitOk;

@@ -1,7 +1,7 @@
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/design_input.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
-#include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/stitch_fields.h"
 #include "tools/schiffli/whole_file.h"
 
@@ -19,12 +19,9 @@ struct DumpArgs {
 // Formats without a record dump of their own show the design they hold.
 int dumpDesign(const DumpArgs& args) {
     DesignOptions options;
-    std::string error;
-    if (!ParseSettings(args.settings, options, error))
-        return ReportUsageError(error);
     Design design;
-    if (!LoadDesign(args.file, options, design, error))
-        return ReportFailure(error);
+    if (const int failed = ParseSettingsAndLoad(args.file, args.settings, options, design))
+        return failed;
     std::cout << "stitch";
     for (const StitchField& field : StitchFields())
         std::cout << "  " << field.name;

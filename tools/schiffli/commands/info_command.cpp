@@ -1,42 +1,22 @@
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/design_input.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
-#include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/inspect/design_stats.h"
-#include "tools/schiffli/inspect/t15_records.h"
+#include "tools/schiffli/whole_file.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <variant>
 
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
-
-// The block count of a T15 file and whether its length agrees.
-struct T15Blocks {
-    bool present = false;
-    std::uint32_t count = 0;
-    std::uintmax_t byLength = 0;
-};
-
-T15Blocks readT15Blocks(const std::string& file, const DesignFormat& format, std::uintmax_t size) {
-    T15Blocks blocks;
-    unsigned char first[kT15BlockCountSize];
-    std::ifstream in(file, std::ios::binary);
-    if (std::string(format.extension) != "t15" ||
-        !in.read(reinterpret_cast<char*>(first), kT15BlockCountSize))
-        return blocks;
-    blocks.present = true;
-    blocks.count = T15BlockCount(first);
-    blocks.byLength = size / kT15BlockSize;
-    return blocks;
-}
 
 struct InfoArgs {
     std::string file;
@@ -55,15 +35,17 @@ double roundedMm(double units) {
 }
 
 ordered_json toJson(const std::string& file, const DesignFormat& format, std::uintmax_t size,
-                    const T15Blocks& blocks, const DesignStats& s) {
+                    const std::vector<FileFact>& facts, const DesignStats& s) {
     ordered_json colors = ordered_json::array();
     for (const auto& [color, count] : s.stitchesPerColor)
         colors.push_back({{"color", color}, {"stitches", count}});
     ordered_json out = {{"file", file}, {"format", format.name}, {"size", size}};
-    if (blocks.present)
-        out["blocks"] = {{"count", blocks.count},
-                         {"byLength", blocks.byLength},
-                         {"match", blocks.count == blocks.byLength}};
+    for (const FileFact& fact : facts) {
+        ordered_json values = ordered_json::object();
+        for (const auto& [key, value] : fact.values)
+            std::visit([&values, &key = key](auto v) { values[key] = v; }, value);
+        out[fact.name] = values;
+    }
     out["stitches"] = {
         {"total", s.total},           {"stitched", s.normal},   {"jumps", s.jumps},
         {"colorStops", s.colorStops}, {"stops", s.stops},       {"commands", s.commands},
@@ -86,15 +68,12 @@ void line(const std::string& label, const std::string& value) {
 }
 
 void printText(const std::string& file, const DesignFormat& format, std::uintmax_t size,
-               const T15Blocks& blocks, const DesignStats& s) {
+               const std::vector<FileFact>& facts, const DesignStats& s) {
     line("file", file);
     line("format", format.name);
     line("size", std::to_string(size) + " bytes");
-    if (blocks.present)
-        line("blocks", std::to_string(blocks.count) +
-                           (blocks.count == blocks.byLength
-                                ? " (matches the length)"
-                                : " (the length gives " + std::to_string(blocks.byLength) + ")"));
+    for (const FileFact& fact : facts)
+        line(fact.name, fact.text);
     line("stitches", std::to_string(s.total));
     const std::pair<const char*, int> types[] = {
         {"stitched", s.normal},    {"jumps", s.jumps},       {"colour stops", s.colorStops},
@@ -115,23 +94,30 @@ void printText(const std::string& file, const DesignFormat& format, std::uintmax
     line("borer sections", std::to_string(s.borerOn));
 }
 
+// What the format tells of the file itself; nothing when it tells nothing
+// or the file cannot be read again.
+std::vector<FileFact> fileFacts(const std::string& file, const DesignFormat& format) {
+    std::vector<FileFact> facts;
+    std::string bytes, error;
+    if (format.info && ReadWholeFile(file, bytes, error))
+        format.info(bytes, facts);
+    return facts;
+}
+
 int runInfo(const InfoArgs& args) {
     DesignOptions options;
-    std::string error;
-    if (!ParseSettings(args.settings, options, error))
-        return ReportUsageError(error);
     Design design;
-    if (!LoadDesign(args.file, options, design, error))
-        return ReportFailure(error);
+    if (const int failed = ParseSettingsAndLoad(args.file, args.settings, options, design))
+        return failed;
     const DesignFormat& format = *FindDesignFormat(args.file);
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(args.file, ec);
-    const T15Blocks blocks = readT15Blocks(args.file, format, size);
+    const std::vector<FileFact> facts = fileFacts(args.file, format);
     const DesignStats stats = ComputeStats(design);
     if (args.json)
-        std::cout << toJson(args.file, format, size, blocks, stats).dump(2) << '\n';
+        std::cout << toJson(args.file, format, size, facts, stats).dump(2) << '\n';
     else
-        printText(args.file, format, size, blocks, stats);
+        printText(args.file, format, size, facts, stats);
     return kExitOk;
 }
 

@@ -1,7 +1,7 @@
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/design_input.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
-#include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/render/render.h"
 #include "tools/schiffli/render/render_layout.h"
 #include "tools/schiffli/whole_file.h"
@@ -49,17 +49,20 @@ std::string UnknownPictureFormat(const std::filesystem::path& path) {
 
 int RunRender(const RenderArgs& args) {
     RenderOptions options;
-    DesignOptions designOptions;
     std::string error;
-    if (!ParseRenderOptions(args, options, error) ||
-        !ParseSettings(args.settings, designOptions, error))
+    if (!ParseRenderOptions(args, options, error))
         return ReportUsageError(error);
     const auto format = PictureFormatFor(args.output);
-    if (!format)
-        return ReportFailure(UnknownPictureFormat(args.output));
+    const auto knownPicture = [&](std::string& cause) {
+        if (!format)
+            cause = UnknownPictureFormat(args.output);
+        return format.has_value();
+    };
+    DesignOptions designOptions;
     Design design;
-    if (!LoadDesign(args.input, designOptions, design, error))
-        return ReportFailure(error);
+    if (const int failed =
+            ParseSettingsAndLoad(args.input, args.settings, designOptions, design, knownPicture))
+        return failed;
     const auto draw = [&](std::ostream& out, std::string& cause) {
         return RenderDesign(design, options, *format, out, cause);
     };

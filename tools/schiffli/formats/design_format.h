@@ -3,6 +3,7 @@
 
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
+#include "tools/schiffli/inspect/file_fact.h"
 #include "tools/schiffli/inspect/finding.h"
 
 #include <filesystem>
@@ -13,8 +14,9 @@
 // One file format the tool reads and writes. load and save report the cause
 // of a failure in error (without the file name); the registry adds the name.
 // save must leave no file behind when it fails: write through
-// WriteFileAtomically. dump and check are optional: without them, dump
-// lists the design and check reports what stops it from being read.
+// WriteFileAtomically. dump, check and info are optional: without them,
+// dump lists the design, check reports what stops it from being read and
+// info shows the design alone.
 struct DesignFormat {
     const char* extension; // lower case, without the dot
     const char* name;      // as shown to people: "T15", "CSV stitch list"
@@ -26,6 +28,8 @@ struct DesignFormat {
     void (*dump)(std::istream& in, std::ostream& out);
     // Reports each finding; the input is the whole file.
     void (*check)(const std::string& bytes, const FindingSink& report);
+    // What the file itself shows beyond its design; the input is the whole file.
+    void (*info)(const std::string& bytes, std::vector<FileFact>& facts);
 };
 
 // Every format, in the order that messages list them.

@@ -34,13 +34,21 @@ bool LoadDesign(const fs::path& path, const DesignOptions& options, Design& desi
     if (!format)
         return false;
     std::string cause;
-    if (!guarded([&] { return format->load(path, options, design, cause); }, cause)) {
+    if (LoadDesignAs(*format, path, options, design, cause))
+        return true;
+    error = DisplayPath(path) + ": " + cause;
+    return false;
+}
+
+bool LoadDesignAs(const DesignFormat& format, const fs::path& path, const DesignOptions& options,
+                  Design& design, std::string& cause) {
+    design.reset();
+    if (!guarded([&] { return format.load(path, options, design, cause); }, cause)) {
         design.reset();
-        error = DisplayPath(path) + ": " + cause;
         return false;
     }
     if (design.length() == 0) {
-        error = DisplayPath(path) + ": the design has no stitches";
+        cause = "the design has no stitches";
         return false;
     }
     return true;

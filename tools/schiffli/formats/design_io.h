@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+struct DesignFormat;
+
 // Load and save by extension. On failure, error is one line naming the file
 // and the cause, and nothing was created or changed. A design without
 // stitches counts as a failure to read.
@@ -14,5 +16,10 @@ bool LoadDesign(const std::filesystem::path& path, const DesignOptions& options,
                 std::string& error);
 bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,
                 const Design& design, std::string& error);
+
+// Load in a format known already; cause is the failure's cause alone,
+// without the file name.
+bool LoadDesignAs(const DesignFormat& format, const std::filesystem::path& path,
+                  const DesignOptions& options, Design& design, std::string& cause);
 
 #endif

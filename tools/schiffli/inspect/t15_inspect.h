@@ -1,14 +1,16 @@
 #ifndef SCHIFFLI_TOOLS_T15_INSPECT_H
 #define SCHIFFLI_TOOLS_T15_INSPECT_H
 
+#include "tools/schiffli/inspect/file_fact.h"
 #include "tools/schiffli/inspect/finding.h"
 
-#include <string>
-
 #include <iosfwd>
+#include <string>
+#include <vector>
 
-// The dump and check of T15 files; loading and saving is the library's.
+// The dump, check and info of T15 files; loading and saving is the library's.
 void DumpT15(std::istream& in, std::ostream& out);
 void CheckT15(const std::string& bytes, const FindingSink& report);
+void InfoT15(const std::string& bytes, std::vector<FileFact>& facts);
 
 #endif
