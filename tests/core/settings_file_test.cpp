@@ -1,5 +1,5 @@
 #include "schiffli/core/saurer_file.h"
-#include "tests/core/saurer_file_probe.h"
+#include "tests/support/saurer_file_probe.h"
 #include "tests/support/test_files.h"
 
 #include <filesystem>

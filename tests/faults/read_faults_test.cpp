@@ -1,6 +1,6 @@
 #include "schiffli/platform/file.h"
 #include "schiffli/platform/mem_file.h"
-#include "tests/faults/saurer_file_probe.h"
+#include "tests/support/saurer_file_probe.h"
 #include "tests/support/test_files.h"
 
 #include <functional>

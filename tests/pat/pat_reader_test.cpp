@@ -1,6 +1,6 @@
 #include "schiffli/core/saurer_file.h"
 #include "tests/pat/pat_fixtures.h"
-#include "tests/pat/saurer_file_probe.h"
+#include "tests/support/saurer_file_probe.h"
 #include "tests/support/test_files.h"
 
 #include <random>

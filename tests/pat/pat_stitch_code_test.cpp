@@ -1,7 +1,7 @@
 #include "schiffli/core/saurer_file.h"
 #include "schiffli/host/angle.h"
 #include "tests/pat/pat_fixtures.h"
-#include "tests/pat/saurer_file_probe.h"
+#include "tests/support/saurer_file_probe.h"
 #include "tests/support/test_files.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "schiffli/t15/t15_layout.h"
-#include "tests/t15/saurer_file_probe.h"
+#include "tests/support/saurer_file_probe.h"
 #include "tests/t15/t15_fixtures.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/t15/saurer_file_probe.h"
+#include "tests/support/saurer_file_probe.h"
 #include "tests/t15/t15_fixtures.h"
 
 #include <algorithm>
