@@ -1,8 +1,8 @@
-#include "tests/tools/tool_test.h"
+#include "tests/tools/inspect/inspect_test.h"
 
 namespace {
 
-using PatInspectTest = ToolTest;
+using PatInspectTest = InspectTest;
 
 const std::string kHeader = "FF FF 00 A7 E5  FD 05 F5 E1 00  85 00 00 00 01";
 const std::string kTrailerStart = "81 00 00 00 00  86 00 00 00 01  82 00 01 00 00"
@@ -46,10 +46,8 @@ TEST_F(PatInspectTest, DumpListsEveryRecordWithTheStatesAfterIt) {
 }
 
 TEST_F(PatInspectTest, DumpOfAFileWithoutTrailerShowsItsLastRecordsAsBody) {
-    WriteBytes(Path("d.pat"), FromHex(kHeader + "01 00 01 00 01  81 00 00 00 00"));
-    const ToolRun run = Run({"dump", "d.pat"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("20  81 00 00 00 00  code 0x81 skipped"), std::string::npos) << run.out;
+    const std::string dump = Dumped("d.pat", FromHex(kHeader + "01 00 01 00 01  81 00 00 00 00"));
+    EXPECT_NE(dump.find("20  81 00 00 00 00  code 0x81 skipped"), std::string::npos) << dump;
 }
 
 TEST_F(PatInspectTest, CheckPassesWhatTheWriterMakes) {
@@ -97,19 +95,8 @@ TEST_F(PatInspectTest, CheckNamesEachProblemAtItsOffset) {
          "01 00 01 00 01",
          {"0  too short for the header and the trailer: 1 whole record"}},
     };
-    for (const auto& c : cases) {
-        WriteBytes(Path("d.pat"), FromHex(c.hex));
-        const ToolRun run = Run({"check", "d.pat"});
-        EXPECT_EQ(run.exitCode, 1) << c.name << ":\n" << run.out;
-        for (const std::string& finding : c.findings)
-            EXPECT_NE(run.out.find(finding + "\n"), std::string::npos)
-                << c.name << ": " << finding << " not in:\n"
-                << run.out;
-        EXPECT_NE(run.out.find("d.pat: " + std::to_string(c.findings.size()) + " problem"),
-                  std::string::npos)
-            << c.name << ":\n"
-            << run.out;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Findings("d.pat", FromHex(c.hex)), c.findings) << c.name;
 }
 
 TEST_F(PatInspectTest, UnreadableFilesAreFailures) {

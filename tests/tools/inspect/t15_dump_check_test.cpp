@@ -1,16 +1,22 @@
-#include "tests/tools/tool_test.h"
+#include "tests/tools/inspect/inspect_test.h"
+
+#include "tools/schiffli/formats/design_io.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
 
-class T15InspectTest : public ToolTest {
+class T15InspectTest : public InspectTest {
 protected:
     // A small file as the writer makes it: a stitch of 10 to the right.
     Bytes Written() {
         WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n0,10,0,0,0,0,0\n");
-        EXPECT_EQ(Run({"convert", "d.csv", "w.t15"}).exitCode, 0);
+        Design design;
+        std::string error;
+        EXPECT_TRUE(LoadDesign(Path("d.csv"), {}, design, error) &&
+                    SaveDesign(Path("w.t15"), {}, design, error))
+            << error;
         return ReadBytes(Path("w.t15"));
     }
 
@@ -52,16 +58,13 @@ TEST_F(T15InspectTest, DumpLabelsTheLeaderAndGivesTheStatesAfterEachRecord) {
 }
 
 TEST_F(T15InspectTest, DumpOfAShortOrCutFileSaysSo) {
-    WriteBytes(Path("short.t15"), Bytes(100, 0));
-    EXPECT_NE(Run({"dump", "short.t15"}).out.find("0  (100 bytes)  shorter than the T15 leader"),
+    EXPECT_NE(Dumped("a.t15", Bytes(100, 0)).find("0  (100 bytes)  shorter than the T15 leader"),
               std::string::npos);
-    WriteBytes(Path("none.t15"), Bytes(400, 0));
-    EXPECT_NE(Run({"dump", "none.t15"}).out.find("192  (208 bytes)  no record start byte"),
+    EXPECT_NE(Dumped("a.t15", Bytes(400, 0)).find("192  (208 bytes)  no record start byte"),
               std::string::npos);
     Bytes cut = Written();
     cut.resize(cut.size() - 2);
-    WriteBytes(Path("cut.t15"), cut);
-    EXPECT_NE(Run({"dump", "cut.t15"}).out.find("00 00  2 bytes, too few for a whole record"),
+    EXPECT_NE(Dumped("a.t15", cut).find("00 00  2 bytes, too few for a whole record"),
               std::string::npos);
 }
 
@@ -117,12 +120,10 @@ TEST_F(T15InspectTest, CheckNamesEachProblemAtItsOffset) {
     for (const auto& c : cases) {
         Bytes bad = good;
         c.damage(bad);
-        WriteBytes(Path("bad.t15"), bad);
-        const ToolRun run = Run({"check", "bad.t15"});
-        EXPECT_EQ(run.exitCode, 1) << c.name << ":\n" << run.out;
-        EXPECT_NE(run.out.find(c.finding), std::string::npos)
+        const std::string found = CheckText("bad.t15", bad);
+        EXPECT_NE(found.find(c.finding), std::string::npos)
             << c.name << ": " << c.finding << " not in:\n"
-            << run.out;
+            << found;
     }
 }
 

@@ -1,9 +1,8 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/formats/design_format.h"
-#include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/inspect/check_file.h"
 #include "tools/schiffli/whole_file.h"
 
-#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -13,15 +12,6 @@ struct CheckArgs {
     std::string file;
 };
 
-// Formats without a check of their own are checked by reading them.
-void checkByLoading(const DesignFormat& format, const std::string& file,
-                    const FindingSink& report) {
-    Design design;
-    std::string cause;
-    if (!LoadDesignAs(format, file, DesignOptions(), design, cause))
-        report({0, cause});
-}
-
 int runCheck(const CheckArgs& args) {
     std::string error;
     const DesignFormat* format = FindDesignFormat(args.file, error);
@@ -30,14 +20,7 @@ int runCheck(const CheckArgs& args) {
     std::string bytes;
     if (!ReadWholeFile(args.file, bytes, error))
         return ReportFailure(DisplayPath(args.file) + ": " + error);
-    std::vector<Finding> found;
-    const FindingSink report = [&found](const Finding& f) { found.push_back(f); };
-    if (format->check)
-        format->check(bytes, report);
-    else
-        checkByLoading(*format, args.file, report);
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Finding& a, const Finding& b) { return a.offset < b.offset; });
+    const std::vector<Finding> found = CheckFile(*format, args.file, bytes);
     for (const Finding& f : found)
         std::cout << f.offset << "  " << f.message << '\n';
     const std::size_t findings = found.size();

@@ -1,0 +1,20 @@
+#ifndef SCHIFFLI_TESTS_TOOLS_INSPECT_TEST_H
+#define SCHIFFLI_TESTS_TOOLS_INSPECT_TEST_H
+
+#include "tests/tools/tool_test.h"
+
+#include <string>
+#include <vector>
+
+// Dump and check called in the test's own process, on a file of the
+// directory; the format comes from the name's extension.
+class InspectTest : public ToolTest {
+protected:
+    // The findings as `check` prints them, one "OFFSET  message" each.
+    std::vector<std::string> Findings(const std::string& name, const Bytes& bytes) const;
+    // The same lines, each ended by a line break, as one text.
+    std::string CheckText(const std::string& name, const Bytes& bytes) const;
+    std::string Dumped(const std::string& name, const Bytes& bytes) const;
+};
+
+#endif

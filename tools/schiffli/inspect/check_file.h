@@ -1,0 +1,16 @@
+#ifndef SCHIFFLI_TOOLS_CHECK_FILE_H
+#define SCHIFFLI_TOOLS_CHECK_FILE_H
+
+#include "tools/schiffli/formats/design_format.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What `check` finds in a file of the format, whose whole content is bytes:
+// the format's own check, or what stops the file from loading when it has
+// none. By offset; findings at one offset keep the order they were found in.
+std::vector<Finding> CheckFile(const DesignFormat& format, const std::filesystem::path& path,
+                               const std::string& bytes);
+
+#endif
