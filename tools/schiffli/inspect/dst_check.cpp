@@ -1,5 +1,6 @@
 #include "tools/schiffli/inspect/dst_check.h"
 #include "tools/schiffli/inspect/dst_inspect.h"
+#include "tools/schiffli/inspect/record_dump.h"
 
 #include "schiffli/dst/dst_header.h"
 #include "schiffli/dst/dst_records.h"
@@ -8,10 +9,6 @@
 #include <array>
 
 namespace {
-
-std::string ByteCount(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
-}
 
 // The header values that the records themselves give.
 std::array<long, kDstFieldCount> ValuesOfRecords(const unsigned char* data, std::size_t size,
@@ -72,13 +69,13 @@ void CheckEnd(std::size_t size, const DstRecordsStop& stop, std::vector<DstFindi
         if (size - stop.offset > kDstRecordSize)
             findings.push_back(
                 {stop.offset + kDstRecordSize,
-                 ByteCount(size - stop.offset - kDstRecordSize) + " behind the end record"});
+                 ByteCountText(size - stop.offset - kDstRecordSize) + " behind the end record"});
         break;
     case DstStopReason::kEndOfData:
         findings.push_back({stop.offset, "no end record"});
         if (size > stop.offset)
             findings.push_back(
-                {stop.offset, ByteCount(size - stop.offset) + ", too few for a whole record"});
+                {stop.offset, ByteCountText(size - stop.offset) + ", too few for a whole record"});
         break;
     case DstStopReason::kStopped:
         break;

@@ -2,8 +2,8 @@
 
 #include "schiffli/dst/dst_header.h"
 #include "schiffli/dst/dst_record.h"
+#include "tools/schiffli/inspect/record_dump.h"
 
-#include <cstdio>
 #include <istream>
 #include <ostream>
 
@@ -32,16 +32,6 @@ void DumpHeader(const unsigned char* header, std::ostream& out) {
     }
 }
 
-std::string Hex(const unsigned char* bytes, std::size_t n) {
-    std::string text;
-    char digits[4];
-    for (std::size_t i = 0; i < n; ++i) {
-        std::snprintf(digits, sizeof digits, i ? " %02X" : "%02X", bytes[i]);
-        text += digits;
-    }
-    return text;
-}
-
 } // namespace
 
 // Offsets, bytes, what the record is and where the frame stands after it, in
@@ -65,13 +55,12 @@ void DumpDst(std::istream& in, std::ostream& out) {
         const std::size_t got = std::size_t(in.gcount());
         if (got < kDstRecordSize) {
             if (got > 0)
-                out << offset << "  " << Hex(bytes, got) << "  " << got
-                    << (got == 1 ? " byte" : " bytes")
-                    << ", too few for a whole record; not read\n";
+                WriteDumpLine(out, offset, bytes, got,
+                              ByteCountText(got) + ", too few for a whole record; not read");
             return;
         }
         const DstRecord r = DecodeDstRecord(bytes);
-        out << offset << "  " << Hex(bytes, got) << "  ";
+        out << offset << "  " << HexBytes(bytes, got) << "  ";
         if (r.kind == DstRecordKind::kEnd) {
             out << "end\n";
             return;

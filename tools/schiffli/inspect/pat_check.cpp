@@ -3,17 +3,10 @@
 #include "tools/schiffli/inspect/pat_records.h"
 #include "tools/schiffli/inspect/record_dump.h"
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-std::string codeText(unsigned char code) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", code);
-    return text;
-}
 
 PatRecord recordAt(const std::string& bytes, std::size_t index) {
     PatRecord r;
@@ -22,14 +15,7 @@ PatRecord recordAt(const std::string& bytes, std::size_t index) {
 }
 
 std::string hex(const PatRecord& r) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (unsigned char b : r.bytes) {
-        text += text.empty() ? "" : " ";
-        text += digits[b >> 4];
-        text += digits[b & 15];
-    }
-    return text;
+    return HexBytes(r.bytes, kPatRecordSize);
 }
 
 // Compares records [first, first + count) with the expected ones. When none
@@ -94,7 +80,7 @@ void checkRecords(const std::string& bytes, std::size_t first, std::size_t end,
         state = after;
         const bool body = i >= first && i < end;
         if (body && !IsPatVector(r.bytes[0]) && !IsKnownPatCommand(r.bytes[0]))
-            report({at, "unknown command code " + codeText(r.bytes[0]) + ", skipped by readers"});
+            report({at, "unknown command code " + HexCode(r.bytes[0]) + ", skipped by readers"});
     }
     if (sections.borerOpen)
         report({sections.borer, "the borer section opened here is never closed"});

@@ -1,15 +1,10 @@
 #include "tools/schiffli/inspect/pat_records.h"
 
-#include <cstdio>
+#include "tools/schiffli/inspect/record_dump.h"
+
 #include <cstring>
 
 namespace {
-
-std::string hexCode(unsigned char code) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", code);
-    return text;
-}
 
 const char* vectorName(unsigned char code) {
     switch (code) {
@@ -45,20 +40,20 @@ std::string DescribePatRecord(const PatRecord& record) {
     const unsigned char code = record.bytes[0];
     const TevSaurer values = DecodePatRecord(record.bytes);
     if (IsPatVector(code))
-        return std::string(vectorName(code)) + " " + hexCode(code) + " step (" +
+        return std::string(vectorName(code)) + " " + HexCode(code) + " step (" +
                std::to_string(values.arg1) + ", " + std::to_string(-values.arg2) + ")";
     switch (code) {
     case kPatCommand:
     case kPatCommandF8:
-        return "command " + hexCode(code) + " value " + std::to_string(values.arg1);
+        return "command " + HexCode(code) + " value " + std::to_string(values.arg1);
     case kPatCommandF7:
-        return "command " + hexCode(code) + " value " + std::to_string(record.bytes[2]);
+        return "command " + HexCode(code) + " value " + std::to_string(record.bytes[2]);
     case kPatBorerParam:
         return "borer parameter " + std::to_string(record.bytes[2]);
     case kPatColorChange:
         return "colour change to " + std::to_string(values.arg1);
     default:
-        return "code " + hexCode(code) + " skipped";
+        return "code " + HexCode(code) + " skipped";
     }
 }
 

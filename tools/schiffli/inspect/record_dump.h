@@ -12,4 +12,9 @@ void WriteDumpLine(std::ostream& out, std::uint64_t offset, const unsigned char*
 
 std::string ByteCountText(std::size_t count);
 
+// "C0 0C 00 00": bytes in hex, upper case, one blank between them.
+std::string HexBytes(const unsigned char* bytes, std::size_t count);
+// "0xC0": one code byte.
+std::string HexCode(unsigned char code);
+
 #endif
