@@ -11,14 +11,24 @@ int CSaurerFile::WriteWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
                             BodyWriter body) {
     CAtomicFile target;
     if (!target.Open(path))
-        return 0;
+        return FailFile(SaurerFileErrorCode::CannotWrite, target.Error());
     CMemFile mem;
     (this->*body)(mem, stitches);
-    return mem.GetLength() != 0 && CommitWholeFile(target, mem) ? 1 : 0;
+    if (mem.GetLength() == 0)
+        return Fail(SaurerFileErrorCode::NoStitches, "there is nothing to write");
+    std::error_code cause;
+    if (!CommitWholeFile(target, mem, cause))
+        return FailFile(SaurerFileErrorCode::CannotWrite, cause);
+    return 1;
 }
 
 // Reads the whole file into memory, standing at its start; false when it
-// cannot be opened or is empty.
+// cannot be read or is empty.
 bool CSaurerFile::LoadWhole(const wchar_t* path, CMemFile& mem) {
-    return ReadWholeFile(path, mem) && mem.GetLength() != 0;
+    std::error_code cause;
+    if (!ReadWholeFile(path, mem, cause))
+        return FailFile(SaurerFileErrorCode::CannotRead, cause);
+    if (mem.GetLength() == 0)
+        return Fail(SaurerFileErrorCode::NoStitches, "the file is empty");
+    return true;
 }

@@ -3,8 +3,9 @@
 #include "schiffli/core/settings_keys.h"
 #include "schiffli/host/string_utils.h"
 #include "schiffli/pat/pat_layout.h"
+#include "schiffli/platform/file_exception.h"
 
-#include <cwctype>
+#include <new>
 
 namespace {
 
@@ -27,7 +28,7 @@ std::wstring formatOf(const wchar_t* path) {
 CSaurerFile::CSaurerFile()
     : m_reserved{}, m_bPatBorer(0), m_bPatMode6(0), m_bPatMode7(0), m_nColor(0),
       m_nPatBorerCode(kPatBorer2), m_nPatBorerParam(kPatDefaultBorerParam), m_bJumpMode(1),
-      m_bCode5Mode(1), m_bBorerActive(0) {
+      m_bCode5Mode(1), m_bBorerActive(0), m_failure{SaurerFileErrorCode::None, nullptr, -1, {}} {
     for (int i = 0; i < kSettingCount; ++i)
         StoreSetting(i, kSettingKeys[i].fallback);
     LoadIni();
@@ -42,20 +43,48 @@ CSaurerFile::CSaurerFile(const CSaurerFile& other) = default;
 CSaurerFile& CSaurerFile::operator=(const CSaurerFile& other) = default;
 
 int CSaurerFile::Save(const wchar_t* path, TevXArray<TevStitch>& stitches) {
+    m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}};
     const std::wstring format = formatOf(path);
-    if (format == L"pat")
-        return SavePAT(path, stitches);
-    if (format == L"t15")
-        return SaveT15(path, stitches);
-    return 0;
+    int result = 0;
+    try {
+        if (format == L"pat")
+            result = SavePAT(path, stitches);
+        else if (format == L"t15")
+            result = SaveT15(path, stitches);
+        else
+            return Fail(SaurerFileErrorCode::UnknownFormat, nullptr);
+    } catch (const CFileException& e) {
+        FailFile(SaurerFileErrorCode::CannotWrite, e.Cause());
+        throw;
+    } catch (const std::bad_alloc&) {
+        Fail(SaurerFileErrorCode::NoMemory, nullptr);
+        throw;
+    }
+    if (!result && m_failure.code == SaurerFileErrorCode::None)
+        Fail(SaurerFileErrorCode::CannotWrite, nullptr);
+    return result;
 }
 
 int CSaurerFile::Read(const wchar_t* path, TevXArray<TevStitch>& stitches) {
+    m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}};
     const std::wstring format = formatOf(path);
     stitches.reset();
-    if (format == L"pat")
-        return ReadPAT(path, stitches);
-    if (format == L"t15")
-        return ReadT15(path, stitches);
-    return 0;
+    int result = 0;
+    try {
+        if (format == L"pat")
+            result = ReadPAT(path, stitches);
+        else if (format == L"t15")
+            result = ReadT15(path, stitches);
+        else
+            return Fail(SaurerFileErrorCode::UnknownFormat, nullptr);
+    } catch (const CFileException& e) {
+        FailFile(SaurerFileErrorCode::CannotRead, e.Cause());
+        throw;
+    } catch (const std::bad_alloc&) {
+        Fail(SaurerFileErrorCode::NoMemory, nullptr);
+        throw;
+    }
+    if (!result && m_failure.code == SaurerFileErrorCode::None)
+        Fail(SaurerFileErrorCode::NoStitches, nullptr);
+    return result;
 }

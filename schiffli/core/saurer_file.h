@@ -1,12 +1,14 @@
 #ifndef SCHIFFLI_CORE_SAURER_FILE_H
 #define SCHIFFLI_CORE_SAURER_FILE_H
 
+#include "schiffli/core/saurer_file_error.h"
 #include "schiffli/export.h"
 #include "schiffli/host/tev_coord.h"
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
 
 #include <string>
+#include <system_error>
 
 class CMemFile;
 struct T15Record;
@@ -23,6 +25,10 @@ public:
     int Read(const wchar_t* path, TevXArray<TevStitch>& stitches);
     int Save(const wchar_t* path, TevXArray<TevStitch>& stitches);
 
+    // Why the last Read or Save returned 0: None after a success. When the
+    // call threw instead (a read fault, no memory), it tells that too.
+    SaurerFileError LastError() const;
+
     // The T15 settings by their keys in the settings file (e.g. L"MAX_STITCH").
     // Setting one acts as if the value had been read from that file.
     static int GetSettingCount();
@@ -35,6 +41,20 @@ private:
     friend class PatWalk;           // the PAT reader one record at a time
 
     using BodyWriter = void (CSaurerFile::*)(CMemFile&, TevXArray<TevStitch>&);
+
+    // What LastError tells, in plain values, so that a copy stays as cheap
+    // and as safe as one without it; a copy carries it like every field.
+    struct Failure {
+        SaurerFileErrorCode code;
+        const char* detail;    // static text of the step that failed
+        long long offset;      // -1 when there is none
+        std::error_code cause; // the system's, for files that cannot be read or written
+    };
+
+    // Record a failure; each returns 0, the result of the failed call.
+    int Fail(SaurerFileErrorCode code, const char* detail);
+    int FailDamaged(long long offset, const char* detail);
+    int FailFile(SaurerFileErrorCode code, const std::error_code& cause);
 
     // Writer and reader patterns shared by the formats.
     int WriteWhole(const wchar_t* path, TevXArray<TevStitch>& stitches, BodyWriter body);
@@ -138,6 +158,7 @@ private:
     TevCoord<short> m_ptBorerStart;
     int m_bBorerStitchAdded;
     TevCoord<short> m_ptBorerShift;
+    Failure m_failure;
 };
 
 #endif

@@ -39,5 +39,6 @@ bool TevSaurerNPArray::exp(const wchar_t* path) {
         return false;
     CMemFile mem;
     const bool built = size() < 2 ? WriteRecords(mem, StandInPatterns()) : WriteRecords(mem, *this);
-    return built && ReplaceWholeFile(name.c_str(), mem);
+    std::error_code cause; // the needle-pattern calls tell no more than a bool
+    return built && ReplaceWholeFile(name.c_str(), mem, cause);
 }

@@ -10,7 +10,8 @@ bool TevSaurerNPArray::imp(const wchar_t* path) {
     if (name.empty())
         return false;
     CMemFile mem;
-    if (!ReadWholeFile(name.c_str(), mem))
+    std::error_code cause; // the needle-pattern calls tell no more than a bool
+    if (!ReadWholeFile(name.c_str(), mem, cause))
         return false;
     clear();
     unsigned char record[npf::kRecordSize];

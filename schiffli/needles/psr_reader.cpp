@@ -80,7 +80,8 @@ bool loadSaurerData(const wchar_t* path, TevSaurerNPArray& patterns,
     if (name.empty())
         return false;
     CMemFile mem;
-    if (!ReadWholeFile(name.c_str(), mem))
+    std::error_code cause; // the data-file calls tell no more than a bool
+    if (!ReadWholeFile(name.c_str(), mem, cause))
         return false;
     TevSaurerFileHeader header;
     if (mem.Read(header.data, sizeof header.data) != sizeof header.data ||

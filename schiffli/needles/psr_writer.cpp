@@ -62,6 +62,7 @@ bool saveSaurerData(const wchar_t* path, const TevSaurerNPArray& patterns,
     CMemFile mem;
     const TevSaurerFileHeader header = psr::MakeHeader();
     mem.Write(header.data, sizeof header.data);
+    std::error_code cause; // the data-file calls tell no more than a bool
     return WritePatterns(mem, patterns) && WriteRecords(mem, records) &&
-           ReplaceWholeFile(name.c_str(), mem);
+           ReplaceWholeFile(name.c_str(), mem, cause);
 }

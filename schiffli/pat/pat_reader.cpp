@@ -92,12 +92,16 @@ private:
 
 [[gnu::flatten]] int CSaurerFile::ReadPAT(const wchar_t* path, TevXArray<TevStitch>& stitches) {
     CMemFile mem;
-    if (!LoadWhole(path, mem) || mem.GetLength() <= static_cast<std::size_t>(kPatRecordSize))
+    if (!LoadWhole(path, mem))
         return 0;
+    if (mem.GetLength() <= static_cast<std::size_t>(kPatRecordSize))
+        return FailDamaged(static_cast<long long>(mem.GetLength()),
+                           "the file ends before its second record");
     // Bytes after the last whole record are not read.
     const std::size_t records = mem.GetLength() / kPatRecordSize;
     if (records > static_cast<std::size_t>(INT_MAX))
-        return 0;
+        return Fail(SaurerFileErrorCode::CannotRead,
+                    "the file holds more records than a stitch list can");
     // A vector record gives one stitch, and the markers before some of them
     // are rare; reserving a little more than one per record spares the list
     // a last doubling that would copy it whole and hold it twice.

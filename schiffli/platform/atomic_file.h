@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 // Replaces a file as a whole: the content goes to a temporary file beside the
 // target, which is renamed over the target only by Commit. Until then the
@@ -15,19 +16,30 @@ public:
     CAtomicFile& operator=(const CAtomicFile&) = delete;
     ~CAtomicFile();
 
-    // Creates the temporary file; false when the target's directory refuses it.
+    // Creates the temporary file; false when a plain create of the target
+    // would be refused (its folder, a read-only file, a folder in its place).
+    // Error tells why.
     bool Open(const wchar_t* target);
+    const std::error_code& Error() const { return m_error; }
     // Writes all bytes or throws CFileException.
     void Write(const void* buffer, std::size_t count);
-    // Flushes, closes and renames over the target. Throws CFileException.
+    // Puts the content on disk and renames it over the target. Throws
+    // CFileException, with the target as it was.
     void Commit();
     // Removes the temporary file.
     void Abandon();
 
 private:
+#if defined(_WIN32)
+    using NativePath = std::wstring;
+#else
+    using NativePath = std::string; // the file system's own bytes
+#endif
+
     std::intptr_t m_handle = -1;
-    std::wstring m_target;
-    std::wstring m_temp;
+    NativePath m_target;
+    NativePath m_temp;
+    std::error_code m_error;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <system_error>
 
 // A file on disk, opened for reading or for creating and writing.
 class CFile {
@@ -15,6 +16,8 @@ public:
     ~CFile();
 
     bool Open(const wchar_t* path, unsigned flags);
+    // Why the last Open failed.
+    const std::error_code& Error() const { return m_error; }
     // Reads up to count bytes; fewer only at the end of the file. Throws CFileException.
     std::size_t Read(void* buffer, std::size_t count);
     // Writes all bytes or throws CFileException.
@@ -27,6 +30,7 @@ public:
 
 private:
     std::intptr_t m_handle = -1;
+    std::error_code m_error;
 };
 
 #endif

@@ -2,34 +2,45 @@
 
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/file.h"
+#include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/mem_file.h"
 
 #include <cstdint>
 
-bool ReadWholeFile(const wchar_t* path, CMemFile& mem) {
+bool ReadWholeFile(const wchar_t* path, CMemFile& mem, std::error_code& cause) {
     CFile file;
-    if (!file.Open(path, CFile::modeRead))
+    if (!file.Open(path, CFile::modeRead)) {
+        cause = file.Error();
         return false;
+    }
     const std::uint64_t length = file.GetLength();
-    if (length > SIZE_MAX)
+    if (length > SIZE_MAX) {
+        cause = FileError::TooLarge;
         return false;
+    }
     unsigned char* data = mem.Resize(static_cast<std::size_t>(length));
     mem.Resize(file.Read(data, static_cast<std::size_t>(length)));
     return true;
 }
 
-bool CommitWholeFile(CAtomicFile& target, const CMemFile& mem) {
+bool CommitWholeFile(CAtomicFile& target, const CMemFile& mem, std::error_code& cause) {
     try {
         target.Write(mem.Data(), mem.GetLength());
         target.Commit();
-    } catch (const CFileException&) {
+    } catch (const CFileException& e) {
+        target.Abandon();
+        cause = e.Cause();
         return false;
     }
     return true;
 }
 
-bool ReplaceWholeFile(const wchar_t* path, const CMemFile& mem) {
+bool ReplaceWholeFile(const wchar_t* path, const CMemFile& mem, std::error_code& cause) {
     CAtomicFile target;
-    return target.Open(path) && CommitWholeFile(target, mem);
+    if (!target.Open(path)) {
+        cause = target.Error();
+        return false;
+    }
+    return CommitWholeFile(target, mem, cause);
 }

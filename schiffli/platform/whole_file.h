@@ -1,21 +1,24 @@
 #ifndef SCHIFFLI_PLATFORM_WHOLE_FILE_H
 #define SCHIFFLI_PLATFORM_WHOLE_FILE_H
 
+#include <system_error>
+
 class CAtomicFile;
 class CMemFile;
 
-// Every file of the library is read and written whole.
+// Every file of the library is read and written whole; cause tells why one
+// of these returned false.
 
 // Reads the file into mem, standing at its start; false when it cannot be
 // opened or is too large to hold. A file that shrank after it was measured
 // gives what it still holds. Read faults throw CFileException.
-bool ReadWholeFile(const wchar_t* path, CMemFile& mem);
+bool ReadWholeFile(const wchar_t* path, CMemFile& mem, std::error_code& cause);
 
 // Writes mem's content to the opened target and renames it over the file;
 // false, with that file as it was, when either step fails.
-bool CommitWholeFile(CAtomicFile& target, const CMemFile& mem);
+bool CommitWholeFile(CAtomicFile& target, const CMemFile& mem, std::error_code& cause);
 
 // Opens the target and commits mem's content to it.
-bool ReplaceWholeFile(const wchar_t* path, const CMemFile& mem);
+bool ReplaceWholeFile(const wchar_t* path, const CMemFile& mem, std::error_code& cause);
 
 #endif

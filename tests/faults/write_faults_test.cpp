@@ -1,11 +1,13 @@
 // Faults made with POSIX means (a full file system, a file size limit).
 #if !defined(_WIN32)
 
+#include "schiffli/core/saurer_file.h"
 #include "tests/faults/writers.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/test_files.h"
 
 #include <fstream>
+#include <functional>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,7 +39,7 @@ void fillUp(const fs::path& dir) {
     }
 }
 
-class WriteFaultTest : public TempDirTest, public ::testing::WithParamInterface<Case> {
+class SmallDiskTest : public TempDirTest {
 protected:
     void TearDown() override {
         if (m_mounted)
@@ -54,6 +56,8 @@ protected:
 
     bool m_mounted = false;
 };
+
+class WriteFaultTest : public SmallDiskTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(WriteFaultTest, AFailedFinalWriteKeepsThePreviousFileAndLeavesNoTemporaryFile) {
     const Writer& writer = AllWriters()[std::size_t(std::get<0>(GetParam()))];
@@ -91,22 +95,27 @@ INSTANTIATE_TEST_SUITE_P(EveryWriter, WriteFaultTest,
                                                               Fault::FileSizeLimit)),
                          caseName);
 
-// Runs the writer without root's right to write anywhere: in a child that
-// becomes nobody when the test runs as root. -1 when that is impossible.
-int writeUnprivileged(const Writer& writer, const fs::path& target) {
+// Runs body without root's right to write anywhere: in a child that becomes
+// nobody when the test runs as root. body's result as 1 or 0; -1 when that is
+// impossible.
+int runUnprivileged(const std::function<bool()>& body) {
     if (::geteuid() != 0)
-        return writer.write(Wide(target), kSmall) ? 1 : 0;
+        return body() ? 1 : 0;
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(3);
-        ::_exit(writer.write(Wide(target), kSmall) ? 1 : 0);
+        ::_exit(body() ? 1 : 0);
     }
     int status = 0;
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
         WEXITSTATUS(status) > 1)
         return -1;
     return WEXITSTATUS(status);
+}
+
+int writeUnprivileged(const Writer& writer, const fs::path& target) {
+    return runUnprivileged([&] { return writer.write(Wide(target), kSmall); });
 }
 
 class UnwritableDirectoryTest : public TempDirTest {};
@@ -157,6 +166,59 @@ TEST_F(UnwritableDirectoryTest, AReadOnlyTargetIsRefusedAndKept) {
     for (auto it = fs::directory_iterator(dir); it != fs::directory_iterator(); ++it)
         ++count;
     EXPECT_EQ(count, AllWriters().size()) << "a writer left a file behind";
+}
+
+// What a host is told when a save fails for real: the system's cause.
+TEST_F(SmallDiskTest, AFailedSaveTellsTheCause) {
+    TevXArray<TevStitch> design;
+    for (int i = 0; i < 2000; ++i) {
+        TevStitch s;
+        s.setPoint(TevCoord<short>(short(i % 100), short(i % 2 * 50)));
+        design.add(s);
+    }
+    struct Case {
+        const char* fault;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"full", "cannot write the file: no space left on device"},
+        {"size limit", "cannot write the file: file too large"},
+    };
+    for (const Case& c : cases) {
+        const bool full = std::string(c.fault) == "full";
+        if (full && !MountSmallDisk()) {
+            continue; // needs root
+        }
+        const fs::path target = (full ? Path("disk") : Dir()) / "design.t15";
+        CSaurerFile converter;
+        int saved;
+        if (full) {
+            fillUp(Path("disk"));
+            saved = converter.Save(Wide(target).c_str(), design);
+        } else {
+            FileSizeLimit limit(1000);
+            saved = converter.Save(Wide(target).c_str(), design);
+        }
+        EXPECT_EQ(saved, 0) << c.fault;
+        EXPECT_EQ(converter.LastError().code, SaurerFileErrorCode::CannotWrite) << c.fault;
+        EXPECT_EQ(converter.LastError().message, c.message) << c.fault;
+    }
+}
+
+TEST_F(UnwritableDirectoryTest, AReadOnlyTargetIsAPermissionDenied) {
+    WriteBytes(Path("kept.pat"), FromHex("01 02 03 04 05"));
+    fs::permissions(Path("kept.pat"), fs::perms(0444));
+    const fs::path target = Path("kept.pat");
+    const int told = runUnprivileged([&] {
+        CSaurerFile converter;
+        TevXArray<TevStitch> design;
+        design.add(TevStitch());
+        return converter.Save(Wide(target).c_str(), design) == 0 &&
+               converter.LastError().message == "cannot write the file: permission denied";
+    });
+    if (told < 0)
+        GTEST_SKIP() << "cannot drop root's rights here";
+    EXPECT_EQ(told, 1);
 }
 
 } // namespace

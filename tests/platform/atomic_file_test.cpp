@@ -1,4 +1,5 @@
 #include "schiffli/platform/atomic_file.h"
+#include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
 #include "tests/support/test_files.h"
 
@@ -40,11 +41,14 @@ TEST_F(AtomicFileTest, AnAbandonedFileLeavesTheTargetAsItWas) {
     EXPECT_EQ(Listing(), std::vector<std::string>{"a.pat"});
 }
 
-TEST_F(AtomicFileTest, ATargetThatCannotBeWrittenIsRefused) {
+TEST_F(AtomicFileTest, ATargetThatCannotBeWrittenIsRefusedWithItsCause) {
     CAtomicFile f;
     EXPECT_FALSE(f.Open(WPath("missing/a.pat").c_str()));
+    EXPECT_EQ(f.Error(), std::errc::no_such_file_or_directory);
     fs::create_directory(Path("dir.pat"));
     EXPECT_FALSE(f.Open(WPath("dir.pat").c_str()));
+    EXPECT_EQ(f.Error(), FileError::IsFolder);
+    EXPECT_EQ(DescribeCause(f.Error()), "is a folder, not a file");
     EXPECT_EQ(Listing(), std::vector<std::string>{"dir.pat"});
 }
 
@@ -73,7 +77,12 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
         ASSERT_TRUE(f.Open(WPath("a.t15").c_str()));
         const Bytes big(4096, 0xC0);
         FileSizeLimit limit(1000);
-        EXPECT_THROW(f.Write(big.data(), big.size()), CFileException);
+        try {
+            f.Write(big.data(), big.size());
+            ADD_FAILURE() << "a write past the limit went through";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.Cause(), std::errc::file_too_large);
+        }
     }
     EXPECT_EQ(ReadBytes(Path("a.t15")), old);
     EXPECT_EQ(Listing(), std::vector<std::string>{"a.t15"});

@@ -87,10 +87,11 @@ TEST_F(CMemFileDiskTest, LargeFileIsWrittenAndReadBackWhole) {
     CMemFile out;
     out.Reserve(kLargeFileBytes);
     WritePattern(out, kLargeFileBytes);
-    ASSERT_TRUE(ReplaceWholeFile(WPath("large.bin").c_str(), out));
+    std::error_code cause;
+    ASSERT_TRUE(ReplaceWholeFile(WPath("large.bin").c_str(), out, cause)) << cause.message();
 
     CMemFile in;
-    ASSERT_TRUE(ReadWholeFile(WPath("large.bin").c_str(), in));
+    ASSERT_TRUE(ReadWholeFile(WPath("large.bin").c_str(), in, cause)) << cause.message();
     EXPECT_EQ(in.GetPosition(), 0u);
     ExpectPattern(in, kLargeFileBytes);
 }

@@ -2,7 +2,6 @@
 
 #include "schiffli/platform/file_exception.h"
 
-#include <cerrno>
 #include <unistd.h>
 
 void WriteToDescriptor(int fd, const void* buffer, std::size_t count) {
@@ -12,8 +11,10 @@ void WriteToDescriptor(int fd, const void* buffer, std::size_t count) {
         const ssize_t n = ::write(fd, p + done, count - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            throw CFileException("write failed");
+        if (n < 0)
+            throw CFileException("write failed", LastSystemError());
+        if (n == 0)
+            throw CFileException("write failed", std::make_error_code(std::errc::io_error));
         done += std::size_t(n);
     }
 }

@@ -1,10 +1,17 @@
 #ifndef SCHIFFLI_PLATFORM_POSIX_DESCRIPTOR_IO_H
 #define SCHIFFLI_PLATFORM_POSIX_DESCRIPTOR_IO_H
 
+#include <cerrno>
 #include <cstddef>
+#include <system_error>
+
+// The cause the system gave for the call that just failed.
+inline std::error_code LastSystemError() {
+    return std::error_code(errno, std::generic_category());
+}
 
 // Writes all bytes to the descriptor, retrying short writes; throws
-// CFileException when the system refuses.
+// CFileException with the system's cause when it refuses.
 void WriteToDescriptor(int fd, const void* buffer, std::size_t count);
 
 #endif

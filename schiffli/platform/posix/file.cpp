@@ -1,10 +1,10 @@
 #include "schiffli/platform/file.h"
 
+#include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/posix/descriptor_io.h"
 #include "schiffli/platform/posix/native_path.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,16 +13,23 @@ CFile::~CFile() { Close(); }
 
 bool CFile::Open(const wchar_t* path, unsigned flags) {
     Close();
+    m_error.clear();
     int mode = O_RDONLY;
     if (flags & modeWrite)
         mode = O_WRONLY;
     if (flags & modeCreate)
         mode |= O_CREAT | O_TRUNC;
     const int fd = ::open(ToNativePath(path).c_str(), mode | O_CLOEXEC, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        m_error = LastSystemError();
         return false;
+    }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0)
+        m_error = LastSystemError();
+    else if (S_ISDIR(st.st_mode))
+        m_error = FileError::IsFolder;
+    if (m_error) {
         ::close(fd);
         return false;
     }
@@ -38,7 +45,7 @@ std::size_t CFile::Read(void* buffer, std::size_t count) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw CFileException("read failed");
+            throw CFileException("read failed", LastSystemError());
         if (n == 0)
             break;
         done += std::size_t(n);
@@ -52,8 +59,10 @@ void CFile::Write(const void* buffer, std::size_t count) {
 
 std::uint64_t CFile::GetLength() const {
     struct stat st;
-    if (m_handle < 0 || ::fstat(int(m_handle), &st) != 0)
-        throw CFileException("no file length");
+    if (m_handle < 0)
+        throw CFileException("no file length", std::make_error_code(std::errc::bad_file_descriptor));
+    if (::fstat(int(m_handle), &st) != 0)
+        throw CFileException("no file length", LastSystemError());
     return std::uint64_t(st.st_size);
 }
 

@@ -1,22 +1,22 @@
 #include "schiffli/platform/profile.h"
 
-#include "schiffli/platform/atomic_file.h"
-#include "schiffli/platform/file.h"
 #include "schiffli/platform/file_exception.h"
+#include "schiffli/platform/mem_file.h"
 #include "schiffli/platform/posix/native_path.h"
 #include "schiffli/platform/posix/profile_text.h"
+#include "schiffli/platform/whole_file.h"
 
 #include <string>
 
 namespace {
 
-bool readAll(const wchar_t* file, std::string& text) {
-    CFile f;
-    if (!f.Open(file, CFile::modeRead))
+// The whole file as text; false when there is no file to read.
+bool readText(const wchar_t* file, std::string& text) {
+    CMemFile mem;
+    std::error_code cause;
+    if (!ReadWholeFile(file, mem, cause))
         return false;
-    char buf[4096];
-    for (std::size_t n; (n = f.Read(buf, sizeof buf)) > 0;)
-        text.append(buf, n);
+    text.assign(reinterpret_cast<const char*>(mem.Data()), mem.GetLength());
     return true;
 }
 
@@ -25,7 +25,7 @@ bool readAll(const wchar_t* file, std::string& text) {
 int ProfileGetInt(const wchar_t* section, const wchar_t* key, int fallback, const wchar_t* file) {
     std::string text;
     try {
-        if (!readAll(file, text))
+        if (!readText(file, text))
             return fallback;
     } catch (const CFileException&) {
         return fallback;
@@ -40,16 +40,14 @@ bool ProfileWriteString(const wchar_t* section, const wchar_t* key, const wchar_
                         const wchar_t* file) {
     std::string text;
     try {
-        readAll(file, text);
-        const std::string updated =
-            ProfileSetValue(text, ToNativePath(section), ToNativePath(key), ToNativePath(value));
-        CAtomicFile out;
-        if (!out.Open(file))
-            return false;
-        out.Write(updated.data(), updated.size());
-        out.Commit();
+        readText(file, text);
     } catch (const CFileException&) {
         return false;
     }
-    return true;
+    const std::string updated =
+        ProfileSetValue(text, ToNativePath(section), ToNativePath(key), ToNativePath(value));
+    CMemFile mem;
+    mem.Write(updated.data(), updated.size());
+    std::error_code cause;
+    return ReplaceWholeFile(file, mem, cause);
 }

@@ -1,5 +1,6 @@
 #include "schiffli/platform/atomic_file.h"
 
+#include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/win32/handle_io.h"
 
@@ -22,45 +23,57 @@ CAtomicFile::~CAtomicFile() {
 
 bool CAtomicFile::Open(const wchar_t* target) {
     Abandon();
+    m_error.clear();
+    const std::wstring path(target);
     const DWORD existing = ::GetFileAttributesW(target);
-    // A read-only file is one that cannot be written, like a plain create would find.
-    if (existing != INVALID_FILE_ATTRIBUTES &&
-        (existing & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+    if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY))
+        m_error = FileError::IsFolder;
+    // A read-only file is one that cannot be written, as a plain create would find.
+    else if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_READONLY))
+        m_error = std::make_error_code(std::errc::permission_denied);
+    if (m_error)
         return false;
     const DWORD kept = existing == INVALID_FILE_ATTRIBUTES ? 0 : existing & kKeptAttributes;
     const DWORD attributes = kept ? kept : FILE_ATTRIBUTE_NORMAL;
-    const std::wstring base(target);
     for (unsigned attempt = 0; attempt < 64; ++attempt) {
-        const std::wstring temp = tempName(base, attempt);
+        const std::wstring temp = tempName(path, attempt);
         const HANDLE h =
             ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
             m_handle = reinterpret_cast<std::intptr_t>(h);
-            m_target = base;
+            m_target = path;
             m_temp = temp;
             return true;
         }
         const DWORD error = ::GetLastError();
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+            m_error = Win32Cause(error);
             return false;
+        }
     }
+    m_error = Win32Cause(ERROR_FILE_EXISTS);
     return false;
 }
 
 void CAtomicFile::Write(const void* buffer, std::size_t count) {
     if (!WriteAll(AsHandle(m_handle), buffer, count))
-        throw CFileException("write failed");
+        throw CFileException("write failed", LastSystemError());
 }
 
+// Write-through: the rename is on disk, folder entry included, when it returns.
 void CAtomicFile::Commit() {
     const HANDLE h = AsHandle(m_handle);
     m_handle = -1;
-    const bool flushed = ::FlushFileBuffers(h) != 0;
-    const bool closed = ::CloseHandle(h) != 0;
-    if (!flushed || !closed ||
-        !::MoveFileExW(m_temp.c_str(), m_target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        throw CFileException("replace failed");
+    std::error_code cause;
+    if (!::FlushFileBuffers(h))
+        cause = LastSystemError();
+    if (!::CloseHandle(h) && !cause)
+        cause = LastSystemError();
+    if (!cause && !::MoveFileExW(m_temp.c_str(), m_target.c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        cause = LastSystemError();
+    if (cause)
+        throw CFileException("replace failed", cause);
     m_temp.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "schiffli/platform/file.h"
 
+#include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/win32/handle_io.h"
 
@@ -9,6 +10,12 @@ CFile::~CFile() {
 
 bool CFile::Open(const wchar_t* path, unsigned flags) {
     Close();
+    m_error.clear();
+    const DWORD attributes = ::GetFileAttributesW(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        m_error = FileError::IsFolder;
+        return false;
+    }
     const DWORD access = (flags & modeWrite) ? GENERIC_WRITE : GENERIC_READ;
     const DWORD creation = (flags & modeCreate) ? CREATE_ALWAYS : OPEN_EXISTING;
     // Readers let others replace or remove the file meanwhile, as on POSIX.
@@ -17,8 +24,10 @@ bool CFile::Open(const wchar_t* path, unsigned flags) {
                             : FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const HANDLE h =
         ::CreateFileW(path, access, share, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
+    if (h == INVALID_HANDLE_VALUE) {
+        m_error = LastSystemError();
         return false;
+    }
     m_handle = reinterpret_cast<std::intptr_t>(h);
     return true;
 }
@@ -29,7 +38,7 @@ std::size_t CFile::Read(void* buffer, std::size_t count) {
     while (done < count) {
         DWORD n = 0;
         if (!::ReadFile(AsHandle(m_handle), p + done, IoChunk(count - done), &n, nullptr))
-            throw CFileException("read failed");
+            throw CFileException("read failed", LastSystemError());
         if (n == 0)
             break;
         done += n;
@@ -39,13 +48,13 @@ std::size_t CFile::Read(void* buffer, std::size_t count) {
 
 void CFile::Write(const void* buffer, std::size_t count) {
     if (!WriteAll(AsHandle(m_handle), buffer, count))
-        throw CFileException("write failed");
+        throw CFileException("write failed", LastSystemError());
 }
 
 std::uint64_t CFile::GetLength() const {
     LARGE_INTEGER size;
     if (m_handle == -1 || !::GetFileSizeEx(AsHandle(m_handle), &size))
-        throw CFileException("no file length");
+        throw CFileException("no file length", LastSystemError());
     return std::uint64_t(size.QuadPart);
 }
 

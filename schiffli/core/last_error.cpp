@@ -1,0 +1,55 @@
+#include "schiffli/core/saurer_file.h"
+
+#include "schiffli/platform/file_error.h"
+
+namespace {
+
+// The message of a failure without a text of its own.
+const char* standardText(SaurerFileErrorCode code) {
+    switch (code) {
+    case SaurerFileErrorCode::None: return "";
+    case SaurerFileErrorCode::UnknownFormat:
+        return "the extension names no machine file format (.t15 or .pat)";
+    case SaurerFileErrorCode::CannotRead: return "cannot read the file";
+    case SaurerFileErrorCode::CannotWrite: return "cannot write the file";
+    case SaurerFileErrorCode::Damaged: return "the file is damaged";
+    case SaurerFileErrorCode::NoStitches: return "no stitches could be read";
+    case SaurerFileErrorCode::BadSetting: return "a setting is out of range";
+    case SaurerFileErrorCode::NoMemory: return "not enough memory";
+    }
+    return "";
+}
+
+} // namespace
+
+int CSaurerFile::Fail(SaurerFileErrorCode code, const char* detail) {
+    m_failure = Failure{code, detail, -1, {}};
+    return 0;
+}
+
+int CSaurerFile::FailDamaged(long long offset, const char* detail) {
+    m_failure = Failure{SaurerFileErrorCode::Damaged, detail, offset, {}};
+    return 0;
+}
+
+int CSaurerFile::FailFile(SaurerFileErrorCode code, const std::error_code& cause) {
+    m_failure = Failure{code, nullptr, -1, cause};
+    return 0;
+}
+
+SaurerFileError CSaurerFile::LastError() const {
+    SaurerFileError error;
+    error.code = m_failure.code;
+    error.offset = m_failure.offset;
+    if (m_failure.detail)
+        error.message = m_failure.detail;
+    else if (!m_failure.cause)
+        error.message = standardText(m_failure.code);
+    // What is not a file says so on its own: "is a folder, not a file".
+    else if (m_failure.cause.category() == FileErrorCategory())
+        error.message = DescribeCause(m_failure.cause);
+    else
+        error.message.append(standardText(m_failure.code)).append(": ").append(
+            DescribeCause(m_failure.cause));
+    return error;
+}

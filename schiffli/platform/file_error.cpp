@@ -1,0 +1,37 @@
+#include "schiffli/platform/file_error.h"
+
+#include <cctype>
+
+namespace {
+
+class FileErrorCategoryImpl : public std::error_category {
+public:
+    const char* name() const noexcept override { return "schiffli file"; }
+
+    std::string message(int value) const override {
+        switch (static_cast<FileError>(value)) {
+        case FileError::IsFolder: return "is a folder, not a file";
+        case FileError::TooLarge: return "the file is too large to hold in memory";
+        }
+        return "unknown file error";
+    }
+};
+
+} // namespace
+
+const std::error_category& FileErrorCategory() {
+    static const FileErrorCategoryImpl category;
+    return category;
+}
+
+std::string DescribeCause(const std::error_code& cause) {
+    std::string text = cause.message();
+    // System texts come capitalised, on Windows with a full stop and a line end.
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.' ||
+                             text.back() == ' '))
+        text.pop_back();
+    if (text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
+        !std::isupper(static_cast<unsigned char>(text[1])))
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}

@@ -1,0 +1,29 @@
+#ifndef SCHIFFLI_PLATFORM_FILE_ERROR_H
+#define SCHIFFLI_PLATFORM_FILE_ERROR_H
+
+#include <string>
+#include <system_error>
+
+// Why the platform refused a file, where the system has no code of its own
+// for it. System causes travel as std::error_code in the generic category
+// (errno values), on Windows too where a code has an errno twin.
+enum class FileError {
+    IsFolder = 1,
+    TooLarge, // more than this process can address
+};
+
+const std::error_category& FileErrorCategory();
+
+inline std::error_code make_error_code(FileError e) {
+    return std::error_code(static_cast<int>(e), FileErrorCategory());
+}
+
+namespace std {
+template <> struct is_error_code_enum<FileError> : true_type {};
+} // namespace std
+
+// The cause as a message puts it after a colon: "permission denied",
+// "no space left on device".
+std::string DescribeCause(const std::error_code& cause);
+
+#endif
