@@ -19,7 +19,9 @@ DstDesign decoded(const std::vector<unsigned char>& bytes) {
 
 std::vector<unsigned char> encoded(const DstDesign& design) {
     std::vector<unsigned char> bytes = EncodeDst(design.stitches, design.label);
-    Require(CheckDst(bytes.data(), bytes.size()).empty(), "a written file is clean");
+    bool clean = true;
+    CheckDst(bytes.data(), bytes.size(), [&clean](const Finding&) { clean = false; });
+    Require(clean, "a written file is clean");
     return bytes;
 }
 
@@ -31,7 +33,11 @@ void WriteSeeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CheckDst(data, size);
+    std::uint64_t last = 0;
+    CheckDst(data, size, [&last](const Finding& f) {
+        Require(f.offset >= last, "findings come in the order of their offsets");
+        last = f.offset;
+    });
     DstDesign first;
     std::string error;
     if (!DecodeDst(data, size, first, error)) {

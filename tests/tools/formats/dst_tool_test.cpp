@@ -63,7 +63,8 @@ Bytes SmallDst() {
 TEST_F(DstToolTest, DumpListsTheHeaderFieldsAndEveryRecord) {
     WriteBytes(Path("d.dst"), SmallDst());
     const ToolRun run = Run({"dump", "d.dst"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "schiffli: d.dst: cut short: the last record, at 521, has 2 bytes\n");
     EXPECT_EQ(run.out, "offset  bytes  record  after\n"
                        "0  LA:d                 header\n"
                        "20  ST:      3  header\n"
@@ -94,12 +95,12 @@ TEST_F(DstToolTest, CheckPassesOurFilesAndNamesEachProblem) {
     WriteBytes(Path("d.dst"), SmallDst());
     run = Run({"check", "d.dst"});
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_EQ(run.out, "56  header field +Y: says 20, the records give 0\n"
-                       "65  header field -Y: says 0, the records give 20\n"
-                       "84  header field AY: says 20, the records give -20\n"
-                       "521  no end record\n"
-                       "521  2 bytes, too few for a whole record\n"
-                       "d.dst: 5 problems\n");
+    EXPECT_EQ(run.out, "56  note  header field +Y: says 20, the records give 0\n"
+                       "65  note  header field -Y: says 0, the records give 20\n"
+                       "84  note  header field AY: says 20, the records give -20\n"
+                       "521  problem  no end record\n"
+                       "521  problem  2 bytes, too few for a whole record\n"
+                       "d.dst: 2 problems, 3 notes\n");
 }
 
 TEST_F(DstToolTest, BadDstFilesFailWithTheirCauseAndLeaveNoFile) {

@@ -1,6 +1,7 @@
 #include "schiffli/dst/dst_layout.h"
 #include "schiffli/dst/dst_writer.h"
 #include "tools/schiffli/inspect/dst_check.h"
+#include "tools/schiffli/inspect/finding_report.h"
 
 #include "tests/dst/dst_test_designs.h"
 #include "tests/support/test_files.h"
@@ -13,10 +14,15 @@
 
 namespace {
 
+// As check prints them; they must come in the order of their offsets.
 std::vector<std::string> Findings(const Bytes& file) {
     std::vector<std::string> out;
-    for (const DstFinding& f : CheckDst(file.data(), file.size()))
-        out.push_back(std::to_string(f.offset) + ": " + f.message);
+    std::uint64_t last = 0;
+    CheckDst(file.data(), file.size(), [&](const Finding& f) {
+        EXPECT_GE(f.offset, last) << f.message;
+        last = f.offset;
+        out.push_back(std::to_string(f.offset) + "  " + LevelName(f.level) + "  " + f.message);
+    });
     return out;
 }
 
@@ -57,7 +63,7 @@ TEST(DstCheck, RandomBytesAreCheckedWithoutHarm) {
             b = static_cast<unsigned char>(byte(rng));
         if (round % 2)
             std::copy_n(header.begin(), std::min(file.size(), kDstHeaderSize), file.begin());
-        CheckDst(file.data(), file.size());
+        Findings(file);
     }
 }
 
@@ -68,10 +74,10 @@ TEST(DstCheck, HeaderValuesThatDisagreeWithTheRecords) {
     Put(file, 87, "-   20");  // AY: the jump went up by 20
     Put(file, 41, "  1x0");   // +X: unreadable
     const std::vector<std::string> expected = {
-        "20: header field ST: says 4, the records give 3",
-        "31: header field CO: says 0, the records give 1",
-        "38: header field +X: is missing or unreadable",
-        "84: header field AY: says -20, the records give 20",
+        "20  note  header field ST: says 4, the records give 3",
+        "31  note  header field CO: says 0, the records give 1",
+        "38  note  header field +X: is missing or unreadable",
+        "84  note  header field AY: says -20, the records give 20",
     };
     EXPECT_EQ(Findings(file), expected);
 }
@@ -80,7 +86,8 @@ TEST(DstCheck, GarbageHeaderIsOneFinding) {
     Bytes file = CleanFile();
     std::fill(file.begin(), file.begin() + kDstHeaderSize, 'x');
     EXPECT_EQ(Findings(file),
-              std::vector<std::string>{"0: no DST header: none of its fields is where it belongs"});
+              std::vector<std::string>{
+                  "0  problem  no DST header: none of its fields is where it belongs"});
 }
 
 TEST(DstCheck, RecordsAndTheirEnd) {
@@ -92,14 +99,14 @@ TEST(DstCheck, RecordsAndTheirEnd) {
     } cases[] = {
         {"unused bits",
          "05 00 03  00 00 C3  53 A0 83  00 00 F3",
-         {"518: record has bits set that no move uses"}},
-        {"no end record", "05 00 03  00 00 C3  50 A0 83", {"521: no end record"}},
+         {"518  problem  record has bits set that no move uses"}},
+        {"no end record", "05 00 03  00 00 C3  50 A0 83", {"521  problem  no end record"}},
         {"partial record",
          "05 00 03  00 00 C3  50 A0 83  05",
-         {"521: no end record", "521: 1 byte, too few for a whole record"}},
+         {"521  problem  no end record", "521  problem  1 byte, too few for a whole record"}},
         {"bytes behind the end",
          "05 00 03  00 00 C3  50 A0 83  00 00 F3  1A",
-         {"524: 1 byte behind the end record"}},
+         {"524  note  1 byte behind the end record"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,12 +116,13 @@ TEST(DstCheck, RecordsAndTheirEnd) {
 
 TEST(DstCheck, ShortFilesEmptyDesignsAndRunawayMoves) {
     EXPECT_EQ(Findings(Bytes(100, ' ')),
-              std::vector<std::string>{"0: shorter than the 512-byte DST header"});
+              std::vector<std::string>{"0  problem  shorter than the 512-byte DST header"});
     EXPECT_EQ(Findings(EncodeDst(MakeDesign({}), "")),
-              std::vector<std::string>{"512: no stitch records behind the DST header"});
+              std::vector<std::string>{"512  problem  no stitch records behind the DST header"});
     const Bytes header = HeaderOfCleanFile();
     EXPECT_EQ(Findings(Concat({header, Repeat(FromHex("A5 05 07"), 300)})),
-              std::vector<std::string>{"1322: record moves beyond the design's coordinate range"});
+              std::vector<std::string>{
+                  "1322  problem  record moves beyond the design's coordinate range"});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/inspect/check_file.h"
+#include "tools/schiffli/inspect/finding_report.h"
 
 #include <sstream>
 
@@ -10,10 +11,15 @@ std::vector<std::string> InspectTest::Findings(const std::string& name, const By
     const DesignFormat* format = FindDesignFormat(name);
     EXPECT_NE(format, nullptr) << name;
     std::vector<std::string> lines;
+    std::uint64_t last = 0;
     if (format)
-        for (const Finding& f :
-             CheckFile(*format, Path(name), std::string(bytes.begin(), bytes.end())))
-            lines.push_back(std::to_string(f.offset) + "  " + f.message);
+        CheckFile(*format, Path(name), std::string(bytes.begin(), bytes.end()),
+                  [&](const Finding& f) {
+                      EXPECT_GE(f.offset, last) << f.message;
+                      last = f.offset;
+                      lines.push_back(std::to_string(f.offset) + "  " + LevelName(f.level) +
+                                      "  " + f.message);
+                  });
     return lines;
 }
 
@@ -24,12 +30,18 @@ std::string InspectTest::CheckText(const std::string& name, const Bytes& bytes) 
     return text;
 }
 
-std::string InspectTest::Dumped(const std::string& name, const Bytes& bytes) const {
+std::string InspectTest::Dumped(const std::string& name, const Bytes& bytes,
+                                std::string* damage) const {
     const DesignFormat* format = FindDesignFormat(name);
     EXPECT_TRUE(format && format->dump) << name;
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::ostringstream out;
-    if (format && format->dump)
-        format->dump(in, out);
+    std::string cause;
+    if (format && format->dump) {
+        const bool whole = format->dump(in, out, cause);
+        EXPECT_EQ(whole, cause.empty()) << name << ": " << cause;
+    }
+    if (damage)
+        *damage = cause;
     return out.str();
 }

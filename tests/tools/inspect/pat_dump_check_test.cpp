@@ -22,7 +22,8 @@ const std::string kBody = "00 00 0A FF FB"  // jump to (10, 5)
 TEST_F(PatInspectTest, DumpListsEveryRecordWithTheStatesAfterIt) {
     WriteBytes(Path("d.pat"), FromHex(kHeader + kBody + kTrailer + "01 02"));
     const ToolRun run = Run({"dump", "d.pat"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "schiffli: d.pat: cut short: the last record, at 80, has 2 bytes\n");
     EXPECT_EQ(run.out,
               "offset  bytes  record  after\n"
               "0  FF FF 00 A7 E5  header 1\n"
@@ -46,8 +47,11 @@ TEST_F(PatInspectTest, DumpListsEveryRecordWithTheStatesAfterIt) {
 }
 
 TEST_F(PatInspectTest, DumpOfAFileWithoutTrailerShowsItsLastRecordsAsBody) {
-    const std::string dump = Dumped("d.pat", FromHex(kHeader + "01 00 01 00 01  81 00 00 00 00"));
+    std::string damage;
+    const std::string dump =
+        Dumped("d.pat", FromHex(kHeader + "01 00 01 00 01  81 00 00 00 00"), &damage);
     EXPECT_NE(dump.find("20  81 00 00 00 00  code 0x81 skipped"), std::string::npos) << dump;
+    EXPECT_EQ(damage, "cut short: no trailer before the end of the file at 25");
 }
 
 TEST_F(PatInspectTest, CheckPassesWhatTheWriterMakes) {
@@ -68,32 +72,34 @@ TEST_F(PatInspectTest, CheckNamesEachProblemAtItsOffset) {
     } cases[] = {
         {"partial",
          kHeader + stitch + kTrailer + "00 01",
-         {"50  the length is not a multiple of 5: 2 bytes left over, not read"}},
+         {"50  problem  the length is not a multiple of 5: 2 bytes left over, not read"}},
         {"no header",
          stitch + stitch + stitch + kTrailer,
-         {"0  no header: none of its 3 standard records is here"}},
+         {"0  problem  no header: none of its 3 standard records is here"}},
         {"odd header",
          "FF FF 00 A7 E6" + kHeader.substr(14) + stitch + kTrailer,
-         {"0  header record 1 is FF FF 00 A7 E6, expected FF FF 00 A7 E5"}},
+         {"0  problem  header record 1 is FF FF 00 A7 E6, expected FF FF 00 A7 E5"}},
         {"no trailer",
          kHeader + stitch + stitch + stitch + stitch + stitch + stitch,
-         {"15  no trailer: none of its 6 standard records is here"}},
+         {"45  problem  no trailer: none of its 6 standard records is here"}},
         {"odd trailer",
          kHeader + stitch + kTrailerStart + "81 00 00 00 01",
-         {"45  trailer record 6 is 81 00 00 00 01, expected 81 00 00 00 00"}},
+         {"45  problem  trailer record 6 is 81 00 00 00 01, expected 81 00 00 00 00"}},
         {"unknown command",
          kHeader + stitch + "C3 00 00 00 00" + kTrailer,
-         {"20  unknown command code 0xC3, skipped by readers"}},
+         {"20  problem  unknown command code 0xC3, skipped by readers"}},
         {"open borer",
          kHeader + stitch + "03 00 01 00 00" + "02 00 01 00 00" + kTrailer,
-         {"20  the borer section opened here is never closed"}},
+         {"30  problem  the borer section opened at 20 is never closed"}},
         {"open sections",
          kHeader + "06 00 01 00 00" + stitch + "07 00 01 00 00" + kTrailer,
-         {"25  section 7 opened here is never closed"}},
-        {"no stitch", kHeader + "F9 00 01 00 00" + kTrailer, {"15  no record gives a stitch"}},
+         {"30  problem  section 7 opened at 25 is never closed"}},
+        {"no stitch",
+         kHeader + "F9 00 01 00 00" + kTrailer,
+         {"20  problem  no record gives a stitch"}},
         {"too short",
          "01 00 01 00 01",
-         {"0  too short for the header and the trailer: 1 whole record"}},
+         {"0  problem  too short for the header and the trailer: 1 whole record"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Findings("d.pat", FromHex(c.hex)), c.findings) << c.name;
@@ -125,7 +131,7 @@ TEST_F(StitchListInspectTest, DumpListsTheStitchesAndCheckReportsWhatStopsReadin
     WriteText("bad.json", "{\"stitches\": [{\"type\": 1}]}");
     const ToolRun check = Run({"check", "bad.json"});
     EXPECT_EQ(check.exitCode, 1);
-    EXPECT_EQ(check.out, "0  stitches[0]: missing \"x\"\nbad.json: 1 problem\n");
+    EXPECT_EQ(check.out, "0  problem  stitches[0]: missing \"x\"\nbad.json: 1 problem\n");
 }
 
 } // namespace

@@ -57,15 +57,34 @@ TEST_F(T15InspectTest, DumpLabelsTheLeaderAndGivesTheStatesAfterEachRecord) {
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
 }
 
-TEST_F(T15InspectTest, DumpOfAShortOrCutFileSaysSo) {
-    EXPECT_NE(Dumped("a.t15", Bytes(100, 0)).find("0  (100 bytes)  shorter than the T15 leader"),
-              std::string::npos);
-    EXPECT_NE(Dumped("a.t15", Bytes(400, 0)).find("192  (208 bytes)  no record start byte"),
-              std::string::npos);
-    Bytes cut = Written();
-    cut.resize(cut.size() - 2);
-    EXPECT_NE(Dumped("a.t15", cut).find("00 00  2 bytes, too few for a whole record"),
-              std::string::npos);
+TEST_F(T15InspectTest, DumpOfAnEmptyShortOrCutFileSaysSoAndFails) {
+    const Bytes good = Written();
+    const std::size_t end = Find(good, "D0 00 00 00");
+    const struct {
+        std::string name;
+        Bytes file;
+        std::string line;
+        std::string damage;
+    } cases[] = {
+        {"empty", {}, "0  (0 bytes)  shorter than the T15 leader", "the file is empty"},
+        {"short", Bytes(100, 0), "0  (100 bytes)  shorter than the T15 leader",
+         "too short for the T15 leader"},
+        {"no records", Bytes(400, 0), "192  (208 bytes)  no record start byte",
+         "no records: readers find no record start byte"},
+        {"cut in a record", Bytes(good.begin(), good.end() - 2),
+         "00 00  2 bytes, too few for a whole record",
+         "cut short: the last record, at " + std::to_string(good.size() - 4) + ", has 2 bytes"},
+        {"cut before the end record", Bytes(good.begin(), good.begin() + long(end)),
+         "C0 00 00 00  empty",
+         "cut short: no end record before the end of the file at " + std::to_string(end)},
+        {"whole", good, "D0 00 00 00  end record", ""},
+    };
+    for (const auto& c : cases) {
+        std::string damage;
+        const std::string dumped = Dumped("a.t15", c.file, &damage);
+        EXPECT_NE(dumped.find(c.line), std::string::npos) << c.name << ":\n" << dumped;
+        EXPECT_EQ(damage, c.damage) << c.name;
+    }
 }
 
 TEST_F(T15InspectTest, CheckPassesWhatTheWriterMakes) {
@@ -87,35 +106,36 @@ TEST_F(T15InspectTest, CheckNamesEachProblemAtItsOffset) {
         std::string finding;
     } cases[] = {
         {"block count", [](Bytes& b) { Put(b, 0, "05 00 00 00"); },
-         "0  the block count says 5, the length gives " + blocks},
+         "0  note  the block count says 5, the length gives " + blocks},
         {"leader", [](Bytes& b) { Put(b, 20, "00 00"); },
-         "20  the leader differs from the standard one in 2 bytes"},
+         "20  note  the leader differs from the standard one in 2 bytes"},
         {"before records", [](Bytes& b) { Put(b, 300, "C8"); },
-         "300  bytes before the first record (0xC0 at 396) are not zero"},
+         "300  problem  bytes before the first record (0xC0 at 396) are not zero"},
         {"partial", [](Bytes& b) { b.resize(b.size() + 2); },
-         std::to_string(good.size()) + "  the last record is cut short: 2 bytes"},
+         std::to_string(good.size()) + "  problem  the last record is cut short: 2 bytes"},
         {"length", [](Bytes& b) { b.resize(b.size() + 4); },
-         std::to_string(good.size() + 4) + "  the length " + std::to_string(good.size() + 4) +
+         std::to_string(good.size() + 4) + "  note  the length " + std::to_string(good.size() + 4) +
              " is not a multiple of 12"},
         {"digit 111", [&](Bytes& b) { Put(b, stitch + 1, "0F"); },
-         std::to_string(stitch) + "  a digit has the code 111"},
+         std::to_string(stitch) + "  problem  a digit has the code 111"},
         {"unknown code", [&](Bytes& b) { Put(b, stitch, "CC"); },
-         std::to_string(stitch) + "  unknown command code 3, read as a plain step"},
+         std::to_string(stitch) + "  problem  unknown command code 3, read as a plain step"},
         {"odd command byte", [&](Bytes& b) { Put(b, stitch, "48"); },
-         std::to_string(stitch) + "  command byte 0x48 is not a standard one; read as code 1"},
+         std::to_string(stitch) +
+             "  problem  command byte 0x48 is not a standard one; read as code 1"},
         {"high bits", [&](Bytes& b) { Put(b, stitch + 2, "C0"); },
-         std::to_string(stitch) + "  coordinate bytes have bits 6 or 7 set"},
+         std::to_string(stitch) + "  problem  coordinate bytes have bits 6 or 7 set"},
         {"after end", [&](Bytes& b) { Put(b, end + 4, "C0 0C 00 00"); },
-         std::to_string(end + 4) + "  a record after the end record (at " + std::to_string(end) +
-             ") is still read"},
+         std::to_string(end + 4) + "  problem  a record after the end record (at " +
+             std::to_string(end) + ") is still read"},
         {"no end", [&](Bytes& b) { Put(b, end, "00"); },
-         std::to_string(good.size()) + "  no end record"},
+         std::to_string(good.size()) + "  problem  no end record"},
         {"no closing stop", [&](Bytes& b) { Put(b, stop, "C0"); },
-         "  no closing stop: the last record that does anything is not a stop"},
+         "  problem  no closing stop: the last record that does anything is not a stop"},
         {"no records", [](Bytes& b) { b.assign(b.size(), 0); },
-         "256  no record start byte 0xC0 after the leader"},
+         "256  problem  no record start byte 0xC0 after the leader"},
         {"too short", [](Bytes& b) { b.resize(100); },
-         "0  too short for the T15 leader: 100 bytes"},
+         "0  problem  too short for the T15 leader: 100 bytes"},
     };
     for (const auto& c : cases) {
         Bytes bad = good;
@@ -125,6 +145,42 @@ TEST_F(T15InspectTest, CheckNamesEachProblemAtItsOffset) {
             << c.name << ": " << c.finding << " not in:\n"
             << found;
     }
+}
+
+TEST_F(T15InspectTest, CheckListsTheFirstFindingsAndCountsTheRest) {
+    const Bytes good = Written();
+    const std::size_t stop = Find(good, "C6 00 00 00");
+    Bytes bad(good.begin(), good.begin() + long(stop));
+    for (int i = 0; i < 300; ++i)
+        bad.insert(bad.end(), {0xCC, 0x0C, 0x00, 0x00}); // unknown code 3
+    bad.insert(bad.end(), good.begin() + long(stop), good.end());
+    bad[0] = 0; // a note, at offset 0, among the problems
+    WriteBytes(Path("bad.t15"), bad);
+    const auto lines = [](const std::string& text) {
+        return std::count(text.begin(), text.end(), '\n');
+    };
+    const ToolRun some = Run({"check", "bad.t15"});
+    EXPECT_EQ(some.exitCode, 1);
+    EXPECT_EQ(lines(some.out), 102) << some.out;
+    EXPECT_EQ(some.out.substr(0, 10), "0  note  t") << some.out;
+    EXPECT_NE(some.out.find("\n... 201 more findings not listed (--all lists every one)\n"
+                            "bad.t15: 300 problems, 1 note\n"),
+              std::string::npos)
+        << some.out;
+    const ToolRun all = Run({"check", "bad.t15", "--all"});
+    EXPECT_EQ(lines(all.out), 302);
+    EXPECT_NE(all.out.find(std::to_string(stop + 299 * 4) + "  problem  unknown command code 3"),
+              std::string::npos);
+}
+
+TEST_F(T15InspectTest, CheckFailsOnProblemsAndOnNotesOnlyWhenAsked) {
+    Bytes file = Written();
+    file[0] = 0; // the block count: a note
+    WriteBytes(Path("note.t15"), file);
+    const ToolRun notes = Run({"check", "note.t15"});
+    EXPECT_EQ(notes.exitCode, 0) << notes.out;
+    EXPECT_NE(notes.out.find("note.t15: no problems, 1 note\n"), std::string::npos) << notes.out;
+    EXPECT_EQ(Run({"check", "note.t15", "--notes-fail"}).exitCode, 1);
 }
 
 TEST_F(T15InspectTest, InfoComparesTheBlockCountWithTheLength) {

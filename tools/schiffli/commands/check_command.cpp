@@ -1,6 +1,7 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/inspect/check_file.h"
+#include "tools/schiffli/inspect/finding_report.h"
 #include "tools/schiffli/whole_file.h"
 
 #include <iostream>
@@ -8,8 +9,13 @@
 
 namespace {
 
+// Enough to show what is wrong; a damaged file can hold a finding per record.
+constexpr std::uint64_t kListedFindings = 100;
+
 struct CheckArgs {
     std::string file;
+    bool all = false;
+    bool notesFail = false;
 };
 
 int runCheck(const CheckArgs& args) {
@@ -20,16 +26,11 @@ int runCheck(const CheckArgs& args) {
     std::string bytes;
     if (!ReadWholeFile(args.file, bytes, error))
         return ReportFailure(DisplayPath(args.file) + ": " + error);
-    const std::vector<Finding> found = CheckFile(*format, args.file, bytes);
-    for (const Finding& f : found)
-        std::cout << f.offset << "  " << f.message << '\n';
-    const std::size_t findings = found.size();
-    if (findings == 0)
-        std::cout << DisplayPath(args.file) << ": no problems found\n";
-    else
-        std::cout << DisplayPath(args.file) << ": " << findings
-                  << (findings == 1 ? " problem\n" : " problems\n");
-    return findings ? kExitFailed : kExitOk;
+    FindingReport report(std::cout, args.all ? FindingReport::kUnlimited : kListedFindings);
+    CheckFile(*format, args.file, bytes, report.Sink());
+    report.Finish(DisplayPath(args.file));
+    const bool failed = report.Problems() > 0 || (args.notesFail && report.Notes() > 0);
+    return failed ? kExitFailed : kExitOk;
 }
 
 } // namespace
@@ -37,9 +38,15 @@ int runCheck(const CheckArgs& args) {
 void AddCheckCommand(CLI::App& app) {
     auto args = std::make_shared<CheckArgs>();
     CLI::App* sub = app.add_subcommand(
-        "check", "Tell what is wrong with a file, one line per problem with its byte offset; "
-                 "exit 0 when clean, 1 when anything was found");
+        "check", "Tell what is wrong with a file, one line per finding with its byte offset: "
+                 "problems (it will not run as meant) and notes (it runs, but something is "
+                 "unusual); exit 1 when there are problems");
     sub->add_option("FILE", args->file, "File to check (" + FormatList() + ")")->required();
-    AddExamples(sub, {"schiffli check rose.t15", "schiffli check rose.pat && echo clean"});
+    sub->add_flag("--all", args->all,
+                  "List every finding (otherwise the first " + std::to_string(kListedFindings) +
+                      " and a count of the rest)");
+    sub->add_flag("--notes-fail", args->notesFail, "Exit 1 on notes too");
+    AddExamples(sub,
+                {"schiffli check rose.t15", "schiffli check rose.dst --notes-fail && echo clean"});
     SetCommandAction(sub, [args] { return runCheck(*args); });
 }

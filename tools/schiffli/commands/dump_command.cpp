@@ -45,10 +45,13 @@ int runDump(const DumpArgs& args) {
     if (!CheckReadable(args.file, error))
         return ReportFailure(DisplayPath(args.file) + ": " + error);
     std::ifstream in(args.file, std::ios::binary);
-    format->dump(in, std::cout);
+    std::string damage;
+    const bool whole = format->dump(in, std::cout, damage);
     std::cout.flush();
     if (in.bad())
         return ReportFailure(DisplayPath(args.file) + ": read failed");
+    if (!whole)
+        return ReportFailure(DisplayPath(args.file) + ": " + damage);
     return kExitOk;
 }
 

@@ -24,8 +24,9 @@ struct DesignFormat {
                  std::string& error);
     bool (*save)(const std::filesystem::path& path, const DesignOptions& options,
                  const Design& design, std::string& error);
-    // One line per record to out, reading as it goes.
-    void (*dump)(std::istream& in, std::ostream& out);
+    // One line per record to out, reading as it goes. False when the file is
+    // empty or cut short; damage then says where.
+    bool (*dump)(std::istream& in, std::ostream& out, std::string& damage);
     // Reports each finding; the input is the whole file.
     void (*check)(const std::string& bytes, const FindingSink& report);
     // What the file itself shows beyond its design; the input is the whole file.

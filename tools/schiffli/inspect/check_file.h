@@ -5,12 +5,12 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 // What `check` finds in a file of the format, whose whole content is bytes:
 // the format's own check, or what stops the file from loading when it has
-// none. By offset; findings at one offset keep the order they were found in.
-std::vector<Finding> CheckFile(const DesignFormat& format, const std::filesystem::path& path,
-                               const std::string& bytes);
+// none. Each finding goes to report as it is found, in the order of the
+// offsets.
+void CheckFile(const DesignFormat& format, const std::filesystem::path& path,
+               const std::string& bytes, const FindingSink& report);
 
 #endif

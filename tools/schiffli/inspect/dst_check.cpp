@@ -10,15 +10,14 @@
 
 namespace {
 
-// The header values that the records themselves give.
-std::array<long, kDstFieldCount> ValuesOfRecords(const unsigned char* data, std::size_t size,
-                                                 std::vector<DstFinding>& findings,
-                                                 DstRecordsStop& stop) {
-    std::array<long, kDstFieldCount> v{};
+using HeaderValues = std::array<long, kDstFieldCount>;
+
+// The header values that the records themselves give, and where the walk
+// stopped: at a move out of range, the records give no values.
+HeaderValues ValuesOfRecords(const unsigned char* data, std::size_t size, DstRecordsStop& stop) {
+    HeaderValues v{};
     long x = 0, y = 0;
-    stop = WalkDstRecords(data, size, [&](std::size_t offset, const DstRecord& r) {
-        if (r.strayBits)
-            findings.push_back({offset, "record has bits set that no move uses"});
+    stop = WalkDstRecords(data, size, [&](std::size_t, const DstRecord& r) {
         ++v[kDstStitchCount];
         if (r.kind == DstRecordKind::kColorChange)
             ++v[kDstColorCount];
@@ -28,54 +27,61 @@ std::array<long, kDstFieldCount> ValuesOfRecords(const unsigned char* data, std:
         v[kDstMinX] = std::max(v[kDstMinX], -x);
         v[kDstMaxY] = std::max(v[kDstMaxY], y);
         v[kDstMinY] = std::max(v[kDstMinY], -y);
-        const bool inRange = InDesignRange(x, y);
-        if (!inRange)
-            findings.push_back({offset, "record moves beyond the design's coordinate range"});
-        return inRange;
+        return InDesignRange(x, y);
     });
     v[kDstLastX] = x;
     v[kDstLastY] = y;
     return v;
 }
 
-void CheckHeader(const unsigned char* data, const std::array<long, kDstFieldCount>& actual,
-                 std::vector<DstFinding>& findings) {
+void CheckRecords(const unsigned char* data, std::size_t size, const FindingSink& report) {
+    long x = 0, y = 0;
+    WalkDstRecords(data, size, [&](std::size_t offset, const DstRecord& r) {
+        if (r.strayBits)
+            report({offset, "record has bits set that no move uses"});
+        x += r.dx;
+        y += r.dy;
+        const bool inRange = InDesignRange(x, y);
+        if (!inRange)
+            report({offset, "record moves beyond the design's coordinate range"});
+        return inRange;
+    });
+}
+
+void CheckHeader(const unsigned char* data, const HeaderValues& actual, const FindingSink& report) {
     const DstParsedHeader header = ParseDstHeader(data);
     const bool anyField =
         header.hasLabel || std::any_of(header.values.begin(), header.values.end(),
                                        [](const auto& v) { return v.has_value(); });
     if (!anyField) {
-        findings.push_back({0, "no DST header: none of its fields is where it belongs"});
+        report({0, "no DST header: none of its fields is where it belongs"});
         return;
     }
     if (!header.hasLabel)
-        findings.push_back({0, "header field LA: is missing"});
+        report(Note(0, "header field LA: is missing"));
     for (std::size_t i = kDstStitchCount; i <= kDstLastY; ++i) {
         const DstField& field = kDstFields[i];
         const std::string key(field.key, kDstKeySize);
         if (!header.values[i])
-            findings.push_back({field.offset, "header field " + key + " is missing or unreadable"});
+            report(Note(field.offset, "header field " + key + " is missing or unreadable"));
         else if (*header.values[i] != actual[i])
-            findings.push_back({field.offset, "header field " + key + " says " +
-                                                  std::to_string(*header.values[i]) +
-                                                  ", the records give " +
-                                                  std::to_string(actual[i])});
+            report(Note(field.offset, "header field " + key + " says " +
+                                          std::to_string(*header.values[i]) +
+                                          ", the records give " + std::to_string(actual[i])));
     }
 }
 
-void CheckEnd(std::size_t size, const DstRecordsStop& stop, std::vector<DstFinding>& findings) {
+void CheckEnd(std::size_t size, const DstRecordsStop& stop, const FindingSink& report) {
     switch (stop.reason) {
     case DstStopReason::kEndRecord:
         if (size - stop.offset > kDstRecordSize)
-            findings.push_back(
-                {stop.offset + kDstRecordSize,
-                 ByteCountText(size - stop.offset - kDstRecordSize) + " behind the end record"});
+            report(Note(stop.offset + kDstRecordSize,
+                        ByteCountText(size - stop.offset - kDstRecordSize) + " behind the end record"));
         break;
     case DstStopReason::kEndOfData:
-        findings.push_back({stop.offset, "no end record"});
+        report({stop.offset, "no end record"});
         if (size > stop.offset)
-            findings.push_back(
-                {stop.offset, ByteCountText(size - stop.offset) + ", too few for a whole record"});
+            report({stop.offset, ByteCountText(size - stop.offset) + ", too few for a whole record"});
         break;
     case DstStopReason::kStopped:
         break;
@@ -84,24 +90,22 @@ void CheckEnd(std::size_t size, const DstRecordsStop& stop, std::vector<DstFindi
 
 } // namespace
 
-std::vector<DstFinding> CheckDst(const unsigned char* data, std::size_t size) {
+// The header is checked against the totals of a first walk, so that the
+// findings of the records follow it in a second one.
+void CheckDst(const unsigned char* data, std::size_t size, const FindingSink& report) {
     if (size < kDstHeaderSize)
-        return {{0, "shorter than the " + std::to_string(kDstHeaderSize) + "-byte DST header"}};
-    std::vector<DstFinding> records;
+        return report(
+            {0, "shorter than the " + std::to_string(kDstHeaderSize) + "-byte DST header"});
     DstRecordsStop stop{};
-    const auto actual = ValuesOfRecords(data, size, records, stop);
-    std::vector<DstFinding> findings;
+    const HeaderValues actual = ValuesOfRecords(data, size, stop);
     if (stop.reason != DstStopReason::kStopped)
-        CheckHeader(data, actual, findings);
-    findings.insert(findings.end(), records.begin(), records.end());
+        CheckHeader(data, actual, report);
+    CheckRecords(data, size, report);
     if (actual[kDstStitchCount] == 0)
-        findings.push_back({kDstHeaderSize, "no stitch records behind the DST header"});
-    CheckEnd(size, stop, findings);
-    return findings;
+        report({kDstHeaderSize, "no stitch records behind the DST header"});
+    CheckEnd(size, stop, report);
 }
 
 void CheckDstFile(const std::string& bytes, const FindingSink& report) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (const DstFinding& f : CheckDst(data, bytes.size()))
-        report({f.offset, f.message});
+    CheckDst(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), report);
 }

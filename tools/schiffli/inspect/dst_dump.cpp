@@ -36,14 +36,15 @@ void DumpHeader(const unsigned char* header, std::ostream& out) {
 
 // Offsets, bytes, what the record is and where the frame stands after it, in
 // design terms as the other machine formats are listed.
-void DumpDst(std::istream& in, std::ostream& out) {
+bool DumpDst(std::istream& in, std::ostream& out, std::string& damage) {
     out << "offset  bytes  record  after\n";
     unsigned char header[kDstHeaderSize];
     in.read(reinterpret_cast<char*>(header), sizeof header);
     if (std::size_t(in.gcount()) < kDstHeaderSize) {
         out << "0  " << in.gcount() << " bytes, shorter than the " << kDstHeaderSize
             << "-byte DST header\n";
-        return;
+        damage = in.gcount() == 0 ? "the file is empty" : "too short for the DST header";
+        return false;
     }
     DumpHeader(header, out);
     std::size_t offset = kDstHeaderSize;
@@ -57,13 +58,17 @@ void DumpDst(std::istream& in, std::ostream& out) {
             if (got > 0)
                 WriteDumpLine(out, offset, bytes, got,
                               ByteCountText(got) + ", too few for a whole record; not read");
-            return;
+            damage = got > 0 ? "cut short: the last record, at " + std::to_string(offset) +
+                                   ", has " + ByteCountText(got)
+                             : "cut short: no end record before the end of the file at " +
+                                   std::to_string(offset);
+            return false;
         }
         const DstRecord r = DecodeDstRecord(bytes);
         out << offset << "  " << HexBytes(bytes, got) << "  ";
         if (r.kind == DstRecordKind::kEnd) {
             out << "end\n";
-            return;
+            return true;
         }
         x += r.dx;
         y += r.dy;

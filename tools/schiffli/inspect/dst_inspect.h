@@ -7,7 +7,8 @@
 #include <string>
 
 // The dump and check of DST files.
-void DumpDst(std::istream& in, std::ostream& out);
+// False when the file is empty or cut short, with damage saying where.
+bool DumpDst(std::istream& in, std::ostream& out, std::string& damage);
 void CheckDstFile(const std::string& bytes, const FindingSink& report);
 
 #endif

@@ -19,9 +19,9 @@ std::string hex(const PatRecord& r) {
 }
 
 // Compares records [first, first + count) with the expected ones. When none
-// matches the part is missing: one finding, and false.
+// matches the part is missing: one finding at missingAt, and false.
 bool checkFixed(const std::string& bytes, std::size_t first, const PatRecord* expected, int count,
-                const char* part, const FindingSink& report) {
+                const char* part, std::uint64_t missingAt, const FindingSink& report) {
     std::vector<Finding> differences;
     for (int i = 0; i < count; ++i) {
         const PatRecord r = recordAt(bytes, first + std::size_t(i));
@@ -31,8 +31,8 @@ bool checkFixed(const std::string& bytes, std::size_t first, const PatRecord* ex
                                        hex(r) + ", expected " + hex(expected[i])});
     }
     if (differences.size() == std::size_t(count)) {
-        report({first * kPatRecordSize, std::string("no ") + part + ": none of its " +
-                                            std::to_string(count) + " standard records is here"});
+        report({missingAt, std::string("no ") + part + ": none of its " + std::to_string(count) +
+                               " standard records is here"});
         return false;
     }
     for (const Finding& f : differences)
@@ -82,33 +82,50 @@ void checkRecords(const std::string& bytes, std::size_t first, std::size_t end,
         if (body && !IsPatVector(r.bytes[0]) && !IsKnownPatCommand(r.bytes[0]))
             report({at, "unknown command code " + HexCode(r.bytes[0]) + ", skipped by readers"});
     }
-    if (sections.borerOpen)
-        report({sections.borer, "the borer section opened here is never closed"});
-    if (sections.open6)
-        report({sections.section6, "section 6 opened here is never closed"});
-    if (sections.open7)
-        report({sections.section7, "section 7 opened here is never closed"});
+    // Known only at the end of the body, so reported there, after what the
+    // body holds.
+    const std::uint64_t bodyEnd = end * kPatRecordSize;
+    const auto unclosed = [&](bool open, std::uint64_t openedAt, const char* what) {
+        if (open)
+            report({bodyEnd, std::string(what) + " opened at " + std::to_string(openedAt) +
+                                 " is never closed"});
+    };
+    unclosed(sections.borerOpen, sections.borer, "the borer section");
+    unclosed(sections.open6, sections.section6, "section 6");
+    unclosed(sections.open7, sections.section7, "section 7");
     if (!anyStitch)
-        report({first * kPatRecordSize, "no record gives a stitch"});
+        report({bodyEnd, "no record gives a stitch"});
 }
 
-} // namespace
-
-void CheckPat(const std::string& bytes, const FindingSink& report) {
+void checkLength(const std::string& bytes, const FindingSink& report) {
     const std::size_t records = bytes.size() / kPatRecordSize;
     if (bytes.size() % kPatRecordSize)
         report({records * kPatRecordSize, "the length is not a multiple of 5: " +
                                               ByteCountText(bytes.size() % kPatRecordSize) +
                                               " left over, not read"});
+}
+
+} // namespace
+
+// Findings go out in the order of their offsets: the trailer, checked
+// before the body to know where the body ends, is reported after it.
+void CheckPat(const std::string& bytes, const FindingSink& report) {
+    const std::size_t records = bytes.size() / kPatRecordSize;
     const std::size_t fixed = kPatHeaderRecords + kPatTrailerRecords;
     if (records < fixed) {
         report({0, "too short for the header and the trailer: " + std::to_string(records) +
                        (records == 1 ? " whole record" : " whole records")});
-        return;
+        return checkLength(bytes, report);
     }
-    const bool header = checkFixed(bytes, 0, kPatHeader, kPatHeaderRecords, "header", report);
+    const bool header = checkFixed(bytes, 0, kPatHeader, kPatHeaderRecords, "header", 0, report);
+    // A missing trailer leaves the body running to the end, where it is reported.
+    std::vector<Finding> trailerFindings;
     const bool trailer = checkFixed(bytes, records - kPatTrailerRecords, kPatTrailer,
-                                    kPatTrailerRecords, "trailer", report);
+                                    kPatTrailerRecords, "trailer", records * kPatRecordSize,
+                                    [&](const Finding& f) { trailerFindings.push_back(f); });
     checkRecords(bytes, header ? kPatHeaderRecords : 0,
                  trailer ? records - kPatTrailerRecords : records, report);
+    for (const Finding& f : trailerFindings)
+        report(f);
+    checkLength(bytes, report);
 }

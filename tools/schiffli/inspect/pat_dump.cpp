@@ -33,7 +33,7 @@ void writeBody(std::ostream& out, const Pending& p) {
 // The last records wait until the end of the file shows whether they are the
 // trailer, so the dump holds only that many records at a time, and of the
 // stitches only the last, which the next record starts from.
-void DumpPat(std::istream& in, std::ostream& out) {
+bool DumpPat(std::istream& in, std::ostream& out, std::string& damage) {
     out << "offset  bytes  record  after\n";
     PatWalk walk;
     TevXArray<TevStitch> stitches;
@@ -51,10 +51,18 @@ void DumpPat(std::istream& in, std::ostream& out) {
                                   "trailer " + std::to_string(i + 1));
                 else
                     writeBody(out, last[i]);
-            if (got > 0)
+            if (got > 0) {
                 WriteDumpLine(out, offset, record.bytes, got,
                               ByteCountText(got) + ", too few for a whole record; not read");
-            return;
+                damage = "cut short: the last record, at " + std::to_string(offset) + ", has " +
+                         ByteCountText(got);
+            } else if (offset == 0) {
+                damage = "the file is empty";
+            } else if (!trailer) {
+                damage =
+                    "cut short: no trailer before the end of the file at " + std::to_string(offset);
+            }
+            return damage.empty();
         }
         walk.Step(record.bytes, stitches);
         while (stitches.length() > 1)

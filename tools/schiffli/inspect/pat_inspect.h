@@ -8,7 +8,8 @@
 #include <iosfwd>
 
 // The dump and check of PAT files; loading and saving is the library's.
-void DumpPat(std::istream& in, std::ostream& out);
+// False when the file is empty or cut short, with damage saying where.
+bool DumpPat(std::istream& in, std::ostream& out, std::string& damage);
 void CheckPat(const std::string& bytes, const FindingSink& report);
 
 #endif

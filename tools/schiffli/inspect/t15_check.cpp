@@ -3,6 +3,7 @@
 #include "tools/schiffli/inspect/record_dump.h"
 #include "tools/schiffli/inspect/t15_records.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -18,15 +19,20 @@ const unsigned char* data(const std::string& bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
-void checkBlocks(const std::string& bytes, const FindingSink& report) {
+// Readers go by the records, not by the block count or the length.
+void checkBlockCount(const std::string& bytes, const FindingSink& report) {
     const std::uint64_t size = bytes.size();
-    if (size % kT15BlockSize)
-        report({size, "the length " + std::to_string(size) + " is not a multiple of " +
-                          std::to_string(kT15BlockSize)});
     const std::uint32_t count = T15BlockCount(data(bytes));
     if (count != size / kT15BlockSize)
-        report({0, "the block count says " + std::to_string(count) + ", the length gives " +
-                       std::to_string(size / kT15BlockSize)});
+        report(Note(0, "the block count says " + std::to_string(count) + ", the length gives " +
+                           std::to_string(size / kT15BlockSize)));
+}
+
+void checkLength(const std::string& bytes, const FindingSink& report) {
+    const std::uint64_t size = bytes.size();
+    if (size % kT15BlockSize)
+        report(Note(size, "the length " + std::to_string(size) + " is not a multiple of " +
+                              std::to_string(kT15BlockSize)));
 }
 
 void checkLeader(const std::string& bytes, const FindingSink& report) {
@@ -36,8 +42,8 @@ void checkLeader(const std::string& bytes, const FindingSink& report) {
         if (data(bytes)[i] != kT15Leader[i] && differing++ == 0)
             first = i;
     if (differing)
-        report({first, "the leader differs from the standard one in " +
-                           ByteCountText(std::size_t(differing))});
+        report(Note(first, "the leader differs from the standard one in " +
+                               ByteCountText(std::size_t(differing))));
 }
 
 void checkBeforeRecords(const std::string& bytes, std::uint64_t records,
@@ -101,30 +107,34 @@ void checkRecords(const std::string& bytes, std::uint64_t first, const FindingSi
         lastActive = at;
         stopped = T15CommandCode(r.bytes[0]) == kT15Stop;
     }
+    if (!stopped)
+        report({lastActive ? lastActive : first, "no closing stop: the last record that does "
+                                                 "anything is not a stop"});
     if (at < bytes.size())
         report({at, "the last record is cut short: " + ByteCountText(bytes.size() - at)});
     if (!ended)
         report({at, "no end record"});
-    if (!stopped)
-        report({lastActive ? lastActive : first, "no closing stop: the last record that does "
-                                                 "anything is not a stop"});
 }
 
 } // namespace
 
+// Findings go out in the order of their offsets: the block count and the
+// leader, the records, and last the length.
 void CheckT15(const std::string& bytes, const FindingSink& report) {
     if (bytes.size() < std::size_t(kT15LeaderSize)) {
         report({0, "too short for the T15 leader: " + ByteCountText(bytes.size())});
         return;
     }
-    checkBlocks(bytes, report);
+    checkBlockCount(bytes, report);
     checkLeader(bytes, report);
     const std::uint64_t first = FindT15Records(bytes);
     if (first == 0) {
-        report({kT15RecordSearchStart, "no record start byte 0xC0 after the leader; readers "
-                                       "find no records"});
-        return;
+        const std::uint64_t searchStart = kT15RecordSearchStart;
+        report({std::min<std::uint64_t>(searchStart, bytes.size()),
+                "no record start byte 0xC0 after the leader; readers find no records"});
+    } else {
+        checkBeforeRecords(bytes, first, report);
+        checkRecords(bytes, first, report);
     }
-    checkBeforeRecords(bytes, first, report);
-    checkRecords(bytes, first, report);
+    checkLength(bytes, report);
 }

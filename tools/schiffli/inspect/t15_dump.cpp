@@ -58,29 +58,40 @@ bool skipToRecords(std::istream& in, std::ostream& out, std::uint64_t size, std:
 
 } // namespace
 
-void DumpT15(std::istream& in, std::ostream& out) {
+bool DumpT15(std::istream& in, std::ostream& out, std::string& damage) {
     const std::uint64_t size = streamSize(in);
     out << "offset  bytes  record  after (steps and points in design units)\n";
     unsigned char leader[kT15LeaderSize];
     in.read(reinterpret_cast<char*>(leader), kT15LeaderSize);
     if (in.gcount() < kT15LeaderSize) {
         region(out, 0, std::uint64_t(in.gcount()), "shorter than the T15 leader");
-        return;
+        damage = in.gcount() == 0 ? "the file is empty" : "too short for the T15 leader";
+        return false;
     }
     dumpLeader(out, leader, size);
     std::uint64_t offset = kT15LeaderSize;
-    if (!skipToRecords(in, out, size, offset))
-        return;
+    if (!skipToRecords(in, out, size, offset)) {
+        damage = "no records: readers find no record start byte";
+        return false;
+    }
     T15ReaderState state;
+    bool ended = false;
     for (T15Record r;; offset += kT15RecordSize) {
         in.read(reinterpret_cast<char*>(r.bytes), kT15RecordSize);
         const std::size_t got = std::size_t(in.gcount());
         if (got < std::size_t(kT15RecordSize)) {
-            if (got > 0)
+            if (got > 0) {
                 WriteDumpLine(out, offset, r.bytes, got,
                               ByteCountText(got) + ", too few for a whole record; not read");
-            return;
+                damage = "cut short: the last record, at " + std::to_string(offset) + ", has " +
+                         ByteCountText(got);
+            } else if (!ended) {
+                damage = "cut short: no end record before the end of the file at " +
+                         std::to_string(offset);
+            }
+            return damage.empty();
         }
+        ended = ended || r.bytes[0] == kT15EndRecord.bytes[0];
         ApplyT15Record(r, state);
         WriteDumpLine(out, offset, r.bytes, kT15RecordSize, DescribeT15Record(r),
                       IsSkippedT15Record(r) ? std::string() : DescribeT15State(state));

@@ -9,7 +9,8 @@
 #include <vector>
 
 // The dump, check and info of T15 files; loading and saving is the library's.
-void DumpT15(std::istream& in, std::ostream& out);
+// The dump is false when the file is empty or cut short, with damage saying where.
+bool DumpT15(std::istream& in, std::ostream& out, std::string& damage);
 void CheckT15(const std::string& bytes, const FindingSink& report);
 void InfoT15(const std::string& bytes, std::vector<FileFact>& facts);
 
