@@ -2,6 +2,7 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/inspect/check_file.h"
 #include "tools/schiffli/inspect/finding_report.h"
+#include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/whole_file.h"
 
 #include <iostream>
@@ -20,14 +21,18 @@ struct CheckArgs {
 
 int runCheck(const CheckArgs& args) {
     std::string error;
-    const DesignFormat* format = FindDesignFormat(args.file, error);
-    if (!format)
+    const NeedleFormat* needles = FindNeedleFormat(args.file);
+    const DesignFormat* format = needles ? nullptr : FindDesignFormat(args.file, error);
+    if (!needles && !format)
         return ReportFailure(error);
     std::string bytes;
     if (!ReadWholeFile(args.file, bytes, error))
         return ReportFailure(DisplayPath(args.file) + ": " + error);
     FindingReport report(std::cout, args.all ? FindingReport::kUnlimited : kListedFindings);
-    CheckFile(*format, args.file, bytes, report.Sink());
+    if (needles)
+        needles->check(bytes, report.Sink());
+    else
+        CheckFile(*format, args.file, bytes, report.Sink());
     report.Finish(DisplayPath(args.file));
     const bool failed = report.Problems() > 0 || (args.notesFail && report.Notes() > 0);
     return failed ? kExitFailed : kExitOk;
@@ -41,7 +46,7 @@ void AddCheckCommand(CLI::App& app) {
         "check", "Tell what is wrong with a file, one line per finding with its byte offset: "
                  "problems (it will not run as meant) and notes (it runs, but something is "
                  "unusual); exit 1 when there are problems");
-    sub->add_option("FILE", args->file, "File to check (" + FormatList() + ")")->required();
+    sub->add_option("FILE", args->file, "File to check (" + FormatList() + ", npf, psr)")->required();
     sub->add_flag("--all", args->all,
                   "List every finding (otherwise the first " + std::to_string(kListedFindings) +
                       " and a count of the rest)");

@@ -3,6 +3,7 @@
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/machine/needle_commands.h"
 
 #include <iostream>
 #include <memory>
@@ -17,6 +18,12 @@ struct ConvertArgs {
 
 int runConvert(const ConvertArgs& args) {
     DesignOptions options;
+    if (IsNeedleConversion(args.input, args.output)) {
+        std::string error;
+        return ParseSettings(args.settings, options, error)
+                   ? RunNeedleConvert(args.input, args.output)
+                   : ReportUsageError(error);
+    }
     Design design;
     const auto knownOutput = [&args](std::string& error) {
         return FindDesignFormat(args.output, error) != nullptr;

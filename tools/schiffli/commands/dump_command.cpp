@@ -3,6 +3,8 @@
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/stitch_fields.h"
+#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/whole_file.h"
 
 #include <fstream>
@@ -36,6 +38,8 @@ int dumpDesign(const DumpArgs& args) {
 }
 
 int runDump(const DumpArgs& args) {
+    if (FindNeedleFormat(args.file))
+        return RunNeedleDump(args.file);
     std::string error;
     const DesignFormat* format = FindDesignFormat(args.file, error);
     if (!format)
@@ -61,7 +65,7 @@ void AddDumpCommand(CLI::App& app) {
     auto args = std::make_shared<DumpArgs>();
     CLI::App* sub = app.add_subcommand(
         "dump", "List a machine file record by record: offset, bytes, meaning, machine states");
-    sub->add_option("FILE", args->file, "File to list (" + FormatList() + ")")->required();
+    sub->add_option("FILE", args->file, "File to list (" + FormatList() + ", npf, psr)")->required();
     AddSettingOption(sub, args->settings);
     AddExamples(sub, {"schiffli dump rose.t15 | less", "schiffli dump rose.pat"});
     SetCommandAction(sub, [args] { return runDump(*args); });

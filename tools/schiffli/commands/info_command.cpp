@@ -4,6 +4,9 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/inspect/design_stats.h"
 #include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/machine/machine_options.h"
+#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/machine/needle_formats.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +25,7 @@ struct InfoArgs {
     std::string file;
     bool json = false;
     std::vector<std::string> settings;
+    MachineArgs machine;
 };
 
 std::string millimetres(double units) {
@@ -105,6 +109,12 @@ std::vector<FileFact> fileFacts(const std::string& file, const DesignFormat& for
 }
 
 int runInfo(const InfoArgs& args) {
+    MachineProfile profile;
+    std::string error;
+    if (!ResolveProfile(args.machine, profile, error))
+        return ReportFailure(error);
+    if (FindNeedleFormat(args.file))
+        return RunNeedleInfo(args.file, args.json, profile);
     DesignOptions options;
     Design design;
     if (const int failed = ParseSettingsAndLoad(args.file, args.settings, options, design))
@@ -127,9 +137,11 @@ void AddInfoCommand(CLI::App& app) {
     auto args = std::make_shared<InfoArgs>();
     CLI::App* sub = app.add_subcommand("info", "Show what a design holds: stitches by type, "
                                                "colours, size, thread length");
-    sub->add_option("FILE", args->file, "Design to read (" + FormatList() + ")")->required();
+    sub->add_option("FILE", args->file, "Design to read (" + FormatList() + "), or needle patterns (npf, psr)")->required();
     sub->add_flag("--json", args->json, "Print the same as one JSON object");
     AddSettingOption(sub, args->settings);
-    AddExamples(sub, {"schiffli info rose.t15", "schiffli info rose.pat --json"});
+    AddMachineOption(sub, args->machine);
+    AddExamples(sub, {"schiffli info rose.t15", "schiffli info rose.pat --json",
+                      "schiffli info rows.npf --machine gauge-6-4.json"});
     SetCommandAction(sub, [args] { return runInfo(*args); });
 }

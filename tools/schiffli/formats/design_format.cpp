@@ -1,5 +1,6 @@
 #include "tools/schiffli/formats/design_format.h"
 
+#include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/whole_file.h"
 
 #include <algorithm>
@@ -9,21 +10,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lowerExtension(const fs::path& path) {
-    std::string ext = path.extension().string();
-    if (!ext.empty())
-        ext.erase(0, 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return ext;
-}
-
 std::string unknownFormat(const fs::path& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec))
         return DisplayPath(path) + ": is a folder, not a file";
     if (!path.empty() && !path.has_filename())
         return DisplayPath(path) + ": names a folder, not a file";
+    if (const NeedleFormat* needles = FindNeedleFormat(path))
+        return DisplayPath(path) + ": holds " + needles->holds + ", not a design (designs: " +
+               FormatList() + ")";
     const std::string ext = path.extension().string();
     return DisplayPath(path) + ": " +
            (ext.empty() ? std::string("no extension") : "unknown extension " + ext) +
@@ -32,8 +27,17 @@ std::string unknownFormat(const fs::path& path) {
 
 } // namespace
 
+std::string LowerExtension(const fs::path& path) {
+    std::string ext = path.extension().string();
+    if (!ext.empty())
+        ext.erase(0, 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return ext;
+}
+
 const DesignFormat* FindDesignFormat(const fs::path& path) {
-    const std::string ext = lowerExtension(path);
+    const std::string ext = LowerExtension(path);
     for (const DesignFormat& format : DesignFormats())
         if (ext == format.extension)
             return &format;

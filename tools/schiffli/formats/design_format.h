@@ -41,6 +41,9 @@ const DesignFormat* FindDesignFormat(const std::filesystem::path& path);
 // The same; when there is none, error names the file and its extension.
 const DesignFormat* FindDesignFormat(const std::filesystem::path& path, std::string& error);
 
+// The extension without the dot, in lower case: "t15".
+std::string LowerExtension(const std::filesystem::path& path);
+
 // "t15, pat, csv, json": for messages and help texts.
 std::string FormatList();
 

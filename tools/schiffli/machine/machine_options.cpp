@@ -1,0 +1,28 @@
+#include "tools/schiffli/machine/machine_options.h"
+
+void AddMachineOption(CLI::App* sub, MachineArgs& args) {
+    sub->add_option("--machine", args.profile,
+                    "Machine profile (JSON: gauge, needles, frame travel, longest stitch, speed, "
+                    "seconds per stop, design unit; see schiffli machine --show)");
+}
+
+void AddNeedleRowOptions(CLI::App* sub, MachineArgs& args) {
+    CLI::Option* needles = sub->add_option(
+        "--needles", args.needles,
+        "Needle pattern that says which needles work: FILE.npf or FILE.psr, with :INDEX for "
+        "another pattern than the first");
+    sub->add_option("--repeat", args.repeat,
+                    "Without a pattern: working needles n/4 apart (4/4 is 27.07 mm), e.g. 8/4")
+        ->excludes(needles);
+}
+
+void AddWorkingNeedlesOption(CLI::App* sub, MachineArgs& args) {
+    sub->add_option("--working-needles", args.workingNeedles,
+                    "How many needles work, when no pattern says so")
+        ->check(CLI::Range(1u, 100000u));
+}
+
+bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, std::string& error) {
+    profile = MachineProfile();
+    return args.profile.empty() || LoadMachineProfile(args.profile, profile, error);
+}

@@ -1,0 +1,33 @@
+#ifndef SCHIFFLI_TOOLS_MACHINE_OPTIONS_H
+#define SCHIFFLI_TOOLS_MACHINE_OPTIONS_H
+
+#include "tools/schiffli/machine/machine_profile.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <string>
+
+// The options by which a command learns about the machine.
+struct MachineArgs {
+    std::string profile;              // --machine FILE
+    std::string needles;              // --needles FILE[:INDEX]
+    std::string repeat;               // --repeat n/4
+    std::uint32_t workingNeedles = 0; // --working-needles N; 0 when not given
+
+    bool Given() const {
+        return !profile.empty() || !needles.empty() || !repeat.empty() || workingNeedles;
+    }
+};
+
+// --machine FILE.
+void AddMachineOption(CLI::App* sub, MachineArgs& args);
+// --needles FILE[:INDEX] and --repeat n/4, which exclude each other.
+void AddNeedleRowOptions(CLI::App* sub, MachineArgs& args);
+// --working-needles N.
+void AddWorkingNeedlesOption(CLI::App* sub, MachineArgs& args);
+
+// The profile of --machine, or the defaults without it. error names the file.
+bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, std::string& error);
+
+#endif

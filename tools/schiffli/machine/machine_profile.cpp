@@ -1,0 +1,163 @@
+#include "tools/schiffli/machine/machine_profile.h"
+
+#include "tools/schiffli/whole_file.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr std::uint32_t kMaxNeedles = 100000;
+
+struct RealKey {
+    const char* key;
+    double MachineProfile::*member;
+    bool zeroAllowed;
+};
+
+const RealKey kRealKeys[] = {
+    {"needleGaugeMm", &MachineProfile::needleGaugeMm, false},
+    {"frameTravelXMm", &MachineProfile::frameTravelXMm, false},
+    {"frameTravelYMm", &MachineProfile::frameTravelYMm, false},
+    {"longestStitchMm", &MachineProfile::longestStitchMm, false},
+    {"stitchesPerMinute", &MachineProfile::stitchesPerMinute, false},
+    {"secondsPerStop", &MachineProfile::secondsPerStop, true},
+    {"designUnitMm", &MachineProfile::designUnitMm, false},
+};
+
+const RealKey* realKey(const std::string& key) {
+    for (const RealKey& k : kRealKeys)
+        if (key == k.key)
+            return &k;
+    return nullptr;
+}
+
+bool readReal(const RealKey& k, const json& value, MachineProfile& profile, std::string& error) {
+    const double v = value.is_number() ? value.get<double>() : -1;
+    if (!value.is_number() || !std::isfinite(v) || v < 0 || (v == 0 && !k.zeroAllowed)) {
+        error = std::string("\"") + k.key + "\" must be a number " +
+                (k.zeroAllowed ? "of 0 or more" : "above 0");
+        return false;
+    }
+    profile.*k.member = v;
+    return true;
+}
+
+bool readNeedles(const json& value, MachineProfile& profile, std::string& error) {
+    if (!value.is_number_unsigned() || value.get<unsigned long long>() < 1 ||
+        value.get<unsigned long long>() > kMaxNeedles) {
+        error = "\"needles\" must be a whole number from 1 to " + std::to_string(kMaxNeedles);
+        return false;
+    }
+    profile.needles = value.get<std::uint32_t>();
+    return true;
+}
+
+bool readKey(const std::string& key, const json& value, MachineProfile& profile,
+             std::string& error) {
+    if (key == "name") {
+        if (value.is_string()) {
+            profile.name = value.get<std::string>();
+            return true;
+        }
+        error = "\"name\" must be a text";
+        return false;
+    }
+    if (key == "needles")
+        return readNeedles(value, profile, error);
+    if (const RealKey* k = realKey(key))
+        return readReal(*k, value, profile, error);
+    error = "unknown key \"" + key + "\" (known: ";
+    for (const ProfileKey& known : ProfileKeys())
+        error += std::string(known.key) + (&known == &ProfileKeys().back() ? ")" : ", ");
+    return false;
+}
+
+std::string realText(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.4f", v);
+    std::string out = text;
+    while (out.back() == '0')
+        out.pop_back();
+    if (out.back() == '.')
+        out.pop_back();
+    return out;
+}
+
+} // namespace
+
+const std::vector<ProfileKey>& ProfileKeys() {
+    static const std::vector<ProfileKey> all = {
+        {"name", "name", ""},
+        {"needleGaugeMm", "needle gauge", "mm"},
+        {"needles", "needles", ""},
+        {"frameTravelXMm", "frame travel x", "mm"},
+        {"frameTravelYMm", "frame travel y", "mm"},
+        {"longestStitchMm", "longest stitch", "mm"},
+        {"stitchesPerMinute", "speed", "stitches per minute"},
+        {"secondsPerStop", "per stop", "seconds"},
+        {"designUnitMm", "design unit", "mm"},
+    };
+    return all;
+}
+
+bool MachineProfileFromJson(const json& value, MachineProfile& profile, std::string& error,
+                            std::vector<std::string>* given) {
+    if (!value.is_object()) {
+        error = "expected an object of machine values";
+        return false;
+    }
+    for (const auto& item : value.items()) {
+        if (!readKey(item.key(), item.value(), profile, error))
+            return false;
+        if (given)
+            given->push_back(item.key());
+    }
+    return true;
+}
+
+bool LoadMachineProfile(const std::filesystem::path& path, MachineProfile& profile,
+                        std::string& error, std::vector<std::string>* given) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, error)) {
+        error = DisplayPath(path) + ": " + error;
+        return false;
+    }
+    json value;
+    try {
+        value = json::parse(bytes);
+    } catch (const json::parse_error& e) {
+        error = DisplayPath(path) + ": not valid JSON at byte " + std::to_string(e.byte);
+        return false;
+    }
+    MachineProfile read;
+    if (!MachineProfileFromJson(value, read, error, given)) {
+        error = DisplayPath(path) + ": " + error;
+        return false;
+    }
+    profile = read;
+    return true;
+}
+
+nlohmann::ordered_json MachineProfileToJson(const MachineProfile& profile) {
+    nlohmann::ordered_json out;
+    out["name"] = profile.name;
+    for (const ProfileKey& k : ProfileKeys()) {
+        if (std::string(k.key) == "needles")
+            out["needles"] = profile.needles;
+        else if (const RealKey* real = realKey(k.key))
+            out[k.key] = profile.*real->member;
+    }
+    return out;
+}
+
+std::string ProfileValueText(const MachineProfile& profile, const std::string& key) {
+    if (key == "name")
+        return profile.name;
+    if (key == "needles")
+        return std::to_string(profile.needles);
+    const RealKey* k = realKey(key);
+    return k ? realText(profile.*k->member) : std::string();
+}

@@ -1,0 +1,22 @@
+#ifndef SCHIFFLI_TOOLS_NEEDLE_COMMANDS_H
+#define SCHIFFLI_TOOLS_NEEDLE_COMMANDS_H
+
+#include "tools/schiffli/machine/machine_profile.h"
+
+#include <string>
+
+// The commands' side for needle-pattern and design data files (see
+// needle_formats.h). Each prints its own output and messages and returns
+// the exit code.
+
+// The patterns, their working needles and repeats at the profile's gauge,
+// and the records.
+int RunNeedleInfo(const std::string& file, bool json, const MachineProfile& profile);
+int RunNeedleDump(const std::string& file);
+
+// Whether convert IN OUT is about needle files: either side is one.
+bool IsNeedleConversion(const std::string& in, const std::string& out);
+// Between .npf, .psr and their JSON text (needle_json.h).
+int RunNeedleConvert(const std::string& in, const std::string& out);
+
+#endif

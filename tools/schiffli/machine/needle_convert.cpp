@@ -1,0 +1,102 @@
+#include "tools/schiffli/machine/needle_commands.h"
+
+#include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/machine/needle_changes.h"
+#include "tools/schiffli/machine/needle_formats.h"
+#include "tools/schiffli/machine/needle_json.h"
+#include "tools/schiffli/whole_file.h"
+
+#include <iostream>
+
+namespace {
+
+using json = nlohmann::json;
+
+bool isJson(const std::string& file) {
+    return LowerExtension(file) == "json";
+}
+
+bool loadJson(const std::string& file, NeedleData& data, bool& hasRecords, std::string& error) {
+    std::string bytes;
+    if (ReadWholeFile(file, bytes, error)) {
+        json value;
+        try {
+            value = json::parse(bytes);
+            if (NeedleDataFromJson(value, data, hasRecords, error))
+                return true;
+        } catch (const json::parse_error& e) {
+            error = "not valid JSON at byte " + std::to_string(e.byte);
+        }
+    }
+    error = DisplayPath(file) + ": " + error;
+    return false;
+}
+
+bool saveJson(const std::string& file, const NeedleData& data, bool withRecords,
+              std::string& error) {
+    const std::string text = NeedleDataToJson(data, withRecords).dump(2) + "\n";
+    const auto write = [&text](std::ostream& out, std::string&) {
+        out << text;
+        return true;
+    };
+    if (WriteFileAtomically(file, write, error))
+        return true;
+    error = DisplayPath(file) + ": " + error;
+    return false;
+}
+
+bool save(const NeedleFormat& format, const std::string& file, const NeedleData& data,
+          std::string& error) {
+    if (format.save(file, data, error))
+        return true;
+    error = DisplayPath(file) + ": " + error;
+    return false;
+}
+
+// What the target kept, read back from it: one warning per kind of change.
+void warnAboutChanges(const std::string& file, const NeedleFormat& format,
+                      const NeedleData& written) {
+    NeedleData back;
+    std::string error;
+    if (!LoadNeedleFile(file, back, error)) {
+        std::cerr << "warning: " << DisplayPath(file) << ": cannot be read back: " << error << '\n';
+        return;
+    }
+    for (const std::string& change : DescribeNeedleChanges(written, back, format.hasRecords))
+        std::cerr << "warning: " << DisplayPath(file) << ": " << change << '\n';
+}
+
+std::string notNeedleSide(const std::string& file) {
+    return DisplayPath(file) + ": needle patterns convert between .npf, .psr and .json only";
+}
+
+} // namespace
+
+bool IsNeedleConversion(const std::string& in, const std::string& out) {
+    return FindNeedleFormat(in) || FindNeedleFormat(out);
+}
+
+int RunNeedleConvert(const std::string& in, const std::string& out) {
+    const NeedleFormat* from = FindNeedleFormat(in);
+    const NeedleFormat* to = FindNeedleFormat(out);
+    if (!from && !isJson(in))
+        return ReportFailure(notNeedleSide(in));
+    if (!to && !isJson(out))
+        return ReportFailure(notNeedleSide(out));
+    NeedleData data;
+    bool hasRecords = from && from->hasRecords;
+    std::string error;
+    if (!(from ? LoadNeedleFile(in, data, error) : loadJson(in, data, hasRecords, error)))
+        return ReportFailure(error);
+    if (!(to ? save(*to, out, data, error) : saveJson(out, data, hasRecords, error)))
+        return ReportFailure(error);
+    if (to)
+        warnAboutChanges(out, *to, data);
+    std::cout << in << " -> " << out << ": " << data.patterns.size()
+              << (data.patterns.size() == 1 ? " pattern" : " patterns");
+    if (hasRecords && (!to || to->hasRecords))
+        std::cout << ", " << data.records.size() << (data.records.size() == 1 ? " record" : " records");
+    std::cout << '\n';
+    return kExitOk;
+}

@@ -1,0 +1,32 @@
+#include "tools/schiffli/machine/needle_formats.h"
+
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/machine/needle_files.h"
+#include "tools/schiffli/whole_file.h"
+
+const std::vector<NeedleFormat>& NeedleFormats() {
+    static const std::vector<NeedleFormat> all = {
+        {"npf", "NPF needle-pattern file", "needle patterns", false, LoadNpf, SaveNpf, DumpNpf,
+         CheckNpf},
+        {"psr", "PSR design data file", "needle patterns and machine records", true, LoadPsr,
+         SavePsr, DumpPsr, CheckPsr},
+    };
+    return all;
+}
+
+const NeedleFormat* FindNeedleFormat(const std::filesystem::path& path) {
+    const std::string ext = LowerExtension(path);
+    for (const NeedleFormat& format : NeedleFormats())
+        if (ext == format.extension)
+            return &format;
+    return nullptr;
+}
+
+bool LoadNeedleFile(const std::filesystem::path& path, NeedleData& data, std::string& error) {
+    const NeedleFormat* format = FindNeedleFormat(path);
+    std::string cause = "not a needle-pattern or design data file (.npf, .psr)";
+    if (format && format->load(path, data, cause))
+        return true;
+    error = DisplayPath(path) + ": " + cause;
+    return false;
+}

@@ -1,0 +1,49 @@
+#ifndef SCHIFFLI_TOOLS_NEEDLE_REPEAT_H
+#define SCHIFFLI_TOOLS_NEEDLE_REPEAT_H
+
+#include "schiffli/schiffli.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// A repeat is named in quarters of the French inch: 4/4 is 27.07 mm, the
+// gauge of the usual machines; every second needle of those makes 8/4.
+constexpr double kFourQuartersMm = 27.07;
+
+// n/4 in millimetres.
+double QuartersToMm(double quarters);
+
+// "8/4" (any whole n above 0, over 4) to n; nothing when the text is not one.
+std::optional<std::uint32_t> ParseQuarters(const std::string& text);
+
+// "8/4" when mm is a whole number of quarters (to a hundredth of a
+// millimetre), else empty.
+std::string QuartersLabel(double mm);
+
+// Which needles of a pattern work and how far apart neighbouring ones are,
+// in needles.
+struct NeedleSummary {
+    std::uint32_t needles = 0;
+    std::uint32_t working = 0;
+    std::uint32_t first = 0, last = 0; // working needles; meaningful when working > 0
+    // Closest neighbours: the needle of the pair on the left and the gap.
+    std::uint32_t closestLeft = 0, closestGap = 0;
+    std::uint32_t widestGap = 0;
+    // Every gap between neighbours is the same (at least two working needles).
+    bool Regular() const { return working >= 2 && closestGap == widestGap; }
+};
+
+NeedleSummary SummarizeNeedles(const TevSaurerNeedlesPattern& pattern);
+
+// "every 2nd needle from needle 0 to 1006: 8/4, 54.14 mm", "irregular: ...",
+// "one working needle", "no working needle"; gauge in mm.
+std::string DescribeRepeat(const NeedleSummary& summary, double gaugeMm);
+
+// "54.14 mm" with two decimals.
+std::string MillimetreText(double mm);
+
+// mm rounded to hundredths, for JSON.
+double RoundedMm(double mm);
+
+#endif
