@@ -72,7 +72,7 @@ TEST_F(MachineProfileTest, BadProfilesFailNamingTheFileAndTheKey) {
     }
     const ToolRun missing = Run({"machine", "--show", "--machine", "none.json"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err.rfind("schiffli: none.json: cannot open", 0), 0u) << missing.err;
+    EXPECT_EQ(missing.err.rfind("schiffli: none.json: no such file", 0), 0u) << missing.err;
 }
 
 TEST_F(MachineProfileTest, TheGaugeOfAProfileSetsTheRepeatsThatInfoShows) {

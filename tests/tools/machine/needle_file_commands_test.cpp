@@ -185,7 +185,7 @@ TEST_F(NeedleFileCommandsTest, ConversionsThatCannotBeMadeFailAndWriteNothing) {
         {{"stitches.json", "out.npf"}, "stitches.json: expected an object with a \"patterns\""},
         {{"rows.NPF", "out.t15"}, "out.t15: needle patterns convert between .npf, .psr and .json"},
         {{"rows.NPF", "out.csv"}, "out.csv: needle patterns convert between"},
-        {{"missing.npf", "out.json"}, "missing.npf: cannot open"},
+        {{"missing.npf", "out.json"}, "missing.npf: no such file"},
     };
     for (const auto& c : cases) {
         const ToolRun run = Run({"convert", c.args[0], c.args[1]});
