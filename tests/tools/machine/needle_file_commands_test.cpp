@@ -91,6 +91,7 @@ TEST_F(NeedleFileCommandsTest, ACutFileIsAProblemAtItsOffsetAndInfoRefusesIt) {
     EXPECT_EQ(run.err,
               "schiffli: cut.npf: at byte 256: the last record is cut short (44 of 128 bytes)\n");
     run = Run({"dump", "cut.npf"});
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("\n256  (44 bytes)  too few for a whole record; the load refuses the "
                            "file\n"),
               std::string::npos)
@@ -105,7 +106,7 @@ TEST_F(NeedleFileCommandsTest, FewerThanTwoRecordsAreANote) {
     const ToolRun run = Run({"check", "one.npf"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "0  note  one pattern only; the library writes no file of fewer than two\n"
-                       "one.npf: no problems found, 1 note\n");
+                       "one.npf: no problems, 1 note\n");
 }
 
 TEST_F(NeedleFileCommandsTest, NpfToJsonAndBackKeepsEveryByte) {
