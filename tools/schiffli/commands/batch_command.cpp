@@ -27,7 +27,7 @@ struct BatchArgs {
     std::string outDir;
     unsigned jobs = 0;
     bool skipExisting = false;
-    std::vector<std::string> settings;
+    SettingArgs settings;
 };
 
 // An output written no earlier than its input came from it as it now is.
@@ -89,11 +89,15 @@ void printSummary(std::size_t total, int failed, int skipped) {
     std::cout << '\n';
 }
 
+// What the batch does with T15: read its T15 inputs, write T15 outputs.
+T15Use batchUse(const std::vector<BatchJob>& jobs, const std::string& to) {
+    T15Use use = T15UseOf("output." + to, true);
+    for (const BatchJob& job : jobs)
+        use = use | T15UseOf(job.input, false);
+    return use;
+}
+
 int runBatch(const BatchArgs& args) {
-    DesignOptions options;
-    std::string error;
-    if (!ParseSettings(args.settings, options, error))
-        return ReportUsageError(error);
     std::string to = args.to;
     std::transform(to.begin(), to.end(), to.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
@@ -102,13 +106,16 @@ int runBatch(const BatchArgs& args) {
     if (!knownExtension(to))
         return ReportUsageError("--to " + args.to + ": unknown format (known: " + FormatList() +
                                 ")");
+    const std::vector<BatchJob> jobs = PlanBatch(args.inputs, to, args.outDir);
+    DesignOptions options;
+    if (const int failed = ApplySettings(args.settings, batchUse(jobs, to), options))
+        return failed;
+    if (jobs.empty())
+        return ReportFailure("no files to convert");
     std::error_code ec;
     if (!args.outDir.empty() && !fs::is_directory(args.outDir, ec) &&
         !fs::create_directories(args.outDir, ec))
         return ReportFailure(args.outDir + ": cannot create the folder: " + ec.message());
-    const std::vector<BatchJob> jobs = PlanBatch(args.inputs, to, args.outDir);
-    if (jobs.empty())
-        return ReportFailure("no files to convert");
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned workers = std::min<std::size_t>(args.jobs ? args.jobs : cores, jobs.size());
     BatchProgress progress(int(jobs.size()), stderr, ::isatty(2) == 1);

@@ -13,23 +13,22 @@ namespace {
 struct ConvertArgs {
     std::string input;
     std::string output;
-    std::vector<std::string> settings;
+    SettingArgs settings;
 };
 
 int runConvert(const ConvertArgs& args) {
     DesignOptions options;
     if (IsNeedleConversion(args.input, args.output)) {
-        std::string error;
-        return ParseSettings(args.settings, options, error)
-                   ? RunNeedleConvert(args.input, args.output)
-                   : ReportUsageError(error);
+        if (const int failed = ApplySettings(args.settings, {}, options))
+            return failed;
+        return RunNeedleConvert(args.input, args.output);
     }
     Design design;
     const auto knownOutput = [&args](std::string& error) {
         return FindDesignFormat(args.output, error) != nullptr;
     };
-    if (const int failed =
-            ParseSettingsAndLoad(args.input, args.settings, options, design, knownOutput))
+    if (const int failed = ParseSettingsAndLoad(
+            args.input, args.settings, T15UseOf(args.output, true), options, design, knownOutput))
         return failed;
     std::string error;
     if (!SaveDesign(args.output, options, design, error))

@@ -4,12 +4,12 @@
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_io.h"
 
-int ParseSettingsAndLoad(const std::string& file, const std::vector<std::string>& settings,
+int ParseSettingsAndLoad(const std::string& file, const SettingArgs& settings, T15Use outputUse,
                          DesignOptions& options, Design& design,
                          const std::function<bool(std::string& error)>& beforeLoading) {
+    if (const int failed = ApplySettings(settings, T15UseOf(file, false) | outputUse, options))
+        return failed;
     std::string error;
-    if (!ParseSettings(settings, options, error))
-        return ReportUsageError(error);
     if ((beforeLoading && !beforeLoading(error)) || !LoadDesign(file, options, design, error))
         return ReportFailure(error);
     return kExitOk;

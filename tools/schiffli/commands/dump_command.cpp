@@ -15,14 +15,14 @@ namespace {
 
 struct DumpArgs {
     std::string file;
-    std::vector<std::string> settings;
+    SettingArgs settings;
 };
 
 // Formats without a record dump of their own show the design they hold.
 int dumpDesign(const DumpArgs& args) {
     DesignOptions options;
     Design design;
-    if (const int failed = ParseSettingsAndLoad(args.file, args.settings, options, design))
+    if (const int failed = ParseSettingsAndLoad(args.file, args.settings, {}, options, design))
         return failed;
     std::cout << "stitch";
     for (const StitchField& field : StitchFields())

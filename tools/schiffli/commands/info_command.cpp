@@ -24,7 +24,7 @@ using ordered_json = nlohmann::ordered_json;
 struct InfoArgs {
     std::string file;
     bool json = false;
-    std::vector<std::string> settings;
+    SettingArgs settings;
     MachineArgs machine;
 };
 
@@ -117,7 +117,7 @@ int runInfo(const InfoArgs& args) {
         return RunNeedleInfo(args.file, args.json, profile);
     DesignOptions options;
     Design design;
-    if (const int failed = ParseSettingsAndLoad(args.file, args.settings, options, design))
+    if (const int failed = ParseSettingsAndLoad(args.file, args.settings, {}, options, design))
         return failed;
     const DesignFormat& format = *FindDesignFormat(args.file);
     std::error_code ec;

@@ -18,7 +18,7 @@ struct RenderArgs {
     bool noJumps = false;
     std::string colors;
     std::string background;
-    std::vector<std::string> settings;
+    SettingArgs settings;
 };
 
 bool ParseRenderOptions(const RenderArgs& args, RenderOptions& options, std::string& error) {
@@ -60,8 +60,8 @@ int RunRender(const RenderArgs& args) {
     };
     DesignOptions designOptions;
     Design design;
-    if (const int failed =
-            ParseSettingsAndLoad(args.input, args.settings, designOptions, design, knownPicture))
+    if (const int failed = ParseSettingsAndLoad(args.input, args.settings, {}, designOptions,
+                                                design, knownPicture))
         return failed;
     const auto draw = [&](std::ostream& out, std::string& cause) {
         return RenderDesign(design, options, *format, out, cause);

@@ -1,18 +1,40 @@
 #ifndef SCHIFFLI_TOOLS_SETTING_OPTION_H
 #define SCHIFFLI_TOOLS_SETTING_OPTION_H
 
+#include "tools/schiffli/commands/setting_table.h"
 #include "tools/schiffli/formats/design_options.h"
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-// --setting KEY=VALUE, repeatable: one of the eight T15 settings for this run.
-void AddSettingOption(CLI::App* sub, std::vector<std::string>& raw);
+// What the command line says of the T15 settings.
+struct SettingArgs {
+    std::vector<std::string> overrides; // --setting KEY=VALUE, repeatable
+    std::string file;                   // --settings-file PATH
+};
 
-// Turns the raw KEY=VALUE texts into overrides; the key is matched without
+// --setting KEY=VALUE (one of the eight T15 settings for this run) and
+// --settings-file PATH (the settings from that file instead of the one
+// beside the executable).
+void AddSettingOption(CLI::App* sub, SettingArgs& args);
+
+// Turns the KEY=VALUE texts into overrides; the key is matched without
 // regard to case and VALUE must be a 32-bit integer. error names the text.
 bool ParseSettings(const std::vector<std::string>& raw, DesignOptions& options, std::string& error);
+
+// The settings of the command line into options: those of --settings-file
+// (a key it lacks takes its built-in default), then the --setting ones. A
+// wrong KEY=VALUE is a usage error, a settings file that cannot be read a
+// failure; each is reported. A --setting value that does not act as given,
+// or that acts on nothing the command does with T15 (use), gets a warning.
+// Returns kExitOk or the exit code of the failure.
+int ApplySettings(const SettingArgs& args, T15Use use, DesignOptions& options);
+
+// What a command does with T15 when it reads or writes this file.
+T15Use T15UseOf(const std::filesystem::path& file, bool writes);
+T15Use operator|(T15Use a, T15Use b);
 
 #endif

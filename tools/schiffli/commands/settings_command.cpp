@@ -1,0 +1,127 @@
+#include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/setting_option.h"
+#include "tools/schiffli/commands/settings_file.h"
+#include "tools/schiffli/formats/machine_formats.h"
+#include "tools/schiffli/whole_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <climits>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using ordered_json = nlohmann::ordered_json;
+
+struct SettingsArgs {
+    SettingArgs settings;
+    bool json = false;
+};
+
+// One setting as it stands for this run, and where its value comes from.
+struct SettingState {
+    const SettingInfo* info;
+    int value;
+    std::string source;
+};
+
+std::string narrow(const wchar_t* key) {
+    std::string text;
+    for (; *key; ++key)
+        text += char(*key);
+    return text;
+}
+
+std::vector<SettingState> statesOf(const CSaurerFile& converter, const DesignOptions& given,
+                                   const std::vector<std::optional<int>>& inFile) {
+    std::vector<SettingState> states;
+    for (std::size_t i = 0; i < SettingTable().size(); ++i) {
+        const SettingInfo& info = SettingTable()[i];
+        int value = 0;
+        converter.GetSetting(info.key, value);
+        std::string source = i < inFile.size() && inFile[i] ? "settings file" : "default";
+        for (const SettingOverride& setting : given.settings)
+            if (setting.key == info.key)
+                source = "--setting";
+        states.push_back({&info, value, source});
+    }
+    return states;
+}
+
+void printText(const std::string& file, const std::string& fileProblem,
+               const std::vector<SettingState>& states) {
+    std::cout << "settings file: " << file
+              << (fileProblem.empty() ? "" : " (" + fileProblem + "; built-in defaults)") << '\n';
+    for (const SettingState& s : states) {
+        const SettingInfo& info = *s.info;
+        const int effect = ValueInEffect(info, s.value);
+        std::cout << '\n'
+                  << narrow(info.key) << " = " << s.value
+                  << (effect != s.value ? ", acts as " + std::to_string(effect) : "") << "  ("
+                  << s.source << ")\n"
+                  << "  " << info.meaning << "\n"
+                  << "  unit: " << info.unit << "; accepted: " << RangeText(info)
+                  << (*info.outside ? std::string(" (") + info.outside + ")" : "")
+                  << (info.is16Bit ? "; 16 bits: of a wider value the low 16 bits count" : "")
+                  << "; acts on " << UseText(info) << '\n';
+    }
+}
+
+ordered_json toJson(const std::string& file, const std::vector<SettingState>& states) {
+    ordered_json settings = ordered_json::array();
+    for (const SettingState& s : states) {
+        const SettingInfo& info = *s.info;
+        settings.push_back({{"key", narrow(info.key)},
+                            {"value", s.value},
+                            {"inEffect", ValueInEffect(info, s.value)},
+                            {"source", s.source},
+                            {"default", info.fallback},
+                            {"unit", info.unit},
+                            {"meaning", info.meaning},
+                            {"min", info.min},
+                            {"max", info.max == INT_MAX ? ordered_json() : ordered_json(info.max)},
+                            {"outside", info.outside},
+                            {"bits", info.is16Bit ? 16 : 32},
+                            {"actsOn", UseText(info)}});
+    }
+    return {{"settingsFile", file}, {"settings", settings}};
+}
+
+int runSettings(const SettingsArgs& args) {
+    DesignOptions options;
+    if (const int failed = ApplySettings(args.settings, T15Use{true, true}, options))
+        return failed;
+    DesignOptions given;
+    std::string error;
+    ParseSettings(args.settings.overrides, given, error);
+    // Made first: a converter creates the settings file beside the executable when it is missing.
+    const CSaurerFile converter = MakeConverter(options);
+    const std::string file =
+        args.settings.file.empty() ? DisplayPath(DefaultSettingsFile()) : args.settings.file;
+    std::vector<std::optional<int>> inFile;
+    std::string fileProblem;
+    if (!ReadSettingsFile(file, inFile, fileProblem))
+        inFile.clear();
+    const std::vector<SettingState> states = statesOf(converter, given, inFile);
+    if (args.json)
+        std::cout << toJson(file, states).dump(2) << '\n';
+    else
+        printText(file, fileProblem, states);
+    return kExitOk;
+}
+
+} // namespace
+
+void AddSettingsCommand(CLI::App& app) {
+    auto args = std::make_shared<SettingsArgs>();
+    CLI::App* sub = app.add_subcommand(
+        "settings", "Show the eight T15 settings: the value in effect and where it comes from, "
+                    "unit, meaning and accepted range");
+    sub->add_flag("--json", args->json, "Print the same as one JSON object");
+    AddSettingOption(sub, args->settings);
+    AddExamples(sub, {"schiffli settings", "schiffli settings --settings-file machine2.ini --json",
+                      "schiffli settings --setting MAX_STITCH=80"});
+    SetCommandAction(sub, [args] { return runSettings(*args); });
+}
