@@ -2,6 +2,7 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/inspect/check_file.h"
 #include "tools/schiffli/inspect/finding_report.h"
+#include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/whole_file.h"
 
@@ -17,6 +18,7 @@ struct CheckArgs {
     std::string file;
     bool all = false;
     bool notesFail = false;
+    MachineArgs machine;
 };
 
 int runCheck(const CheckArgs& args) {
@@ -25,6 +27,13 @@ int runCheck(const CheckArgs& args) {
     const DesignFormat* format = needles ? nullptr : FindDesignFormat(args.file, error);
     if (!needles && !format)
         return ReportFailure(error);
+    MachineFit fit;
+    if (args.machine.Given() && needles)
+        return ReportUsageError("--machine, --needles and --repeat check how a design fits, and " +
+                                DisplayPath(args.file) + " holds no design");
+    if (args.machine.Given())
+        if (const int failed = PrepareFit(args.machine, fit))
+            return failed;
     std::string bytes;
     if (!ReadWholeFile(args.file, bytes, error))
         return ReportFailure(DisplayPath(args.file) + ": " + error);
@@ -33,6 +42,8 @@ int runCheck(const CheckArgs& args) {
         needles->check(bytes, report.Sink());
     else
         CheckFile(*format, args.file, bytes, report.Sink());
+    if (format && args.machine.Given())
+        ReportFit(args.file, fit, report.Sink());
     report.Finish(DisplayPath(args.file));
     const bool failed = report.Problems() > 0 || (args.notesFail && report.Notes() > 0);
     return failed ? kExitFailed : kExitOk;
@@ -51,7 +62,10 @@ void AddCheckCommand(CLI::App& app) {
                   "List every finding (otherwise the first " + std::to_string(kListedFindings) +
                       " and a count of the rest)");
     sub->add_flag("--notes-fail", args->notesFail, "Exit 1 on notes too");
+    AddMachineOption(sub, args->machine);
+    AddNeedleRowOptions(sub, args->machine);
     AddExamples(sub,
-                {"schiffli check rose.t15", "schiffli check rose.dst --notes-fail && echo clean"});
+                {"schiffli check rose.t15", "schiffli check rose.dst --notes-fail && echo clean",
+                 "schiffli check rose.t15 --machine gauge-4-4.json --needles rows.npf:1"});
     SetCommandAction(sub, [args] { return runCheck(*args); });
 }

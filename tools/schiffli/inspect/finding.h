@@ -22,6 +22,11 @@ inline Finding Note(std::uint64_t offset, std::string message) {
     return {offset, std::move(message), FindingLevel::kNote};
 }
 
+// The offset of a finding about the design as a whole rather than a place in
+// the file (how it fits the machine); it comes after every other and shows
+// as "-".
+constexpr std::uint64_t kWholeDesign = UINT64_MAX;
+
 // Checks report their findings in the order of their offsets, as they go,
 // so that a report of any length takes no memory.
 using FindingSink = std::function<void(const Finding&)>;

@@ -19,7 +19,11 @@ void FindingReport::Add(const Finding& f) {
     if (m_listed == m_limit)
         return;
     ++m_listed;
-    m_out << f.offset << "  " << LevelName(f.level) << "  " << f.message << '\n';
+    if (f.offset == kWholeDesign)
+        m_out << '-';
+    else
+        m_out << f.offset;
+    m_out << "  " << LevelName(f.level) << "  " << f.message << '\n';
 }
 
 FindingSink FindingReport::Sink() {

@@ -1,0 +1,126 @@
+#include "tests/tools/machine/needle_fixtures.h"
+#include "tests/tools/tool_test.h"
+
+namespace {
+
+class FitCheckTest : public ToolTest {
+protected:
+    void SetUp() override {
+        ToolTest::SetUp();
+        ExportNpf(Path("rows.npf"), {EveryNth(1), EveryNth(2), EveryNth(3, 1),
+                                     OnlyNeedles({10, 12, 13, 17})});
+        // Long enough stitches and travel that only the width can fail.
+        WriteText("roomy.json", R"({"frameTravelXMm": 1000, "frameTravelYMm": 1000,
+                                   "longestStitchMm": 1000})");
+    }
+    // Two stitches at each edge of a design `width` units wide.
+    void WriteDesign(int width) const {
+        const std::string right = std::to_string(width);
+        WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n0,0,10,0,0,0,0\n0," +
+                               right + ",0,0,0,0,0\n0," + right + ",10,0,0,0,0\n");
+    }
+    // What check says of the design as a whole; exitCode gets its exit code.
+    std::string Fit(std::vector<std::string> args, int* exitCode = nullptr) const {
+        args.insert(args.begin(), {"check", "d.csv"});
+        const ToolRun run = Run(args);
+        if (exitCode)
+            *exitCode = run.exitCode;
+        std::string lines;
+        for (std::size_t at = 0; (at = run.out.find("-  ", at)) != std::string::npos;) {
+            const std::size_t end = run.out.find('\n', at) + 1;
+            lines += run.out.substr(at, end - at);
+            at = end;
+        }
+        return lines;
+    }
+};
+
+TEST_F(FitCheckTest, ADesignWiderThanTheRepeatOverlapsByExactlyTheDifference) {
+    const struct {
+        std::string row;
+        int width;
+        std::string overlap; // empty when it fits
+    } cases[] = {
+        {"rows.NPF:0", 270, ""},
+        {"rows.NPF:0", 271, "27.10 mm wide, 0.03 mm more than the repeat of 27.07 mm (4/4) "
+                            "between working needles 0 and 1"},
+        {"rows.NPF:1", 541, ""},
+        {"rows.NPF:1", 552, "55.20 mm wide, 1.06 mm more than the repeat of 54.14 mm (8/4) "
+                            "between working needles 0 and 2"},
+        {"rows.NPF:2", 812, ""},
+        {"rows.NPF:2", 813, "81.30 mm wide, 0.09 mm more than the repeat of 81.21 mm (12/4) "
+                            "between working needles 1 and 4"},
+        {"rows.NPF:3", 300, "30.00 mm wide, 2.93 mm more than the repeat of 27.07 mm (4/4) "
+                            "between working needles 12 and 13"},
+        {"8/4", 541, ""},
+        {"8/4", 552, "55.20 mm wide, 1.06 mm more than the repeat of 54.14 mm (8/4)"},
+        {"16/4", 1090, "109.00 mm wide, 0.72 mm more than the repeat of 108.28 mm (16/4)"},
+        {"", 271, "27.10 mm wide, 0.03 mm more than the repeat of 27.07 mm (4/4)"},
+    };
+    for (const auto& c : cases) {
+        WriteDesign(c.width);
+        std::vector<std::string> args = {"--machine", "roomy.json"};
+        if (!c.row.empty())
+            args.insert(args.end(), {c.row.find('/') == std::string::npos ? "--needles" : "--repeat",
+                                     c.row});
+        const std::string expected =
+            c.overlap.empty() ? ""
+                              : "-  problem  the design is " + c.overlap +
+                                    ": stitches 2-3 at its right edge overlap stitches 0-1 at "
+                                    "the left edge of the next copy\n";
+        int exitCode = -1;
+        EXPECT_EQ(Fit(args, &exitCode), expected) << c.row << " " << c.width;
+        EXPECT_EQ(exitCode, c.overlap.empty() ? 0 : 1) << c.row << " " << c.width;
+    }
+}
+
+TEST_F(FitCheckTest, TravelAndStitchLengthOfTheProfile) {
+    WriteDesign(552);
+    WriteText("small.json", R"({"frameTravelXMm": 50, "frameTravelYMm": 0.5,
+                                "longestStitchMm": 50})");
+    EXPECT_EQ(Fit({"--machine", "small.json", "--repeat", "24/4"}),
+              "-  problem  the design is 55.20 mm wide, 5.20 mm more than the 50.00 mm the frame "
+              "travels in x\n"
+              "-  problem  the design is 1.00 mm tall, 0.50 mm more than the 0.50 mm the frame "
+              "travels in y\n"
+              "-  problem  1 stitch is longer than the 50.00 mm the machine takes, up to 55.21 mm: "
+              "stitches 2\n");
+}
+
+TEST_F(FitCheckTest, ABorerSectionBeyondTheNeedlesOwnRepeatIsANote) {
+    WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n"
+                       "0,-100,0,0,0,0,0\n8,250,0,0,0,0,0\n0,300,10,0,0,0,0\n9,250,0,0,0,0,0\n"
+                       "8,-20,0,0,0,0,0\n0,-25,5,0,0,0,0\n9,-20,0,0,0,0,0\n");
+    EXPECT_EQ(Fit({"--machine", "roomy.json", "--repeat", "8/4"}),
+              "-  note  the borer section of stitches 1-3 reaches 30.00 mm right of the needle, "
+              "beyond its own repeat of 27.07 mm each side\n");
+    EXPECT_EQ(Run({"check", "d.csv", "--repeat", "8/4", "--machine", "roomy.json"}).exitCode, 0);
+    EXPECT_EQ(Fit({"--machine", "roomy.json", "--repeat", "12/4"}), "");
+}
+
+TEST_F(FitCheckTest, TheMachineOptionsNeedADesignAndARealPattern) {
+    WriteDesign(100);
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string error;
+    } cases[] = {
+        {{"check", "rows.NPF", "--repeat", "8/4"}, 2,
+         "check: --machine, --needles and --repeat check how a design fits, and rows.NPF holds "
+         "no design"},
+        {{"check", "d.csv", "--needles", "d.csv"}, 2,
+         "check: --needles: d.csv is no needle-pattern file (.npf) or design data file (.psr)"},
+        {{"check", "d.csv", "--needles", "rows.NPF:4"}, 1,
+         "rows.NPF: there is no pattern 4 (the file holds 4)"},
+        {{"check", "d.csv", "--repeat", "8"}, 2, "check: --repeat: '8' is not a repeat n/4"},
+        {{"check", "d.csv", "--repeat", "8/4", "--needles", "rows.NPF"}, 2, "excludes"},
+        {{"check", "d.csv", "--machine", "none.json"}, 1, "none.json: no such file"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.error;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    }
+}
+
+} // namespace

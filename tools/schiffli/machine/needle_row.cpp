@@ -1,0 +1,106 @@
+#include "tools/schiffli/machine/needle_row.h"
+
+#include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/machine/needle_formats.h"
+#include "tools/schiffli/machine/needle_runs.h"
+#include "tools/schiffli/whole_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+// "rows.npf:2" to the file and the index; a name without a number after its
+// last colon is all file.
+void splitIndex(const std::string& text, std::string& file, std::size_t& index, bool& indexed) {
+    const std::size_t colon = text.rfind(':');
+    const std::string digits = colon == std::string::npos ? "" : text.substr(colon + 1);
+    indexed = !digits.empty() && digits.size() < 10 &&
+              std::all_of(digits.begin(), digits.end(),
+                          [](unsigned char c) { return std::isdigit(c) != 0; });
+    file = indexed ? text.substr(0, colon) : text;
+    index = indexed ? std::stoul(digits) : 0;
+}
+
+int patternRow(const std::string& text, NeedleRow& row) {
+    std::string file, error;
+    std::size_t index = 0;
+    bool indexed = false;
+    splitIndex(text, file, index, indexed);
+    if (!FindNeedleFormat(file))
+        return ReportUsageError("--needles: " + DisplayPath(file) +
+                                " is no needle-pattern file (.npf) or design data file (.psr)");
+    NeedleData data;
+    if (!LoadNeedleFile(file, data, error))
+        return ReportFailure(error);
+    if (index >= data.patterns.size())
+        return ReportFailure(DisplayPath(file) + ": there is no pattern " + std::to_string(index) +
+                             " (the file holds " + std::to_string(data.patterns.size()) + ")");
+    row.pattern = data.patterns[index];
+    row.count = SummarizeNeedles(*row.pattern).working;
+    row.source = "pattern " + std::to_string(index) + " of " + DisplayPath(file);
+    return kExitOk;
+}
+
+} // namespace
+
+double NeedleRow::ClosestMm() const {
+    if (!pattern)
+        return count >= 2 ? spacingMm : 0;
+    const NeedleSummary s = SummarizeNeedles(*pattern);
+    return s.working >= 2 ? s.closestGap * gaugeMm : 0;
+}
+
+std::string NeedleRow::ClosestText() const {
+    const double mm = ClosestMm();
+    const std::string quarters = QuartersLabel(mm);
+    std::string text = MillimetreText(mm) + (quarters.empty() ? "" : " (" + quarters + ")");
+    if (!pattern)
+        return text;
+    const NeedleSummary s = SummarizeNeedles(*pattern);
+    return text + " between working needles " + std::to_string(s.closestLeft) + " and " +
+           std::to_string(s.closestLeft + s.closestGap);
+}
+
+std::vector<WorkingNeedle> NeedleRow::Window(std::uint32_t from, std::uint32_t n) const {
+    std::vector<WorkingNeedle> window;
+    if (pattern) {
+        ForEachSetBit(*pattern, from, pattern->getNumberOfNeedles(), [&](std::uint32_t needle) {
+            if (window.size() < n)
+                window.push_back({needle, needle * gaugeMm});
+        });
+        return window;
+    }
+    // A spacing of whole needles keeps their numbers; any other numbers the
+    // working positions along the row.
+    const double ratio = spacingMm / gaugeMm;
+    const double step = std::round(ratio);
+    const bool whole = step >= 1 && std::fabs(ratio - step) < 1e-6;
+    const std::uint32_t every = whole ? std::uint32_t(step) : 1;
+    for (std::uint32_t k = (from + every - 1) / every; k < count && window.size() < n; ++k)
+        window.push_back({k * every, k * spacingMm});
+    return window;
+}
+
+int ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, NeedleRow& row) {
+    row = NeedleRow();
+    row.gaugeMm = profile.needleGaugeMm;
+    if (!args.needles.empty())
+        return patternRow(args.needles, row);
+    const double rowMm = (profile.needles - 1.0) * profile.needleGaugeMm;
+    if (args.repeat.empty()) {
+        row.spacingMm = profile.needleGaugeMm;
+        row.count = profile.needles;
+        row.source = "every needle";
+        return kExitOk;
+    }
+    const auto quarters = ParseQuarters(args.repeat);
+    if (!quarters)
+        return ReportUsageError("--repeat: '" + args.repeat +
+                                "' is not a repeat n/4 (4/4 is 27.07 mm, 8/4 54.14 mm)");
+    row.spacingMm = QuartersToMm(*quarters);
+    row.count = std::uint32_t(std::floor(rowMm / row.spacingMm + 1e-9)) + 1;
+    row.source = "--repeat " + args.repeat;
+    return kExitOk;
+}
