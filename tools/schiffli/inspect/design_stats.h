@@ -2,11 +2,9 @@
 #define SCHIFFLI_TOOLS_DESIGN_STATS_H
 
 #include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/model/needle_points.h"
 
 #include <map>
-
-// One design unit is a tenth of a millimetre.
-constexpr double kMillimetresPerUnit = 0.1;
 
 // What a person wants to know first about a design.
 struct DesignStats {
