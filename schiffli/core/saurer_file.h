@@ -109,6 +109,7 @@ private:
     bool ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, unsigned char code,
                       const TevCoord<short>& d);
     bool CompensateT15Borer(TevXArray<TevStitch>& stitches, TevStitch& s, const TevCoord<short>& d);
+    TevCoord<short> BorerT15NeedlePoint() const;
     void GetT15xyc(unsigned char command, unsigned char a, unsigned char b, unsigned char c,
                    short& x, short& y, unsigned char& code);
     void RemoveTheUnusedLastStop(TevXArray<TevStitch>& stitches);

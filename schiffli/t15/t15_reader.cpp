@@ -196,6 +196,13 @@ bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, uns
     case kT15ToggleJump:
         if (isZero(d) && n != 0) {
             // Jump mode off after a jump: that jump was the move to a stitch.
+            // Inside a compensated borer section the jumps were not kept, so
+            // the stitch is put where they led.
+            if (!m_bJumpMode && m_bAutoBorerOffset && m_bBorerActive) {
+                stitches.add(newStitch(BorerT15NeedlePoint(), kStitchNormal, m_nColor));
+                m_bBorerStitchAdded = 1;
+                return false;
+            }
             TevStitch& last = stitches[n - 1];
             if (last.getFlags() == kStitchJump && !m_bJumpMode)
                 last.setFlags(kStitchNormal);
@@ -218,14 +225,12 @@ bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, uns
             m_ptBorerShift = TevCoord<short>(0, 0);
             return true;
         }
-        m_bJumpMode = 0;
+        // Jump mode stays as the section left it: the machine keeps it.
         s.setFlags(kStitchBorerOff);
         // Under compensation the borer-off stitch lands where all steps since
-        // borer on add up to.
-        if (m_bAutoBorerOffset && m_ptBorerStart != s.getPoint()) {
-            stitches.add(newStitch(m_ptBorerStart, kStitchNormal, m_nColor));
+        // borer on add up to, also those of the jumps that were not kept.
+        if (m_bAutoBorerOffset)
             s.setPoint(m_ptBorerStart);
-        }
         return true;
     case kT15ToggleCode5:
         m_bCode5Mode = !m_bCode5Mode;
@@ -242,19 +247,35 @@ bool CSaurerFile::CompensateT15Borer(TevXArray<TevStitch>& stitches, TevStitch& 
     if (!m_bAutoBorerOffset || !m_bBorerActive)
         return true;
     const unsigned char type = s.getFlags();
-    if (m_bJumpMode)
+    if (m_bJumpMode) {
+        // A stop is a needle point, wherever the jumps before it led.
+        if (type == kStitchStopColor) {
+            s.setPoint(BorerT15NeedlePoint());
+            m_bBorerStitchAdded = 1;
+            return true;
+        }
         return type == kStitchBorerOn || type == kStitchBorerOff;
+    }
     if (m_bBorerStitchAdded)
         return true;
     m_bBorerStitchAdded = 1;
     const int n = stitches.length();
     const TevCoord<short> last = n ? stitches[n - 1].getPoint() : TevCoord<short>(0, 0);
-    const TevCoord<short> offset(static_cast<short>(m_nBorerOffsetX + m_ptBorerShift.x),
-                                 static_cast<short>(m_nBorerOffsetY + m_ptBorerShift.y));
+    // The shift holds the offset run in design terms, (x, -y): taking the
+    // offset off leaves the moves of the jumps alone.
+    const TevCoord<short> offset(static_cast<short>(m_ptBorerShift.x - m_nBorerOffsetX),
+                                 static_cast<short>(m_ptBorerShift.y + m_nBorerOffsetY));
     const TevCoord<short> q = plus(last, offset);
     stitches.add(newStitch(q, kStitchNormal, m_nColor));
     s.setPoint(plus(q, d));
     return true;
+}
+
+// Inside a borer section the frame stands off the design by the offset
+// run, which moves it by (x, -y) in design terms.
+TevCoord<short> CSaurerFile::BorerT15NeedlePoint() const {
+    return TevCoord<short>(static_cast<short>(m_ptBorerStart.x - m_nBorerOffsetX),
+                           static_cast<short>(m_ptBorerStart.y + m_nBorerOffsetY));
 }
 
 void CSaurerFile::RemoveTheUnusedLastStop(TevXArray<TevStitch>& stitches) {

@@ -12,11 +12,6 @@ Bytes Tape(const std::string& records) {
 const Design kFiveStitches = {{0, 0, 0}, {0, 10, 0}, {0, 10, 1}, {0, 150, 0}, {2, 150, 0}};
 const Design kBorer = {{0, 0, 0}, {8, 0, 0}, {0, 5, 0}, {0, 10, 0}, {9, 10, 0}, {0, 20, 0}};
 
-Design Extended(Design d, const Design& more) {
-    d.insert(d.end(), more.begin(), more.end());
-    return d;
-}
-
 Bytes AtOffset256(std::size_t size) {
     Bytes b(size, 0);
     b[256] = 0xC0;
@@ -72,24 +67,39 @@ TEST_F(ReaderTest, FilesReadBackIntoTheDocumentedStitches) {
           {1, 10, 0},
           {9, 10, 0},
           {0, 20, 0}}},
-        {"a borer x offset counts twice and the borer-off stitch adds its point",
+        // Borer sections: one case for each rule that makes a written
+        // section read back as it was designed.
+        {"borer off leaves jump mode on",
+         Tape("C0 00 00 00 C5 00 00 00 C5 00 00 00 C0 0C 00 00"),
          {},
-         kBorer,
-         {{L"BORER_OFFSET_X", 10}},
-         1,
-         {{0, 0, 0}, {8, 0, 0}, {0, 25, 0}, {0, 30, 0}, {0, 10, 0}, {9, 10, 0}, {0, 20, 0}}},
-        {"a two-step stitch after the first in a borer section",
-         {},
-         {{0, 0, 0}, {8, 0, 0}, {0, 5, 0}, {0, 200, 0}, {0, 210, 0}, {9, 210, 0}, {0, 220, 0}},
          {},
          1,
-         {{0, 0, 0}, {8, 0, 0}, {0, 200, 0}, {0, 210, 0}, {9, 210, 0}, {0, 220, 0}}},
-        {"jump mode behind a borer section",
+         {{1, 0, 0}, {8, 0, 0}, {9, 0, 0}, {1, 10, 0}}},
+        {"the compensation stitch takes the x offset off",
+         Tape("C0 00 00 00 C5 00 00 00 C8 0C 00 00"),
          {},
-         Extended(kBorer, {{0, 30, 0}, {0, 40, 0}}),
+         {{L"BORER_OFFSET_X", 10}, {L"BORER_OFFSET_Y", 0}},
+         1,
+         {{1, 0, 0}, {8, 0, 0}, {0, 0, 0}, {0, 10, 0}}},
+        {"jumps that jump mode off ends are holes where the frame stands less the offset",
+         Tape("C0 00 00 00 C5 00 00 00 C0 00 10 10 C0 0D 00 00 C8 00 00 00 "
+              "C8 00 00 00 C0 0C 00 00 C8 00 00 00"),
+         {},
+         {{L"BORER_OFFSET_Y", 100}},
+         1,
+         {{1, 0, 0}, {8, 0, 0}, {0, 5, 0}, {0, 15, 0}}},
+        {"borer off behind jumps moves to the frame without a stitch of its own",
+         Tape("C0 00 00 00 C5 00 00 00 C0 0C 00 00 C5 00 00 00"),
+         {},
          {},
          1,
-         Extended(kBorer, {{1, 30, 0}, {0, 40, 0}})},
+         {{1, 0, 0}, {8, 0, 0}, {9, 10, 0}}},
+        {"a stop inside a compensated borer section is a needle point",
+         Tape("C0 00 00 00 C5 00 00 00 C6 00 00 00 C8 00 00 00 C0 0C 00 00"),
+         {},
+         {},
+         1,
+         {{1, 0, 0}, {8, 0, 0}, {2, 0, 200, 1}, {0, 0, 200, 1}, {0, 10, 200, 1}}},
         {"a design ending in a stop keeps it",
          {},
          {{0, 0, 0}, {0, 10, 0}, {2, 10, 0}},
@@ -127,12 +137,6 @@ TEST_F(ReaderTest, FilesReadBackIntoTheDocumentedStitches) {
          {},
          1,
          {{1, 0, 0}, {1, 10, 0}}},
-        {"a stop inside a compensated borer jump adds nothing but raises the colour",
-         Tape("C0 00 00 00 C5 00 00 00 C6 00 00 00 C8 00 00 00 C0 0C 00 00"),
-         {},
-         {},
-         1,
-         {{1, 0, 0}, {8, 0, 0}, {0, 0, 200, 1}, {0, 10, 200, 1}}},
         {"a last partial record is ignored",
          Tape("C0 00 00 00 C0 0C 00 00 C0 0C 00"),
          {},

@@ -8,44 +8,46 @@ namespace {
 class RoundTripTest : public T15Test {};
 
 // Designs that come back unchanged: they start with a stitch at (0, 0); every
-// move fits one step and is longer than the minimum stitch; stops are of type
-// 2 and the colours are those the stops give (0, then 1 to 19 and 0 again);
-// a borer section with the default offset may close the design, followed by at
-// most one stitch; in it, a first stitch of any length, then stitches of one
-// step each, at least one of them behind a first stitch of several steps.
+// move outside borer sections fits one step and is longer than the minimum
+// stitch; stops are of type 2 and the colours are those the stops give (0,
+// then 1 to 19 and 0 again). Inside borer sections, whose moves the reader
+// leaves out under compensation, ordinary stitches and the borer-off stitch
+// may lie several steps away.
 class DesignGenerator {
 public:
     explicit DesignGenerator(unsigned seed) : m_rng(seed) {}
 
-    Design Make(int moves, bool borerAtEnd) {
+    Design Make(int moves) {
         m_design = {{0, 0, 0}};
         m_x = m_y = m_color = 0;
         for (int i = 0; i < moves; ++i) {
-            const int pick = Int(0, 9);
-            if (pick < 6)
+            const int pick = Int(0, 19);
+            if (pick < 12)
                 Add(0, true);
-            else if (pick < 8)
+            else if (pick < 16)
                 Add(1, true);
-            else
+            else if (pick < 19)
                 Stop();
-        }
-        if (borerAtEnd) {
-            Add(8, Int(0, 1) == 1);
-            const int dx = Int(-400, 400), dy = Int(-400, 400);
-            Move(dx, dy);
-            m_design.push_back({0, m_x, m_y, m_color});
-            const bool oneStep = std::abs(dx) <= 120 && std::abs(dy) <= 120;
-            for (int i = Int(oneStep ? 0 : 1, 4); i > 0; --i)
-                Add(0, true);
-            Add(9, Int(0, 1) == 1);
-            if (Int(0, 1))
-                Add(0, true);
+            else
+                Section();
         }
         return m_design;
     }
 
 private:
     int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
+
+    void Section() {
+        Add(8, Int(0, 1) == 1);
+        for (int i = Int(0, 4); i > 0; --i)
+            Far(0);
+        Far(9);
+    }
+
+    void Far(int type) {
+        Move(Int(-400, 400), Int(-400, 400));
+        m_design.push_back({type, m_x, m_y, m_color});
+    }
 
     void Move(int dx, int dy) {
         m_x += dx;
@@ -77,7 +79,7 @@ private:
 TEST_F(RoundTripTest, GeneratedDesignsComeBackUnchanged) {
     DesignGenerator generate(15);
     for (int i = 0; i < 60; ++i) {
-        const Design design = generate.Make(i < 10 ? i : 20 + 10 * i, i % 3 == 0);
+        const Design design = generate.Make(i < 10 ? i : 20 + 10 * i);
         Design got;
         ASSERT_EQ(Read(Write(design), got), 1) << i;
         ASSERT_EQ(got, design) << "design " << i;
@@ -112,11 +114,32 @@ TEST_F(RoundTripTest, WhatTheFormatChanges) {
         {"machine records and other types are not carried",
          {{0, 0, 0, 0, 0x83}, {4, 10, 0, 0, 0x83}, {0, 20, 0}},
          {{0, 0, 0}, {0, 10, 0}, {0, 20, 0}}},
-        // The reader switches jump mode off at borer off, the writer keeps it
-        // on: behind a borer section the two see it the other way round, so a
-        // stitch reads as a jump and a jump as a stitch (whose toggle turns
-        // the jump before it back into a stitch).
-        {"behind a borer section stitches and jumps trade places",
+        {"a command stitch moves as the machine stands: stitched here",
+         {{0, 0, 0}, {4, 300, 0}, {0, 310, 0}},
+         {{0, 0, 0}, {0, 100, 0}, {0, 200, 0}, {0, 300, 0}, {0, 310, 0}}},
+        {"and travelled behind a jump",
+         {{1, 0, 0}, {4, 300, 0}, {0, 310, 0}},
+         {{1, 0, 0}, {1, 100, 0}, {1, 200, 0}, {1, 300, 0}, {0, 310, 0}}},
+    };
+    for (const Case& c : cases) {
+        Design got;
+        EXPECT_EQ(Read(Write(c.design), got), 1) << c.what;
+        EXPECT_EQ(got, c.expected) << c.what;
+    }
+}
+
+// Under compensation a borer section comes back as it was designed, and so
+// does what follows it; only its jumps are left out, being travel.
+TEST_F(RoundTripTest, BorerSectionsComeBackAsDesigned) {
+    struct Case {
+        const char* what;
+        Design design;
+        Settings settings;
+        Design expected; // when the design does not come back whole
+    };
+    const Design borer = {{0, 0, 0}, {8, 0, 0}, {0, 5, 0}, {0, 10, 0}, {9, 10, 0}, {0, 20, 0}};
+    const Case cases[] = {
+        {"stitches and jumps behind a section",
          {{0, 0, 0},
           {8, 0, 0},
           {0, 5, 0},
@@ -126,23 +149,47 @@ TEST_F(RoundTripTest, WhatTheFormatChanges) {
           {0, 35, 0},
           {1, 45, 0},
           {0, 55, 0}},
+         {},
+         {}},
+        {"an offset in x", borer, {{L"BORER_OFFSET_X", 10}}, {}},
+        {"offsets of several steps in both signs",
+         borer,
+         {{L"BORER_OFFSET_X", -300}, {L"BORER_OFFSET_Y", -250}},
+         {}},
+        {"a hole of several steps behind the first",
+         {{0, 0, 0}, {8, 0, 0}, {0, 5, 0}, {0, 200, 0}, {0, 210, 0}, {9, 210, 0}, {0, 220, 0}},
+         {},
+         {}},
+        {"a section's only hole, of several steps",
+         {{0, 0, 0}, {8, 0, 0}, {0, 300, 0}, {9, 310, 0}},
+         {},
+         {}},
+        {"a stop and a jump inside, the borer off far from the last hole",
          {{0, 0, 0},
           {8, 0, 0},
           {0, 5, 0},
-          {9, 5, 0},
-          {0, 15, 0},
-          {1, 25, 0},
-          {0, 35, 0},
-          {0, 45, 0},
-          {0, 55, 0}}},
-        {"a borer section's only stitch, of several steps, moves to the borer-off point",
-         {{0, 0, 0}, {8, 0, 0}, {0, 300, 0}, {9, 310, 0}},
-         {{0, 0, 0}, {8, 0, 0}, {0, 310, 0}, {9, 310, 0}}},
+          {2, 5, 0, 1},
+          {1, 400, 0, 1},
+          {0, 410, 0, 1},
+          {9, 2000, 50, 1},
+          {0, 2010, 50, 1}},
+         {},
+         {{0, 0, 0},
+          {8, 0, 0},
+          {0, 5, 0},
+          {2, 5, 0, 1},
+          {0, 410, 0, 1},
+          {9, 2000, 50, 1},
+          {0, 2010, 50, 1}}},
+        {"a design that starts with the borer on, behind the lead-in's jump",
+         {{8, 0, 0}, {0, 5, 0}, {0, 10, 0}, {9, 10, 0}, {0, 20, 0}},
+         {},
+         {{1, 0, 0}, {8, 0, 0}, {0, 5, 0}, {0, 10, 0}, {9, 10, 0}, {0, 20, 0}}},
     };
     for (const Case& c : cases) {
         Design got;
-        EXPECT_EQ(Read(Write(c.design), got), 1) << c.what;
-        EXPECT_EQ(got, c.expected) << c.what;
+        EXPECT_EQ(Read(Write(c.design, c.settings), got, c.settings), 1) << c.what;
+        EXPECT_EQ(got, c.expected.empty() ? c.design : c.expected) << c.what;
     }
 }
 
