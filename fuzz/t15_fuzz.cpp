@@ -1,7 +1,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/machine_file.h"
 #include "schiffli/core/stitch_type.h"
-#include "tests/support/t15_needle_points.h"
+#include "tests/support/t15_round_trip.h"
 
 #include <algorithm>
 
@@ -75,7 +75,7 @@ void checkHostDesign(const CSaurerFile& prototype, CSaurerFile& converter, const
     Require(converter.Save(path.c_str(), design) == 1, "a host design saves");
     Stitches back;
     Require(converter.Read(path.c_str(), back) == 1, "a saved host design reads back");
-    Require(NeedlePoints(back) == *expected, "a host design reads back as its needle points");
+    Require(T15NeedlePoints(back) == *expected, "a host design reads back as its needle points");
 }
 
 CSaurerFile converterWith(int autoBorerOffset) {

@@ -1,5 +1,5 @@
 #include "schiffli/core/stitch_type.h"
-#include "tests/support/t15_needle_points.h"
+#include "tests/support/t15_round_trip.h"
 #include "tests/t15/t15_fixtures.h"
 
 #include <algorithm>
@@ -165,7 +165,7 @@ TEST_F(RoundTripPropertyTest, SavedDesignsReadBackAsTheirNeedlePoints) {
             ASSERT_EQ(converter.Save(path.c_str(), design), 1);
             TevXArray<TevStitch> back;
             ASSERT_EQ(converter.Read(path.c_str(), back), 1);
-            ASSERT_EQ(NeedlePoints(back), *expected)
+            ASSERT_EQ(T15NeedlePoints(back), *expected)
                 << group.what << ", design " << i << ": " << Listed(design);
         }
     }

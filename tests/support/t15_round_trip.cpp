@@ -1,4 +1,4 @@
-#include "tests/support/t15_needle_points.h"
+#include "tests/support/t15_round_trip.h"
 
 #include "schiffli/core/stitch_type.h"
 #include "schiffli/t15/t15_step_limit.h"
@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 
-std::ostream& operator<<(std::ostream& os, const NeedlePoint& p) {
+std::ostream& operator<<(std::ostream& os, const T15NeedlePoint& p) {
     return os << "{" << p.type << " at (" << p.x << ", " << p.y << ")}";
 }
 
-std::vector<NeedlePoint> NeedlePoints(const TevXArray<TevStitch>& stitches) {
-    std::vector<NeedlePoint> points;
+std::vector<T15NeedlePoint> T15NeedlePoints(const TevXArray<TevStitch>& stitches) {
+    std::vector<T15NeedlePoint> points;
     for (int i = 0; i < stitches.length(); ++i) {
         const TevStitch& s = stitches[i];
         if (s.getFlags() != kStitchJump)
@@ -96,7 +96,7 @@ public:
         }
     }
 
-    std::vector<NeedlePoint> Points() const { return m_points; }
+    std::vector<T15NeedlePoint> Points() const { return m_points; }
     bool Covered() const { return m_minStitch >= 0; }
 
 private:
@@ -119,15 +119,15 @@ private:
     TevCoord<short> m_at;
     bool m_needleDown = false;
     bool m_borer = false;
-    std::vector<NeedlePoint> m_points;
+    std::vector<T15NeedlePoint> m_points;
 };
 
 } // namespace
 
 // The closing stop that every file ends with is removed by the reader, so
 // it needs no rule here.
-std::optional<std::vector<NeedlePoint>> ExpectedT15NeedlePoints(const TevXArray<TevStitch>& design,
-                                                                const CSaurerFile& converter) {
+std::optional<std::vector<T15NeedlePoint>>
+ExpectedT15NeedlePoints(const TevXArray<TevStitch>& design, const CSaurerFile& converter) {
     Machine machine(converter);
     if (!machine.Covered())
         return std::nullopt;
