@@ -9,6 +9,8 @@
 // Replaces a file as a whole: the content goes to a temporary file beside the
 // target, which is renamed over the target only by Commit. Until then the
 // target is untouched; a file that is never committed is removed.
+// Temporary files are named ".schiffli-" and eight letters or digits,
+// whatever the target's name, and get the permissions of a plain create.
 class CAtomicFile {
 public:
     CAtomicFile() = default;

@@ -8,7 +8,11 @@
 #if !defined(_WIN32)
 #include "tests/support/file_size_limit.h"
 
+#include <atomic>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -52,6 +56,28 @@ TEST_F(AtomicFileTest, ATargetThatCannotBeWrittenIsRefusedWithItsCause) {
     EXPECT_EQ(Listing(), std::vector<std::string>{"dir.pat"});
 }
 
+TEST_F(AtomicFileTest, TheTemporaryFileHasAShortNameOfItsOwnBesideTheTarget) {
+    // The longest name most file systems take: a temporary name made from it
+    // would be too long.
+    const std::string longest = std::string(251, 'n') + ".t15";
+    for (const std::string& name : {std::string("a.t15"), longest}) {
+        CAtomicFile f;
+        ASSERT_TRUE(f.Open(WPath(name).c_str())) << name.size();
+        const std::vector<std::string> during = Listing();
+        ASSERT_EQ(during.size(), 1u);
+        const std::string& temp = during[0];
+        EXPECT_EQ(temp.size(), 18u) << temp;
+        EXPECT_EQ(temp.rfind(".schiffli-", 0), 0u) << temp;
+        EXPECT_EQ(temp.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz", 10),
+                  std::string::npos)
+            << temp;
+        f.Write("x", 1);
+        f.Commit();
+        EXPECT_EQ(Listing(), std::vector<std::string>{name});
+        fs::remove(Path(name));
+    }
+}
+
 #if !defined(_WIN32)
 
 TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissionsANewOneGetsThoseOfACreate) {
@@ -86,6 +112,61 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     }
     EXPECT_EQ(ReadBytes(Path("a.t15")), old);
     EXPECT_EQ(Listing(), std::vector<std::string>{"a.t15"});
+}
+
+// The umask belongs to the whole process: saves from many threads must
+// neither see another's nor change it for a moment under the threads that
+// create files of their own meanwhile.
+TEST_F(AtomicFileTest, SavesFromManyThreadsGiveEveryFileTheModeOfTheUmask) {
+    constexpr int kThreads = 8;
+    constexpr int kSaves = 250;
+    const mode_t before = ::umask(022);
+    for (const mode_t mask : {mode_t(077), mode_t(022)}) {
+        ::umask(mask);
+        const fs::path dir = Path("mask" + std::to_string(mask));
+        fs::create_directory(dir);
+        std::atomic<int> running{kThreads};
+        std::vector<std::thread> savers;
+        for (int t = 0; t < kThreads; ++t)
+            savers.emplace_back([&dir, &running, t] {
+                for (int i = 0; i < kSaves; ++i) {
+                    CAtomicFile f;
+                    const fs::path target = dir / ("s" + std::to_string(t * kSaves + i) + ".pat");
+                    if (f.Open(Wide(target).c_str())) {
+                        f.Write("x", 1);
+                        f.Commit();
+                    }
+                }
+                --running;
+            });
+        // A thread of the host's own that creates plain files all along.
+        std::vector<mode_t> plainModes;
+        const std::string probe = (dir / "plain").string();
+        while (running > 0) {
+            const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            struct stat st;
+            if (fd >= 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 0777) != (0666 & ~mask))
+                plainModes.push_back(st.st_mode & 0777);
+            ::close(fd);
+            ::unlink(probe.c_str());
+        }
+        for (std::thread& t : savers)
+            t.join();
+        EXPECT_EQ(::umask(mask), mask);
+        EXPECT_EQ(plainModes, std::vector<mode_t>()) << "plain creates under umask 0" << std::oct
+                                                     << mask;
+        const auto expected = fs::perms(0666 & ~mask);
+        std::vector<std::string> saved, wrong;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            saved.push_back(e.path().filename().string());
+            if (e.status().permissions() != expected)
+                wrong.push_back(saved.back());
+        }
+        EXPECT_EQ(saved.size(), std::size_t(kThreads * kSaves));
+        EXPECT_TRUE(wrong.empty()) << wrong.size() << " files with another mode under umask 0"
+                                   << std::oct << mask << ", " << wrong.front() << " the first";
+    }
+    ::umask(before);
 }
 
 #endif

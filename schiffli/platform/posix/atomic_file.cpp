@@ -4,18 +4,50 @@
 #include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/posix/descriptor_io.h"
 #include "schiffli/platform/posix/native_path.h"
+#include "schiffli/platform/temp_name.h"
 
-#include <cstdlib>
+#include <cstdint>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-mode_t creationMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+constexpr int kTempAttempts = 100;
+
+// The folder part of a path with its last slash; empty for the current folder.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::uint64_t nameSeed() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    int local = 0;
+    // Time, process and the thread's own stack tell apart every caller at
+    // once; O_EXCL settles the rest.
+    return std::uint64_t(now.tv_nsec) ^ std::uint64_t(now.tv_sec) << 30 ^
+           std::uint64_t(::getpid()) << 40 ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(&local));
+}
+
+// Creates a temporary file in the folder with the mode of a plain create, so
+// that the kernel applies the umask (and any default ACL of the folder), and
+// the process's umask is never touched.
+int createTemporary(const std::string& folder, std::string& temp, std::error_code& error) {
+    const std::uint64_t seed = nameSeed();
+    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+        temp = folder + TempFileName(seed, unsigned(attempt));
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            break;
+    }
+    error = LastSystemError();
+    temp.clear();
+    return -1;
 }
 
 } // namespace
@@ -37,17 +69,16 @@ bool CAtomicFile::Open(const wchar_t* target) {
         m_error = LastSystemError();
     if (m_error)
         return false;
-    std::string pattern = native + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        m_error = LastSystemError();
+    std::string temp;
+    const int fd = createTemporary(folderOf(native), temp, m_error);
+    if (fd < 0)
         return false;
-    }
-    // A replaced file keeps its permissions; a new one gets those of a plain create.
-    ::fchmod(fd, exists ? (st.st_mode & 07777) : creationMode());
+    // A replaced file keeps its permissions.
+    if (exists)
+        ::fchmod(fd, st.st_mode & 07777);
     m_handle = fd;
     m_target = native;
-    m_temp = pattern;
+    m_temp = temp;
     return true;
 }
 

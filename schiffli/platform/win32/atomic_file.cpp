@@ -2,6 +2,7 @@
 
 #include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
+#include "schiffli/platform/temp_name.h"
 #include "schiffli/platform/win32/handle_io.h"
 
 namespace {
@@ -9,10 +10,27 @@ namespace {
 // Attributes a replaced file keeps.
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                   FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+constexpr unsigned kTempAttempts = 100;
 
-std::wstring tempName(const std::wstring& target, unsigned attempt) {
-    return target + L'.' + std::to_wstring(::GetCurrentProcessId()) + L'.' +
-           std::to_wstring(::GetTickCount() + attempt);
+// The folder part of a path with its last separator; empty for the current folder.
+std::wstring folderOf(const std::wstring& path) {
+    const std::size_t slash = path.find_last_of(L"\\/");
+    if (slash != std::wstring::npos)
+        return path.substr(0, slash + 1);
+    return path.size() >= 2 && path[1] == L':' ? path.substr(0, 2) : std::wstring();
+}
+
+std::uint64_t nameSeed() {
+    LARGE_INTEGER counter{};
+    ::QueryPerformanceCounter(&counter);
+    int local = 0;
+    return std::uint64_t(counter.QuadPart) ^ std::uint64_t(::GetCurrentProcessId()) << 40 ^
+           std::uint64_t(::GetCurrentThreadId()) << 20 ^
+           std::uint64_t(reinterpret_cast<std::uintptr_t>(&local));
+}
+
+std::wstring widen(const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
 }
 
 } // namespace
@@ -35,8 +53,10 @@ bool CAtomicFile::Open(const wchar_t* target) {
         return false;
     const DWORD kept = existing == INVALID_FILE_ATTRIBUTES ? 0 : existing & kKeptAttributes;
     const DWORD attributes = kept ? kept : FILE_ATTRIBUTE_NORMAL;
-    for (unsigned attempt = 0; attempt < 64; ++attempt) {
-        const std::wstring temp = tempName(path, attempt);
+    const std::wstring folder = folderOf(path);
+    const std::uint64_t seed = nameSeed();
+    for (unsigned attempt = 0; attempt < kTempAttempts; ++attempt) {
+        const std::wstring temp = folder + widen(TempFileName(seed, attempt));
         const HANDLE h =
             ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
