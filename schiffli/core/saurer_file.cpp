@@ -5,16 +5,21 @@
 #include "schiffli/pat/pat_layout.h"
 #include "schiffli/platform/file_exception.h"
 
+#include <cwchar>
 #include <new>
+#include <vector>
 
 namespace {
 
-// The extension of the path without its dot, lower-cased.
+// The extension of the whole path without its dot, lower-cased. The parts
+// get buffers as long as the path, so that no path is cut, and a long one
+// can never end in another format's extension.
 std::wstring formatOf(const wchar_t* path) {
-    wchar_t buffer[260], drive[3], dir[256], name[256], ext[256];
-    StringUtils::copyString(buffer, path, 260);
-    StringUtils::splitPath(buffer, drive, 3, dir, 256, name, 256, ext, 256);
-    std::wstring e(ext);
+    const int size = static_cast<int>(std::wcslen(path)) + 1;
+    std::vector<wchar_t> drive(size), dir(size), name(size), ext(size);
+    StringUtils::splitPath(path, drive.data(), size, dir.data(), size, name.data(), size,
+                           ext.data(), size);
+    std::wstring e(ext.data());
     if (!e.empty())
         e.erase(0, 1);
     for (wchar_t& c : e)

@@ -1,6 +1,10 @@
 #include "schiffli/core/saurer_file.h"
 #include "tests/support/test_files.h"
 
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
 namespace {
 
 class DispatchTest : public TempDirTest {};
@@ -43,6 +47,28 @@ TEST_F(DispatchTest, ReadOfAMissingFileGivesZero) {
     TevXArray<TevStitch> list;
     EXPECT_EQ(f.Read(WPath("none.t15").c_str(), list), 0);
     EXPECT_EQ(f.Read(WPath("none.PAT").c_str(), list), 0);
+}
+
+// Paths beyond the 260 characters of the classic buffers: the extension is
+// that of the whole path, never of a cut one, and the file is written and
+// read under its whole name.
+TEST_F(DispatchTest, LongPathsKeepTheirWholeExtension) {
+    const std::size_t dirLength = Wide(Dir() / "").size();
+    ASSERT_LT(dirLength, 240u);
+    // A name whose first 259 characters of the whole path end in ".pat".
+    const std::string cutAtPat = std::string(259 - dirLength - 4, 'n') + ".pat-copy.t15";
+    const fs::path deep = Dir() / std::string(120, 'd') / std::string(120, 'e');
+    fs::create_directories(deep);
+    auto reference = OneStitch();
+    CSaurerFile f;
+    ASSERT_EQ(f.Save(WPath("reference.t15").c_str(), reference), 1);
+    for (const fs::path& path : {Path(cutAtPat), deep / "rose.t15", deep / cutAtPat}) {
+        ASSERT_GT(Wide(path).size(), 260u);
+        auto list = OneStitch();
+        EXPECT_EQ(f.Save(Wide(path).c_str(), list), 1) << path;
+        EXPECT_EQ(ReadBytes(path), ReadBytes(Path("reference.t15"))) << path;
+        EXPECT_EQ(f.Read(Wide(path).c_str(), list), 1) << path;
+    }
 }
 
 } // namespace

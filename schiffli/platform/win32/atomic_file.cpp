@@ -4,6 +4,7 @@
 #include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/temp_name.h"
 #include "schiffli/platform/win32/handle_io.h"
+#include "schiffli/platform/win32/long_path.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ CAtomicFile::~CAtomicFile() {
 bool CAtomicFile::Open(const wchar_t* target) {
     Abandon();
     m_error.clear();
-    const std::wstring path(target);
-    const DWORD existing = ::GetFileAttributesW(target);
+    const std::wstring path = LongPath(target);
+    const DWORD existing = ::GetFileAttributesW(path.c_str());
     if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY))
         m_error = FileError::IsFolder;
     // A read-only file is one that cannot be written, as a plain create would find.

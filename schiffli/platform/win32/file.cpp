@@ -3,6 +3,7 @@
 #include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/win32/handle_io.h"
+#include "schiffli/platform/win32/long_path.h"
 
 CFile::~CFile() {
     Close();
@@ -11,7 +12,8 @@ CFile::~CFile() {
 bool CFile::Open(const wchar_t* path, unsigned flags) {
     Close();
     m_error.clear();
-    const DWORD attributes = ::GetFileAttributesW(path);
+    const std::wstring name = LongPath(path);
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         m_error = FileError::IsFolder;
         return false;
@@ -22,8 +24,8 @@ bool CFile::Open(const wchar_t* path, unsigned flags) {
     const DWORD share = (flags & modeWrite)
                             ? FILE_SHARE_READ
                             : FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    const HANDLE h =
-        ::CreateFileW(path, access, share, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE h = ::CreateFileW(name.c_str(), access, share, nullptr, creation,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         m_error = LastSystemError();
         return false;
@@ -65,5 +67,5 @@ void CFile::Close() {
 }
 
 bool CFile::GetStatus(const wchar_t* path) {
-    return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+    return ::GetFileAttributesW(LongPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }

@@ -1,5 +1,7 @@
 #include "schiffli/platform/paths.h"
 
+#include "schiffli/platform/win32/long_path.h"
+
 #include <cstdlib>
 #include <direct.h>
 #include <windows.h>
@@ -31,5 +33,5 @@ std::wstring CurrentDirectory() {
 }
 
 bool MakeDirectory(const wchar_t* path) {
-    return ::_wmkdir(path) == 0;
+    return ::CreateDirectoryW(LongPath(path).c_str(), nullptr) != 0;
 }
