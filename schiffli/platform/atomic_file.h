@@ -11,6 +11,8 @@
 // target is untouched; a file that is never committed is removed.
 // Temporary files are named ".schiffli-" and eight letters or digits,
 // whatever the target's name, and get the permissions of a plain create.
+// A target reached through symbolic links is the file they lead to, which is
+// replaced while the links stay.
 class CAtomicFile {
 public:
     CAtomicFile() = default;
@@ -19,8 +21,8 @@ public:
     ~CAtomicFile();
 
     // Creates the temporary file; false when a plain create of the target
-    // would be refused (its folder, a read-only file, a folder in its place).
-    // Error tells why.
+    // would be refused (its folder, a read-only file) or the target is no
+    // regular file (a folder, a FIFO, a device). Error tells why.
     bool Open(const wchar_t* target);
     const std::error_code& Error() const { return m_error; }
     // Writes all bytes or throws CFileException.

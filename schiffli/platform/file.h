@@ -15,6 +15,8 @@ public:
     CFile& operator=(const CFile&) = delete;
     ~CFile();
 
+    // Opening for reading refuses what is not a regular file (a folder, a
+    // FIFO, a device) before anything is read from it.
     bool Open(const wchar_t* path, unsigned flags);
     // Why the last Open failed.
     const std::error_code& Error() const { return m_error; }

@@ -11,6 +11,9 @@ public:
     std::string message(int value) const override {
         switch (static_cast<FileError>(value)) {
         case FileError::IsFolder: return "is a folder, not a file";
+        case FileError::IsFifo: return "is a FIFO, not a file";
+        case FileError::IsDevice: return "is a device, not a file";
+        case FileError::NotRegular: return "is not a regular file";
         case FileError::TooLarge: return "the file is too large to hold in memory";
         }
         return "unknown file error";

@@ -9,7 +9,10 @@
 // (errno values), on Windows too where a code has an errno twin.
 enum class FileError {
     IsFolder = 1,
-    TooLarge, // more than this process can address
+    IsFifo,
+    IsDevice,
+    NotRegular, // a socket or anything else that is no plain file
+    TooLarge,   // more than this process can address
 };
 
 const std::error_category& FileErrorCategory();

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -219,6 +221,25 @@ TEST_F(UnwritableDirectoryTest, AReadOnlyTargetIsAPermissionDenied) {
     if (told < 0)
         GTEST_SKIP() << "cannot drop root's rights here";
     EXPECT_EQ(told, 1);
+}
+
+// A FIFO or a device in the target's place is no file to replace: each
+// writer refuses it and leaves it as it is.
+TEST_F(UnwritableDirectoryTest, FifosAndDevicesAreRefusedByEveryWriter) {
+    for (const Writer& writer : AllWriters()) {
+        const fs::path fifo = Path(std::string("fifo-") + writer.file);
+        const fs::path device = Path(std::string("device-") + writer.file);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+        EXPECT_FALSE(writer.write(Wide(fifo), kSmall)) << writer.name;
+        EXPECT_TRUE(fs::is_fifo(fifo)) << writer.name;
+        // Only root may make a device node; the null device is harmless.
+        if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+            EXPECT_FALSE(writer.write(Wide(device), kSmall)) << writer.name;
+            EXPECT_TRUE(fs::is_character_file(device)) << writer.name;
+        }
+    }
+    for (const std::string& name : Listing())
+        EXPECT_NE(name.rfind(".schiffli-", 0), 0u) << "left behind: " << name;
 }
 
 } // namespace

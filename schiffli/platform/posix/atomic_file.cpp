@@ -1,8 +1,8 @@
 #include "schiffli/platform/atomic_file.h"
 
-#include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/posix/descriptor_io.h"
+#include "schiffli/platform/posix/file_kind.h"
 #include "schiffli/platform/posix/native_path.h"
 #include "schiffli/platform/temp_name.h"
 
@@ -14,12 +14,49 @@
 
 namespace {
 
+// More than the kernel follows itself before it gives ELOOP.
+constexpr int kMostLinks = 40;
 constexpr int kTempAttempts = 100;
+
+// What a link holds; false with errno set when it cannot be read.
+bool readLink(const std::string& path, std::size_t sizeHint, std::string& to) {
+    std::string buffer(sizeHint + 1, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0)
+            return false;
+        if (std::size_t(n) < buffer.size()) {
+            to.assign(buffer.data(), std::size_t(n));
+            return true;
+        }
+        buffer.resize(buffer.size() * 2); // the link changed meanwhile
+    }
+}
 
 // The folder part of a path with its last slash; empty for the current folder.
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Follows symbolic links from path to the file they lead to, which may not
+// exist yet (a dangling link names the file to create). exists and st tell
+// what is there.
+std::error_code resolveLinks(std::string& path, struct stat& st, bool& exists) {
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
+        if (::lstat(path.c_str(), &st) != 0) {
+            exists = false;
+            return errno == ENOENT ? std::error_code() : LastSystemError();
+        }
+        exists = true;
+        if (!S_ISLNK(st.st_mode))
+            return {};
+        std::string to;
+        if (!readLink(path, std::size_t(st.st_size), to))
+            return LastSystemError();
+        path = !to.empty() && to[0] == '/' ? to : folderOf(path) + to;
+    }
+    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
 }
 
 std::uint64_t nameSeed() {
@@ -50,34 +87,40 @@ int createTemporary(const std::string& folder, std::string& temp, std::error_cod
     return -1;
 }
 
+// A replaced file keeps its permission bits, and its owner and group as far
+// as the one who saves may give them away.
+void keepAttributes(int fd, const struct stat& st) {
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, uid_t(-1), st.st_gid) != 0) {
+        // Neither is allowed: the new file belongs to the saver.
+    }
+    ::fchmod(fd, st.st_mode & 07777);
+}
+
 } // namespace
 
 CAtomicFile::~CAtomicFile() { Abandon(); }
 
 bool CAtomicFile::Open(const wchar_t* target) {
     Abandon();
-    m_error.clear();
-    const std::string native = ToNativePath(target);
+    std::string path = ToNativePath(target);
     struct stat st;
-    const bool exists = ::stat(native.c_str(), &st) == 0;
+    bool exists = false;
+    m_error = resolveLinks(path, st, exists);
+    if (!m_error && exists)
+        m_error = NotAFileError(st.st_mode);
     // Refuse what a plain create would refuse: a rename ignores the target's mode.
-    if (exists && S_ISDIR(st.st_mode))
-        m_error = FileError::IsFolder;
-    else if (exists && !S_ISREG(st.st_mode))
-        m_error = std::make_error_code(std::errc::operation_not_permitted);
-    else if (exists && ::access(native.c_str(), W_OK) != 0)
+    if (!m_error && exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
         m_error = LastSystemError();
     if (m_error)
         return false;
     std::string temp;
-    const int fd = createTemporary(folderOf(native), temp, m_error);
+    const int fd = createTemporary(folderOf(path), temp, m_error);
     if (fd < 0)
         return false;
-    // A replaced file keeps its permissions.
     if (exists)
-        ::fchmod(fd, st.st_mode & 07777);
+        keepAttributes(fd, st);
     m_handle = fd;
-    m_target = native;
+    m_target = path;
     m_temp = temp;
     return true;
 }

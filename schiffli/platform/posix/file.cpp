@@ -1,8 +1,8 @@
 #include "schiffli/platform/file.h"
 
-#include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/posix/descriptor_io.h"
+#include "schiffli/platform/posix/file_kind.h"
 #include "schiffli/platform/posix/native_path.h"
 
 #include <fcntl.h>
@@ -14,21 +14,32 @@ CFile::~CFile() { Close(); }
 bool CFile::Open(const wchar_t* path, unsigned flags) {
     Close();
     m_error.clear();
+    const std::string native = ToNativePath(path);
+    const bool reading = !(flags & (modeWrite | modeCreate));
+    struct stat st;
+    // Looked at before opening: opening a FIFO waits for a writer, and
+    // opening a device may already act on it.
+    if (reading && ::stat(native.c_str(), &st) == 0) {
+        m_error = NotAFileError(st.st_mode);
+        if (m_error)
+            return false;
+    }
     int mode = O_RDONLY;
     if (flags & modeWrite)
         mode = O_WRONLY;
     if (flags & modeCreate)
         mode |= O_CREAT | O_TRUNC;
-    const int fd = ::open(ToNativePath(path).c_str(), mode | O_CLOEXEC, 0666);
+    // Non-blocking, so that a FIFO put in the file's place meanwhile cannot
+    // hold the open; it changes nothing for a regular file.
+    const int fd = ::open(native.c_str(), mode | O_CLOEXEC | (reading ? O_NONBLOCK : 0), 0666);
     if (fd < 0) {
         m_error = LastSystemError();
         return false;
     }
-    struct stat st;
     if (::fstat(fd, &st) != 0)
         m_error = LastSystemError();
-    else if (S_ISDIR(st.st_mode))
-        m_error = FileError::IsFolder;
+    else if (reading || S_ISDIR(st.st_mode))
+        m_error = NotAFileError(st.st_mode);
     if (m_error) {
         ::close(fd);
         return false;

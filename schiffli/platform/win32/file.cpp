@@ -13,6 +13,7 @@ bool CFile::Open(const wchar_t* path, unsigned flags) {
     Close();
     m_error.clear();
     const std::wstring name = LongPath(path);
+    const bool reading = !(flags & (modeWrite | modeCreate));
     const DWORD attributes = ::GetFileAttributesW(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         m_error = FileError::IsFolder;
@@ -28,6 +29,12 @@ bool CFile::Open(const wchar_t* path, unsigned flags) {
                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         m_error = LastSystemError();
+        return false;
+    }
+    // A console, a pipe or a device is no file to read whole.
+    if (reading && ::GetFileType(h) != FILE_TYPE_DISK) {
+        ::CloseHandle(h);
+        m_error = FileError::NotRegular;
         return false;
     }
     m_handle = reinterpret_cast<std::intptr_t>(h);

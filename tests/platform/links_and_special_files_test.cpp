@@ -1,0 +1,139 @@
+// Symbolic links, FIFOs and devices: POSIX only.
+#if !defined(_WIN32)
+
+#include "schiffli/platform/atomic_file.h"
+#include "schiffli/platform/file.h"
+#include "schiffli/platform/file_error.h"
+#include "tests/support/test_files.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <future>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LinksAndSpecialFilesTest : public TempDirTest {
+protected:
+    bool Replace(const fs::path& target, const Bytes& content) {
+        CAtomicFile f;
+        if (!f.Open(Wide(target).c_str())) {
+            m_error = f.Error();
+            return false;
+        }
+        f.Write(content.data(), content.size());
+        f.Commit();
+        return true;
+    }
+    std::error_code m_error;
+};
+
+TEST_F(LinksAndSpecialFilesTest, ASaveThroughLinksReplacesTheFileTheyLeadToAndKeepsThem) {
+    fs::create_directory(Path("real"));
+    fs::create_directory(Path("links"));
+    WriteBytes(Path("real/rose.t15"), FromHex("01"));
+    fs::permissions(Path("real/rose.t15"), fs::perms(0640));
+    struct Case {
+        const char* link;
+        const char* to;
+    };
+    const Case links[] = {
+        {"links/absolute.t15", nullptr}, // to the full path of real/rose.t15
+        {"links/relative.t15", "../real/rose.t15"},
+        {"links/chain.t15", "relative.t15"},
+    };
+    fs::create_symlink(Path("real/rose.t15"), Path(links[0].link));
+    for (const Case& c : links)
+        if (c.to)
+            fs::create_symlink(c.to, Path(c.link));
+    unsigned char next = 2;
+    for (const Case& c : links) {
+        ASSERT_TRUE(Replace(Path(c.link), {next})) << c.link << ": " << m_error.message();
+        EXPECT_TRUE(fs::is_symlink(Path(c.link))) << c.link;
+        EXPECT_EQ(ReadBytes(Path("real/rose.t15")), Bytes{next}) << c.link;
+        EXPECT_EQ(fs::status(Path("real/rose.t15")).permissions(), fs::perms(0640)) << c.link;
+        ++next;
+    }
+    EXPECT_EQ(fs::read_symlink(Path("links/relative.t15")), "../real/rose.t15");
+    // Every temporary file went beside the real file, and none is left.
+    std::vector<std::string> real;
+    for (const auto& e : fs::directory_iterator(Path("real")))
+        real.push_back(e.path().filename().string());
+    EXPECT_EQ(real, std::vector<std::string>{"rose.t15"});
+}
+
+TEST_F(LinksAndSpecialFilesTest, ADanglingLinkCreatesTheFileItNamesALoopIsRefused) {
+    fs::create_directory(Path("real"));
+    fs::create_symlink("real/new.pat", Path("dangling.pat"));
+    ASSERT_TRUE(Replace(Path("dangling.pat"), FromHex("0A 0B"))) << m_error.message();
+    EXPECT_TRUE(fs::is_symlink(Path("dangling.pat")));
+    EXPECT_EQ(ReadBytes(Path("real/new.pat")), FromHex("0A 0B"));
+
+    fs::create_symlink("loop-b.pat", Path("loop-a.pat"));
+    fs::create_symlink("loop-a.pat", Path("loop-b.pat"));
+    EXPECT_FALSE(Replace(Path("loop-a.pat"), FromHex("01")));
+    EXPECT_EQ(m_error, std::errc::too_many_symbolic_link_levels);
+}
+
+// Opens the file for reading; should the open wait for a FIFO's writer, a
+// writer comes after a while, so that the test fails instead of hanging.
+bool openForReading(CFile& in, const fs::path& path) {
+    std::promise<void> opened;
+    std::thread release([&path, done = opened.get_future()] {
+        if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+            return;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    const bool result = in.Open(Wide(path).c_str(), CFile::modeRead);
+    opened.set_value();
+    release.join();
+    return result;
+}
+
+// Only root may make a device node; the null device is harmless to open.
+bool makeNullDevice(const fs::path& path) {
+    return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+TEST_F(LinksAndSpecialFilesTest, FifosDevicesAndFoldersAreNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo(Path("fifo.t15").c_str(), 0666), 0);
+    fs::create_directory(Path("folder.t15"));
+    const bool device = makeNullDevice(Path("device.t15"));
+    struct Case {
+        const char* name;
+        FileError error;
+    };
+    std::vector<Case> cases = {{"fifo.t15", FileError::IsFifo}, {"folder.t15", FileError::IsFolder}};
+    if (device)
+        cases.push_back({"device.t15", FileError::IsDevice});
+    for (const Case& c : cases) {
+        CFile in;
+        EXPECT_FALSE(openForReading(in, Path(c.name))) << c.name;
+        EXPECT_EQ(in.Error(), c.error) << c.name;
+        EXPECT_FALSE(Replace(Path(c.name), FromHex("01"))) << c.name;
+        EXPECT_EQ(m_error, c.error) << c.name;
+        // Through a link the same.
+        const fs::path link = Path(std::string("link-") + c.name);
+        fs::create_symlink(c.name, link);
+        EXPECT_FALSE(Replace(link, FromHex("01"))) << c.name;
+        EXPECT_EQ(m_error, c.error) << c.name;
+    }
+    EXPECT_TRUE(fs::is_fifo(Path("fifo.t15")));
+    EXPECT_TRUE(!device || fs::is_character_file(Path("device.t15")));
+    for (const auto& e : fs::directory_iterator(Dir())) {
+        EXPECT_EQ(e.path().filename().string().rfind(".schiffli-", 0), std::string::npos)
+            << "left behind: " << e.path().filename();
+    }
+}
+
+} // namespace
+
+#endif
