@@ -14,6 +14,7 @@ public:
         case FileError::IsFifo: return "is a FIFO, not a file";
         case FileError::IsDevice: return "is a device, not a file";
         case FileError::NotRegular: return "is not a regular file";
+        case FileError::ShortRead: return "fewer bytes could be read than the file's length";
         case FileError::TooLarge: return "the file is too large to hold in memory";
         }
         return "unknown file error";

@@ -12,6 +12,7 @@ enum class FileError {
     IsFifo,
     IsDevice,
     NotRegular, // a socket or anything else that is no plain file
+    ShortRead,  // fewer bytes than the length taken before reading
     TooLarge,   // more than this process can address
 };
 

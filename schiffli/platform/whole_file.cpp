@@ -19,8 +19,12 @@ bool ReadWholeFile(const wchar_t* path, CMemFile& mem, std::error_code& cause) {
         cause = FileError::TooLarge;
         return false;
     }
-    unsigned char* data = mem.Resize(static_cast<std::size_t>(length));
-    mem.Resize(file.Read(data, static_cast<std::size_t>(length)));
+    const auto size = static_cast<std::size_t>(length);
+    if (file.Read(mem.Resize(size), size) != size) {
+        mem.Close();
+        cause = FileError::ShortRead;
+        return false;
+    }
     return true;
 }
 

@@ -9,9 +9,10 @@ class CMemFile;
 // Every file of the library is read and written whole; cause tells why one
 // of these returned false.
 
-// Reads the file into mem, standing at its start; false when it cannot be
-// opened or is too large to hold. A file that shrank after it was measured
-// gives what it still holds. Read faults throw CFileException.
+// Reads the file into mem, standing at its start, in one buffer of the length
+// the file has when opened. False when it cannot be opened, is no regular
+// file, is too large to hold, or holds fewer bytes than that length by the
+// time it is read. Read faults throw CFileException, no memory std::bad_alloc.
 bool ReadWholeFile(const wchar_t* path, CMemFile& mem, std::error_code& cause);
 
 // Writes mem's content to the opened target and renames it over the file;
