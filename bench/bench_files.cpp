@@ -73,6 +73,13 @@ double WriteFloorSeconds(const std::string& target, std::size_t bytes) {
     ::fsync(fd);
     ::close(fd);
     ::rename(temp.c_str(), target.c_str());
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir < 0)
+        throw std::runtime_error("floor folder open failed");
+    ::fsync(dir);
+    ::close(dir);
     return SecondsSince(start);
 }
 

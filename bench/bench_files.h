@@ -12,7 +12,7 @@ std::string BenchDir();
 
 // The I/O floor of a save: the same number of bytes written to a new file
 // the way a save must (temporary file, flushed to disk, renamed over the
-// target). Returns the seconds taken.
+// target, the folder flushed). Returns the seconds taken.
 double WriteFloorSeconds(const std::string& target, std::size_t bytes);
 
 // The I/O floor of a read: the whole file read into memory. Returns the

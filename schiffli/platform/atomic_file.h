@@ -27,8 +27,9 @@ public:
     const std::error_code& Error() const { return m_error; }
     // Writes all bytes or throws CFileException.
     void Write(const void* buffer, std::size_t count);
-    // Puts the content on disk and renames it over the target. Throws
-    // CFileException, with the target as it was.
+    // Puts the content on disk and renames it over the target; the folder
+    // is synced after, so that the new name survives a power loss too.
+    // Throws CFileException, with the target as it was.
     void Commit();
     // Removes the temporary file.
     void Abandon();

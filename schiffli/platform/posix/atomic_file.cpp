@@ -96,6 +96,16 @@ void keepAttributes(int fd, const struct stat& st) {
     ::fchmod(fd, st.st_mode & 07777);
 }
 
+// The rename is on disk only once its folder is. Best effort: the new file is
+// in place by now, so a failure here cannot undo the save.
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 CAtomicFile::~CAtomicFile() { Abandon(); }
@@ -142,6 +152,7 @@ void CAtomicFile::Commit() {
     if (cause)
         throw CFileException("replace failed", cause);
     m_temp.clear();
+    syncFolder(folderOf(m_target));
 }
 
 void CAtomicFile::Abandon() {
