@@ -93,7 +93,9 @@ TEST_F(SettingsTest, ValuesThatDoNotActAsGivenWarnWithTheValueUsed) {
         EXPECT_EQ(run.err.substr(0, expected.size()), expected) << c.setting;
         EXPECT_EQ(run.err.empty(), c.warning.empty()) << c.setting << ": " << run.err;
         const std::string key = c.setting.substr(0, c.setting.find('='));
-        for (const auto& s : SettingsJson(run)["settings"])
+        // Held by name: a range-for over a member of a temporary reads freed memory.
+        const auto json = SettingsJson(run);
+        for (const auto& s : json["settings"])
             if (s["key"] == key) {
                 EXPECT_EQ(s["inEffect"], c.inEffect) << c.setting;
             }
