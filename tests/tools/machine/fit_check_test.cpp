@@ -74,17 +74,19 @@ TEST_F(FitCheckTest, ADesignWiderThanTheRepeatOverlapsByExactlyTheDifference) {
     }
 }
 
+// The line of 55.21 mm between the edges is travel, thread cut afterwards,
+// and no stitch.
 TEST_F(FitCheckTest, TravelAndStitchLengthOfTheProfile) {
     WriteDesign(552);
     WriteText("small.json", R"({"frameTravelXMm": 50, "frameTravelYMm": 0.5,
-                                "longestStitchMm": 50})");
+                                "longestStitchMm": 0.5})");
     EXPECT_EQ(Fit({"--machine", "small.json", "--repeat", "24/4"}),
               "-  problem  the design is 55.20 mm wide, 5.20 mm more than the 50.00 mm the frame "
               "travels in x\n"
               "-  problem  the design is 1.00 mm tall, 0.50 mm more than the 0.50 mm the frame "
               "travels in y\n"
-              "-  problem  1 stitch is longer than the 50.00 mm the machine takes, up to 55.21 mm: "
-              "stitches 2\n");
+              "-  problem  2 stitches are longer than the 0.50 mm the machine takes, up to 1.00 mm: "
+              "stitches 1,3\n");
 }
 
 TEST_F(FitCheckTest, ABorerSectionBeyondTheNeedlesOwnRepeatIsANote) {
@@ -92,7 +94,7 @@ TEST_F(FitCheckTest, ABorerSectionBeyondTheNeedlesOwnRepeatIsANote) {
                        "0,-100,0,0,0,0,0\n8,250,0,0,0,0,0\n0,300,10,0,0,0,0\n9,250,0,0,0,0,0\n"
                        "8,-20,0,0,0,0,0\n0,-25,5,0,0,0,0\n9,-20,0,0,0,0,0\n");
     EXPECT_EQ(Fit({"--machine", "roomy.json", "--repeat", "8/4"}),
-              "-  note  the borer section of stitches 1-3 reaches 30.00 mm right of the needle, "
+              "-  note  the borer holes of stitch 2 reach 30.00 mm right of the needle, "
               "beyond its own repeat of 27.07 mm each side\n");
     EXPECT_EQ(Run({"check", "d.csv", "--repeat", "8/4", "--machine", "roomy.json"}).exitCode, 0);
     EXPECT_EQ(Fit({"--machine", "roomy.json", "--repeat", "12/4"}), "");

@@ -7,6 +7,7 @@
 #include "tools/schiffli/machine/machine_options.h"
 #include "tools/schiffli/machine/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
+#include "tools/schiffli/machine/production_estimate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -114,7 +115,11 @@ int runInfo(const InfoArgs& args) {
     if (!ResolveProfile(args.machine, profile, error))
         return ReportFailure(error);
     if (FindNeedleFormat(args.file))
-        return RunNeedleInfo(args.file, args.json, profile);
+        return RunNeedleInfo(args.file, args.json, profile, args.machine);
+    ProductionMachine machine;
+    if (args.machine.Given())
+        if (const int failed = PrepareProduction(args.machine, machine))
+            return failed;
     DesignOptions options;
     Design design;
     if (const int failed = ParseSettingsAndLoad(args.file, args.settings, {}, options, design))
@@ -124,10 +129,17 @@ int runInfo(const InfoArgs& args) {
     const std::uintmax_t size = std::filesystem::file_size(args.file, ec);
     const std::vector<FileFact> facts = fileFacts(args.file, format);
     const DesignStats stats = ComputeStats(design);
-    if (args.json)
-        std::cout << toJson(args.file, format, size, facts, stats).dump(2) << '\n';
-    else
+    const bool estimate = args.machine.Given();
+    if (args.json) {
+        ordered_json out = toJson(args.file, format, size, facts, stats);
+        if (estimate)
+            out["production"] = ProductionJson(EstimateProduction(design, machine), machine);
+        std::cout << out.dump(2) << '\n';
+    } else {
         printText(args.file, format, size, facts, stats);
+        if (estimate)
+            PrintProduction(std::cout, EstimateProduction(design, machine), machine);
+    }
     return kExitOk;
 }
 
@@ -141,7 +153,10 @@ void AddInfoCommand(CLI::App& app) {
     sub->add_flag("--json", args->json, "Print the same as one JSON object");
     AddSettingOption(sub, args->settings);
     AddMachineOption(sub, args->machine);
+    AddNeedleRowOptions(sub, args->machine);
+    AddWorkingNeedlesOption(sub, args->machine);
     AddExamples(sub, {"schiffli info rose.t15", "schiffli info rose.pat --json",
+                      "schiffli info rose.t15 --machine gauge-4-4.json --needles rows.npf:1",
                       "schiffli info rows.npf --machine gauge-6-4.json"});
     SetCommandAction(sub, [args] { return runInfo(*args); });
 }

@@ -4,6 +4,7 @@
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/machine/needle_repeat.h"
 #include "tools/schiffli/machine/needle_runs.h"
+#include "tools/schiffli/model/needle_points.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +12,15 @@
 
 namespace {
 
-// Stitch numbers listed in a finding; more are counted, not listed.
+// Stitch numbers listed in a finding; the rest are left out.
 constexpr std::size_t kListedRuns = 8;
 
-// Where the needle goes down: everything but the moves made without it.
-bool needlePoint(const TevStitch& s) {
-    return s.getFlags() != kStitchJump;
+using PointVisit = std::function<void(const NeedlePoint&)>;
+
+void forEachNeedlePoint(const Design& design, const PointVisit& visit) {
+    NeedlePointWalk walk(design);
+    for (NeedlePoint p; walk.Next(p);)
+        visit(p);
 }
 
 struct Extent {
@@ -26,26 +30,25 @@ struct Extent {
 
 Extent extentOf(const Design& design) {
     Extent e;
-    for (int i = 0; i < design.length(); ++i) {
-        if (!needlePoint(design[i]))
-            continue;
-        const TevCoord<short>& p = design[i].getPoint();
-        e.minX = e.any ? std::min<int>(e.minX, p.x) : p.x;
-        e.maxX = e.any ? std::max<int>(e.maxX, p.x) : p.x;
-        e.minY = e.any ? std::min<int>(e.minY, p.y) : p.y;
-        e.maxY = e.any ? std::max<int>(e.maxY, p.y) : p.y;
+    forEachNeedlePoint(design, [&e](const NeedlePoint& p) {
+        e.minX = e.any ? std::min<int>(e.minX, p.point.x) : p.point.x;
+        e.maxX = e.any ? std::max<int>(e.maxX, p.point.x) : p.point.x;
+        e.minY = e.any ? std::min<int>(e.minY, p.point.y) : p.point.y;
+        e.maxY = e.any ? std::max<int>(e.maxY, p.point.y) : p.point.y;
         e.any = true;
-    }
+    });
     return e;
 }
 
-// The numbers of the stitches for which pick holds, as runs, the first few.
-std::string stitchRuns(const Design& design, const std::function<bool(int)>& pick) {
+// The stitch numbers of the needle points that pick takes, as runs, the
+// first few.
+std::string stitchRuns(const Design& design, const std::function<bool(const NeedlePoint&)>& pick) {
     NeedleRunText runs;
-    for (int i = 0; i < design.length(); ++i)
-        if (pick(i))
-            runs.Add(std::uint32_t(i));
-    std::string text = runs.Text();
+    forEachNeedlePoint(design, [&](const NeedlePoint& p) {
+        if (pick(p))
+            runs.Add(std::uint32_t(p.index));
+    });
+    const std::string text = runs.Text();
     std::size_t cut = 0;
     for (std::size_t items = 0; cut != std::string::npos && items < kListedRuns; ++items)
         cut = text.find(',', cut + (items ? 1 : 0));
@@ -63,13 +66,10 @@ void checkOverlap(const Design& design, const MachineProfile& profile, const Nee
     if (repeat <= 0 || width <= repeat + 1e-9)
         return;
     const double repeatUnits = profile.MmToUnits(repeat);
-    const auto x = [&design](int i) { return double(design[i].getPoint().x); };
-    const std::string right = stitchRuns(design, [&](int i) {
-        return needlePoint(design[i]) && x(i) > e.minX + repeatUnits;
-    });
-    const std::string left = stitchRuns(design, [&](int i) {
-        return needlePoint(design[i]) && x(i) < e.maxX - repeatUnits;
-    });
+    const std::string right =
+        stitchRuns(design, [&](const NeedlePoint& p) { return p.point.x > e.minX + repeatUnits; });
+    const std::string left =
+        stitchRuns(design, [&](const NeedlePoint& p) { return p.point.x < e.maxX - repeatUnits; });
     problem(report, "the design is " + MillimetreText(width) + " wide, " +
                         MillimetreText(width - repeat) + " more than the repeat of " +
                         row.ClosestText() + ": stitches " + right +
@@ -85,25 +85,21 @@ void checkTravel(double extentMm, double travelMm, const char* size, const char*
                             MillimetreText(travelMm) + " the frame travels in " + axis);
 }
 
-double stitchLength(const Design& design, int i) {
-    const TevCoord<short>& p = design[i].getPoint();
-    const TevCoord<short>& q = design[i - 1].getPoint();
-    return std::hypot(double(p.x) - q.x, double(p.y) - q.y);
-}
-
+// Thread on the fabric from one needle point to the next; travel is cut.
 void checkStitchLengths(const Design& design, const MachineProfile& profile,
                         const FindingSink& report) {
     const double limit = profile.MmToUnits(profile.longestStitchMm);
-    const auto tooLong = [&](int i) {
-        return i > 0 && design[i].getFlags() == kStitchNormal && stitchLength(design, i) > limit;
+    const auto tooLong = [limit](const NeedlePoint& p) {
+        return p.line == LineKind::Stitched && p.LineLength() > limit;
     };
     double longest = 0;
     int count = 0;
-    for (int i = 1; i < design.length(); ++i)
-        if (tooLong(i)) {
+    forEachNeedlePoint(design, [&](const NeedlePoint& p) {
+        if (tooLong(p)) {
             ++count;
-            longest = std::max(longest, stitchLength(design, i));
+            longest = std::max(longest, p.LineLength());
         }
+    });
     if (count)
         problem(report, std::to_string(count) + (count == 1 ? " stitch is" : " stitches are") +
                             " longer than the " + MillimetreText(profile.longestStitchMm) +
@@ -112,14 +108,24 @@ void checkStitchLengths(const Design& design, const MachineProfile& profile,
                             stitchRuns(design, tooLong));
 }
 
-// The stitch that ends the borer section opened at `on`: its borer-off
-// stitch, or the last one before the next section or the end.
-int sectionEnd(const Design& design, int on) {
-    int end = on + 1;
-    while (end < design.length() && design[end].getFlags() != kStitchBorerOff &&
-           design[end].getFlags() != kStitchBorerOn)
-        ++end;
-    return end < design.length() && design[end].getFlags() == kStitchBorerOff ? end : end - 1;
+// The holes of one borer section: its first and last stitch and the hole
+// farthest from the needle across the row.
+struct Section {
+    int first = 0, last = 0, reach = 0;
+};
+
+void borerNote(const Section& s, const MachineProfile& profile, double half,
+               const FindingSink& report) {
+    const double reachMm = std::fabs(profile.UnitsToMm(s.reach));
+    if (reachMm <= half + 1e-9)
+        return;
+    const std::string stitches = s.first == s.last ? "stitch " + std::to_string(s.first)
+                                                   : "stitches " + std::to_string(s.first) + "-" +
+                                                         std::to_string(s.last);
+    report(Note(kWholeDesign, "the borer holes of " + stitches + " reach " +
+                                  MillimetreText(reachMm) + (s.reach > 0 ? " right" : " left") +
+                                  " of the needle, beyond its own repeat of " +
+                                  MillimetreText(half) + " each side"));
 }
 
 void checkBorerSections(const Design& design, const MachineProfile& profile, const NeedleRow& row,
@@ -127,23 +133,23 @@ void checkBorerSections(const Design& design, const MachineProfile& profile, con
     const double half = row.ClosestMm() / 2;
     if (half <= 0)
         return;
-    for (int on = 0; on < design.length(); ++on) {
-        if (design[on].getFlags() != kStitchBorerOn)
-            continue;
-        const int off = sectionEnd(design, on);
-        int reach = 0;
-        for (int i = on; i <= off; ++i)
-            if (needlePoint(design[i]) && std::abs(design[i].getPoint().x) > std::abs(reach))
-                reach = design[i].getPoint().x;
-        const double reachMm = std::fabs(profile.UnitsToMm(reach));
-        if (reachMm > half + 1e-9)
-            report(Note(kWholeDesign, "the borer section of stitches " + std::to_string(on) + "-" +
-                                          std::to_string(off) + " reaches " +
-                                          MillimetreText(reachMm) + (reach > 0 ? " right" : " left") +
-                                          " of the needle, beyond its own repeat of " +
-                                          MillimetreText(half) + " each side"));
-        on = off;
-    }
+    Section section;
+    bool open = false;
+    forEachNeedlePoint(design, [&](const NeedlePoint& p) {
+        if (p.kind != NeedleKind::Hole)
+            return;
+        if (p.line != LineKind::Borer) {
+            if (open)
+                borerNote(section, profile, half, report);
+            section = {p.index, p.index, p.point.x};
+            open = true;
+        }
+        section.last = p.index;
+        if (std::abs(p.point.x) > std::abs(section.reach))
+            section.reach = p.point.x;
+    });
+    if (open)
+        borerNote(section, profile, half, report);
 }
 
 } // namespace

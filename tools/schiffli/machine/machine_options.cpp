@@ -17,9 +17,12 @@ void AddNeedleRowOptions(CLI::App* sub, MachineArgs& args) {
 }
 
 void AddWorkingNeedlesOption(CLI::App* sub, MachineArgs& args) {
-    sub->add_option("--working-needles", args.workingNeedles,
-                    "How many needles work, when no pattern says so")
-        ->check(CLI::Range(1u, 100000u));
+    CLI::Option* working = sub->add_option("--working-needles", args.workingNeedles,
+                                           "How many needles work, when no pattern says so")
+                               ->check(CLI::Range(1u, 100000u));
+    for (const char* other : {"--needles", "--repeat"})
+        if (CLI::Option* option = sub->get_option_no_throw(other))
+            working->excludes(option);
 }
 
 bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, std::string& error) {

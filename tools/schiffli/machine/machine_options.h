@@ -24,7 +24,7 @@ struct MachineArgs {
 void AddMachineOption(CLI::App* sub, MachineArgs& args);
 // --needles FILE[:INDEX] and --repeat n/4, which exclude each other.
 void AddNeedleRowOptions(CLI::App* sub, MachineArgs& args);
-// --working-needles N.
+// --working-needles N, after AddNeedleRowOptions, which it excludes.
 void AddWorkingNeedlesOption(CLI::App* sub, MachineArgs& args);
 
 // The profile of --machine, or the defaults without it. error names the file.

@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_NEEDLE_COMMANDS_H
 #define SCHIFFLI_TOOLS_NEEDLE_COMMANDS_H
 
-#include "tools/schiffli/machine/machine_profile.h"
+#include "tools/schiffli/machine/machine_options.h"
 
 #include <string>
 
@@ -10,8 +10,9 @@
 // the exit code.
 
 // The patterns, their working needles and repeats at the profile's gauge,
-// and the records.
-int RunNeedleInfo(const std::string& file, bool json, const MachineProfile& profile);
+// and the records. The options about working needles belong to designs.
+int RunNeedleInfo(const std::string& file, bool json, const MachineProfile& profile,
+                  const MachineArgs& args);
 int RunNeedleDump(const std::string& file);
 
 // Whether convert IN OUT is about needle files: either side is one.

@@ -76,7 +76,11 @@ std::string recordText(const TevSaurerFileRec& r) {
 
 } // namespace
 
-int RunNeedleInfo(const std::string& file, bool json, const MachineProfile& profile) {
+int RunNeedleInfo(const std::string& file, bool json, const MachineProfile& profile,
+                  const MachineArgs& args) {
+    if (!args.needles.empty() || !args.repeat.empty() || args.workingNeedles)
+        return ReportUsageError("--needles, --repeat and --working-needles estimate a design's "
+                                "run, and " + DisplayPath(file) + " holds no design");
     const NeedleFormat& format = *FindNeedleFormat(file);
     NeedleData data;
     std::string error;

@@ -23,7 +23,9 @@ void splitIndex(const std::string& text, std::string& file, std::size_t& index, 
     index = indexed ? std::stoul(digits) : 0;
 }
 
-int patternRow(const std::string& text, NeedleRow& row) {
+// A pattern may name more needles than the machine has (a needle-pattern
+// file always holds 1008); only those of the row work.
+int patternRow(const std::string& text, const MachineProfile& profile, NeedleRow& row) {
     std::string file, error;
     std::size_t index = 0;
     bool indexed = false;
@@ -38,8 +40,11 @@ int patternRow(const std::string& text, NeedleRow& row) {
         return ReportFailure(DisplayPath(file) + ": there is no pattern " + std::to_string(index) +
                              " (the file holds " + std::to_string(data.patterns.size()) + ")");
     row.pattern = data.patterns[index];
-    row.count = SummarizeNeedles(*row.pattern).working;
     row.source = "pattern " + std::to_string(index) + " of " + DisplayPath(file);
+    ForEachSetBit(*row.pattern, 0, std::min(row.pattern->getNumberOfNeedles(), profile.needles),
+                  [&row](std::uint32_t) { ++row.count; });
+    if (row.pattern->getNumberOfNeedles() > profile.needles)
+        row.source += ", on the machine's " + std::to_string(profile.needles) + " needles";
     return kExitOk;
 }
 
@@ -87,7 +92,7 @@ int ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, Nee
     row = NeedleRow();
     row.gaugeMm = profile.needleGaugeMm;
     if (!args.needles.empty())
-        return patternRow(args.needles, row);
+        return patternRow(args.needles, profile, row);
     const double rowMm = (profile.needles - 1.0) * profile.needleGaugeMm;
     if (args.repeat.empty()) {
         row.spacingMm = profile.needleGaugeMm;

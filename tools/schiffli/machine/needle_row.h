@@ -23,7 +23,7 @@ struct NeedleRow {
     double gaugeMm = kFourQuartersMm;
     std::optional<TevSaurerNeedlesPattern> pattern;
     double spacingMm = 0;    // without a pattern: between neighbouring working needles
-    std::uint32_t count = 0; // working needles
+    std::uint32_t count = 0; // working needles within the machine's row
 
     // The closest distance between neighbouring working needles; 0 when
     // fewer than two work.

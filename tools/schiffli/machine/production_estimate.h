@@ -1,0 +1,51 @@
+#ifndef SCHIFFLI_TOOLS_PRODUCTION_ESTIMATE_H
+#define SCHIFFLI_TOOLS_PRODUCTION_ESTIMATE_H
+
+#include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/machine/machine_options.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <string>
+
+// The machine a run is estimated for: its profile and how many needles work.
+struct ProductionMachine {
+    MachineProfile profile;
+    std::string profileFile; // empty for the defaults
+    std::uint32_t workingNeedles = 0;
+    std::string workingFrom; // "pattern 1 of rows.npf", "--working-needles", "every needle"
+};
+
+// From the options: the working needles of --needles, --working-needles or
+// --repeat, else every needle of the profile. Returns kExitOk, or the exit
+// code of the failure, which it has reported.
+int PrepareProduction(const MachineArgs& args, ProductionMachine& machine);
+
+// What a run of the design takes on the machine, from its needle points: every
+// one is a stroke of the machine, every stop costs its seconds, and the
+// thread is what lies on the fabric (travel is cut and not counted).
+struct ProductionEstimate {
+    std::uint64_t needlePoints = 0;
+    std::uint64_t stops = 0;
+    double stitchingSeconds = 0;
+    double stopSeconds = 0;
+    std::map<int, double> threadMmByColor; // one copy, one needle
+
+    double RunSeconds() const { return stitchingSeconds + stopSeconds; }
+    double ThreadMm() const;
+};
+
+ProductionEstimate EstimateProduction(const Design& design, const ProductionMachine& machine);
+
+void PrintProduction(std::ostream& out, const ProductionEstimate& estimate,
+                     const ProductionMachine& machine);
+nlohmann::ordered_json ProductionJson(const ProductionEstimate& estimate,
+                                      const ProductionMachine& machine);
+
+// "1 h 02 min 05 s", "7 min 49 s", "12 s".
+std::string DurationText(double seconds);
+
+#endif
