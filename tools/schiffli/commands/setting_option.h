@@ -33,6 +33,11 @@ bool ParseSettings(const std::vector<std::string>& raw, DesignOptions& options, 
 // Returns kExitOk or the exit code of the failure.
 int ApplySettings(const SettingArgs& args, T15Use use, DesignOptions& options);
 
+// What a setting's value does otherwise than given, for a warning: "acts as
+// 4464 (...)", "has no effect here; it acts on writing T15"; empty when the
+// value acts as given on what the command does with T15 (use).
+std::string SettingEffectWarning(const SettingOverride& setting, T15Use use);
+
 // What a command does with T15 when it reads or writes this file.
 T15Use T15UseOf(const std::filesystem::path& file, bool writes);
 T15Use operator|(T15Use a, T15Use b);

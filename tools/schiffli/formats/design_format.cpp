@@ -8,24 +8,19 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string unknownFormat(const fs::path& path) {
+std::string UnknownFormatCause(const fs::path& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec))
-        return DisplayPath(path) + ": is a folder, not a file";
+        return "is a folder, not a file";
     if (!path.empty() && !path.has_filename())
-        return DisplayPath(path) + ": names a folder, not a file";
+        return "names a folder, not a file";
     if (const NeedleFormat* needles = FindNeedleFormat(path))
-        return DisplayPath(path) + ": holds " + needles->holds + ", not a design (designs: " +
-               FormatList() + ")";
+        return std::string("holds ") + needles->holds + ", not a design (designs: " + FormatList() +
+               ")";
     const std::string ext = path.extension().string();
-    return DisplayPath(path) + ": " +
-           (ext.empty() ? std::string("no extension") : "unknown extension " + ext) +
+    return (ext.empty() ? std::string("no extension") : "unknown extension " + ext) +
            " (known: " + FormatList() + ")";
 }
-
-} // namespace
 
 std::string LowerExtension(const fs::path& path) {
     std::string ext = path.extension().string();
@@ -47,7 +42,7 @@ const DesignFormat* FindDesignFormat(const fs::path& path) {
 const DesignFormat* FindDesignFormat(const fs::path& path, std::string& error) {
     const DesignFormat* format = FindDesignFormat(path);
     if (!format)
-        error = unknownFormat(path);
+        error = DisplayPath(path) + ": " + UnknownFormatCause(path);
     return format;
 }
 

@@ -40,6 +40,9 @@ const std::vector<DesignFormat>& DesignFormats();
 const DesignFormat* FindDesignFormat(const std::filesystem::path& path);
 // The same; when there is none, error names the file and its extension.
 const DesignFormat* FindDesignFormat(const std::filesystem::path& path, std::string& error);
+// Why a path names no design format: "unknown extension .x (known: ...)", a
+// folder, or a needle file.
+std::string UnknownFormatCause(const std::filesystem::path& path);
 
 // The extension without the dot, in lower case: "t15".
 std::string LowerExtension(const std::filesystem::path& path);

@@ -20,24 +20,52 @@ template <typename F> bool guarded(F run, std::string& cause) {
     }
 }
 
+// The format of path, or null with the cause in error.
+const DesignFormat* formatOf(const fs::path& path, DesignError& error) {
+    error = DesignError{DisplayPath(path), {}};
+    const DesignFormat* format = FindDesignFormat(path);
+    if (!format)
+        error.cause = UnknownFormatCause(path);
+    return format;
+}
+
+template <typename Run> bool withMessage(Run run, std::string& error) {
+    DesignError failure;
+    if (run(failure))
+        return true;
+    error = failure.Message();
+    return false;
+}
+
 } // namespace
 
 bool LoadDesign(const fs::path& path, const DesignOptions& options, Design& design,
-                std::string& error) {
+                DesignError& error) {
     design.reset();
     std::error_code ec;
     if (!fs::exists(path, ec) && !fs::is_symlink(path, ec)) {
-        error = DisplayPath(path) + ": no such file";
+        error = DesignError{DisplayPath(path), "no such file"};
         return false;
     }
-    const DesignFormat* format = FindDesignFormat(path, error);
-    if (!format)
-        return false;
-    std::string cause;
-    if (LoadDesignAs(*format, path, options, design, cause))
-        return true;
-    error = DisplayPath(path) + ": " + cause;
-    return false;
+    const DesignFormat* format = formatOf(path, error);
+    return format && LoadDesignAs(*format, path, options, design, error.cause);
+}
+
+bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design& design,
+                DesignError& error) {
+    const DesignFormat* format = formatOf(path, error);
+    return format && CheckWritable(path, error.cause) &&
+           guarded([&] { return format->save(path, options, design, error.cause); }, error.cause);
+}
+
+bool LoadDesign(const fs::path& path, const DesignOptions& options, Design& design,
+                std::string& error) {
+    return withMessage([&](DesignError& e) { return LoadDesign(path, options, design, e); }, error);
+}
+
+bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design& design,
+                std::string& error) {
+    return withMessage([&](DesignError& e) { return SaveDesign(path, options, design, e); }, error);
 }
 
 bool LoadDesignAs(const DesignFormat& format, const fs::path& path, const DesignOptions& options,
@@ -49,20 +77,6 @@ bool LoadDesignAs(const DesignFormat& format, const fs::path& path, const Design
     }
     if (design.length() == 0) {
         cause = "the design has no stitches";
-        return false;
-    }
-    return true;
-}
-
-bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design& design,
-                std::string& error) {
-    const DesignFormat* format = FindDesignFormat(path, error);
-    if (!format)
-        return false;
-    std::string cause;
-    if (!CheckWritable(path, cause) ||
-        !guarded([&] { return format->save(path, options, design, cause); }, cause)) {
-        error = DisplayPath(path) + ": " + cause;
         return false;
     }
     return true;

@@ -9,9 +9,23 @@
 
 struct DesignFormat;
 
-// Load and save by extension. On failure, error is one line naming the file
-// and the cause, and nothing was created or changed. A design without
-// stitches counts as a failure to read.
+// Why a load or a save failed, in parts, for callers that show them apart.
+struct DesignError {
+    std::string file;  // as the person typed it
+    std::string cause; // without the file name
+
+    // "FILE: cause", the one line the command prints.
+    std::string Message() const { return file + ": " + cause; }
+};
+
+// Load and save by extension. On failure nothing was created or changed. A
+// design without stitches counts as a failure to read.
+bool LoadDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
+                DesignError& error);
+bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,
+                const Design& design, DesignError& error);
+
+// The same with error as one line naming the file and the cause.
 bool LoadDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
                 std::string& error);
 bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,

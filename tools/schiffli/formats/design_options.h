@@ -15,9 +15,9 @@ struct SettingOverride {
 
 struct DesignOptions {
     std::vector<SettingOverride> settings;
-    // When set, the machine formats work on a copy of this converter (its
-    // settings already in place) rather than on a new one: a copy does not
-    // read the settings file again, so batch workers never race on it.
+    // When set, the machine formats work on a copy of this converter, with the
+    // settings above applied to the copy, rather than on a new one: a copy
+    // does not read the settings file again, so batch workers never race on it.
     const CSaurerFile* prototype = nullptr;
 };
 

@@ -20,9 +20,7 @@ bool libraryPath(const std::filesystem::path& path, std::wstring& wide, std::str
 } // namespace
 
 CSaurerFile MakeConverter(const DesignOptions& options) {
-    if (options.prototype)
-        return *options.prototype;
-    CSaurerFile converter;
+    CSaurerFile converter = options.prototype ? CSaurerFile(*options.prototype) : CSaurerFile();
     for (const SettingOverride& setting : options.settings)
         converter.SetSetting(setting.key.c_str(), setting.value);
     return converter;

@@ -14,9 +14,9 @@ bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& o
 bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        const Design& design, std::string& error);
 
-// A converter with the options' settings applied: a copy of the prototype
-// when there is one. Each file gets a fresh one, since the library carries
-// some reader state from one file to the next on the same converter.
+// A converter with the options' settings applied, on top of a copy of the
+// prototype when there is one. Each file gets a fresh one, since the library
+// carries some reader state from one file to the next on the same converter.
 CSaurerFile MakeConverter(const DesignOptions& options);
 
 #endif

@@ -1,0 +1,68 @@
+"""The exceptions of the schiffli package."""
+
+from typing import Optional
+
+
+class Error(Exception):
+    """Every failure of the package: a message naming the file and the cause.
+
+    Example::
+
+        try:
+            schiffli.read("rose.t15")
+        except schiffli.Error as e:
+            print(e.path, e.cause, e.offset)
+    """
+
+    __module__ = "schiffli"
+
+    def __init__(self, message: str, path: Optional[str] = None,
+                 cause: Optional[str] = None, offset: Optional[int] = None):
+        super().__init__(message)
+        #: The file concerned, as given; None when no file is.
+        self.path = path
+        #: What went wrong, without the file name.
+        self.cause = message if cause is None else cause
+        #: The byte offset of the damage in a damaged file; None otherwise.
+        self.offset = offset
+
+    def __str__(self) -> str:
+        return self.args[0]
+
+    def __reduce__(self):
+        return type(self), (self.args[0], self.path, self.cause, self.offset)
+
+
+class FileError(Error, OSError):
+    """What the command fails with: a file that cannot be read, is damaged, is
+    no design or cannot be written, an extension that names no format.
+
+    Example::
+
+        try:
+            schiffli.write(design, "/no/such/folder/rose.pat")
+        except OSError as e:  # a FileError is an OSError
+            print(e)
+    """
+
+    __module__ = "schiffli"
+
+    def __init__(self, message: str, path: Optional[str] = None,
+                 cause: Optional[str] = None, offset: Optional[int] = None):
+        super().__init__(message, path, cause, offset)
+        self.filename = path
+
+
+class UsageError(Error, ValueError):
+    """What the command calls a usage error (an unknown setting, a value that is
+    no 32-bit integer), and a value that a stitch or a pattern cannot hold.
+
+    Example::
+
+        try:
+            schiffli.read("rose.t15", max_stich=100)
+        except ValueError as e:  # a UsageError is a ValueError
+            print(e)
+    """
+
+    __module__ = "schiffli"

@@ -1,0 +1,11 @@
+#ifndef SCHIFFLI_PYTHON_BINDINGS_H
+#define SCHIFFLI_PYTHON_BINDINGS_H
+
+#include <pybind11/pybind11.h>
+
+// Each part of _schiffli adds its functions; the pure-Python package on top
+// gives them their documented form.
+void BindDesignFiles(pybind11::module_& m);
+void BindNeedleFiles(pybind11::module_& m);
+
+#endif

@@ -1,0 +1,79 @@
+#include "python/src/call_settings.h"
+
+#include "python/src/failure.h"
+#include "tools/schiffli/formats/machine_formats.h"
+#include "tools/schiffli/formats/setting_override.h"
+
+#include <cwchar>
+#include <utility>
+#include <vector>
+
+namespace py = pybind11;
+
+namespace {
+
+// The converter every call copies; a copy does not read the settings file.
+const CSaurerFile& processConverter() {
+    static const CSaurerFile converter;
+    return converter;
+}
+
+// An integer as its decimal digits, anything else as its repr, which then
+// fails the check the command makes.
+std::string valueText(py::handle value) {
+    PyObject* index = PyNumber_Index(value.ptr());
+    if (!index) {
+        PyErr_Clear();
+        return py::repr(value);
+    }
+    return py::str(py::reinterpret_steal<py::object>(index));
+}
+
+// In the order of the settings file.
+std::vector<std::pair<std::string, int>> settingsOf(const CSaurerFile& converter) {
+    std::vector<std::pair<std::string, int>> values;
+    for (int i = 0; i < CSaurerFile::GetSettingCount(); ++i) {
+        const wchar_t* key = CSaurerFile::GetSettingKey(i);
+        int value = 0;
+        converter.GetSetting(key, value);
+        values.emplace_back(std::string(key, key + std::wcslen(key)), value);
+    }
+    return values;
+}
+
+} // namespace
+
+CallSettings::CallSettings(const py::dict& settings) {
+    for (const auto& [key, value] : settings) {
+        const std::string name = py::str(key);
+        const std::string text = valueText(value);
+        SettingOverride setting;
+        std::string cause;
+        if (!ParseSettingOverride(name, text, setting, cause))
+            ThrowUsageFailure(name + "=" + text + ": " + cause);
+        m_options.settings.push_back(setting);
+    }
+}
+
+const DesignOptions& CallSettings::Options() {
+    m_options.prototype = &processConverter();
+    return m_options;
+}
+
+void BindSettings(py::module_& m) {
+    m.def(
+        "settings",
+        [](const py::kwargs& settings) {
+            CallSettings call(settings);
+            std::vector<std::pair<std::string, int>> values;
+            {
+                py::gil_scoped_release unlocked;
+                values = settingsOf(MakeConverter(call.Options()));
+            }
+            py::dict byKey;
+            for (const auto& [key, value] : values)
+                byKey[py::str(key)] = value;
+            return byKey;
+        },
+        "The eight T15 settings, by key, that a call with these settings uses.");
+}

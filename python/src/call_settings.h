@@ -1,0 +1,26 @@
+#ifndef SCHIFFLI_PYTHON_CALL_SETTINGS_H
+#define SCHIFFLI_PYTHON_CALL_SETTINGS_H
+
+#include "tools/schiffli/formats/design_options.h"
+
+#include <pybind11/pybind11.h>
+
+// The T15 settings of one call, given as keyword arguments: each key one of
+// the eight settings in any case, each value an integer of 32 bits, checked
+// as the command checks --setting. They apply on top of the process's
+// converter, which reads the settings file once, on the first call that
+// needs it. Parse with the GIL held; Options may be called without it.
+class CallSettings {
+public:
+    explicit CallSettings(const pybind11::dict& settings);
+
+    const DesignOptions& Options();
+
+private:
+    DesignOptions m_options;
+};
+
+// _schiffli.settings(**settings): the eight settings a call would use.
+void BindSettings(pybind11::module_& m);
+
+#endif

@@ -1,0 +1,32 @@
+"""The example scripts in examples/python run as their documentation says."""
+
+import subprocess
+import sys
+from pathlib import Path
+
+import schiffli
+from conftest import REPOSITORY
+
+EXAMPLES = REPOSITORY / "examples" / "python"
+
+
+def run(script: str, *args: str) -> subprocess.CompletedProcess:
+    return subprocess.run([sys.executable, str(EXAMPLES / script), *map(str, args)],
+                          capture_output=True, text=True)
+
+
+def test_convert_folder_converts_every_design_and_sums_up(folder: Path, flower):
+    for fmt in ("t15", "dst", "json"):
+        schiffli.write(flower, f"flower-{fmt}.{fmt}")
+    (folder / "broken.t15").write_bytes(b"not a tape")
+    (folder / "notes.txt").write_text("not a design")
+    done = run("convert_folder.py", folder, "pat", "--out", folder / "pat",
+               "--setting", "max_stitch=60")
+    assert done.returncode == 1
+    assert done.stderr == f"failed: {folder / 'broken.t15'}: no stitches could be read: " \
+                          "the file is empty or not a T15 file\n"
+    converted = ["flower", "flower-dst", "flower-json", "flower-t15"]
+    assert sorted(p.stem for p in (folder / "pat").iterdir()) == converted
+    stitches = sum(len(schiffli.read(p, max_stitch=60)) for p in folder.glob("flower*.*"))
+    assert done.stdout.splitlines()[-1] == \
+        f"4 of 5 files converted to pat, {stitches} stitches in all, 1 failed"

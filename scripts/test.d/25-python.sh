@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The Python module: built and installed into a throwaway virtual environment
+# without network, its tests run there against the command of the same build,
+# then the cost of a million-stitch read and write from Python against the
+# library's own call.
+set -euo pipefail
+# Debian's interpreter, which sees Debian's NumPy and pytest; the python3
+# first on the path may be another one.
+python=/usr/bin/python3
+build=$PWD/build/python
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
+# An interpreter of its own (--copies), so that the settings file the library
+# keeps beside the running executable is made inside the environment.
+"$python" -m venv --copies --system-site-packages "$scratch/venv"
+venv=$scratch/venv/bin/python
+SCHIFFLI_PYTHON_BUILD_DIR=$build "$venv" -m pip install --no-build-isolation --no-index --quiet .
+cmake --build "$build" --target schiffli_tool schiffli_python_timing >/dev/null
+
+# From outside the sources, so that the installed package is the one imported.
+tests=$PWD/python/tests
+(cd "$scratch" && SCHIFFLI_COMMAND=$build/bin/schiffli "$venv" -m pytest -q -p no:cacheprovider "$tests")
+PYTHONPATH=$build/python "$venv" python/timing/read_write_ratio.py
