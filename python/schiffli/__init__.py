@@ -16,7 +16,7 @@ from typing import Any, Dict, Union
 
 from . import _schiffli
 from ._design import FIELDS, STITCH_DTYPE, Design, Stitch
-from ._errors import Error, FileError, UsageError
+from ._errors import Error, FileError, SettingWarning, UsageError
 from ._needles import RECORD_DTYPE, DesignData, NeedlePattern, read_npf, read_psr, write_npf, write_psr
 
 Path = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
@@ -25,10 +25,10 @@ Path = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
 STITCH, JUMP, COLOR_STOP, STOP, COMMAND_4, COMMAND_6, BORER_ON, BORER_OFF = 0, 1, 2, 3, 4, 6, 8, 9
 
 __all__ = [
-    "BORER_OFF", "BORER_ON", "COLOR_STOP", "COMMAND_4", "COMMAND_6", "Design", "DesignData",
-    "Error", "FIELDS", "FileError", "JUMP", "NeedlePattern", "RECORD_DTYPE", "STITCH",
-    "STITCH_DTYPE", "STOP", "Stitch", "UsageError", "read", "read_npf", "read_psr", "settings",
-    "write", "write_npf", "write_psr",
+    "BORER_OFF", "BORER_ON", "COLOR_STOP", "COMMAND_4", "COMMAND_6", "FIELDS", "JUMP",
+    "RECORD_DTYPE", "STITCH", "STITCH_DTYPE", "STOP", "Design", "DesignData", "Error",
+    "FileError", "NeedlePattern", "read", "read_npf", "read_psr", "settings", "SettingWarning",
+    "Stitch", "UsageError", "write", "write_npf", "write_psr",
 ]
 
 

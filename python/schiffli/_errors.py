@@ -66,3 +66,18 @@ class UsageError(Error, ValueError):
     """
 
     __module__ = "schiffli"
+
+
+class SettingWarning(UserWarning):
+    """A setting whose value does not act as given: a 16-bit setting keeps the
+    low 16 bits, a value beyond what the T15 converter takes acts as the
+    nearest it takes.
+
+    Example::
+
+        with warnings.catch_warnings():
+            warnings.simplefilter("error", schiffli.SettingWarning)
+            schiffli.write(design, "rose.t15", max_stitch=200)  # raises: acts as 120
+    """
+
+    __module__ = "schiffli"

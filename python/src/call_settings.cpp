@@ -1,6 +1,7 @@
 #include "python/src/call_settings.h"
 
 #include "python/src/failure.h"
+#include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/formats/setting_override.h"
 
@@ -41,6 +42,13 @@ std::vector<std::pair<std::string, int>> settingsOf(const CSaurerFile& converter
     return values;
 }
 
+// Raised from the caller of the package's function that takes the settings.
+void warn(const std::string& text) {
+    const py::object category = py::module_::import("schiffli._errors").attr("SettingWarning");
+    if (PyErr_WarnEx(category.ptr(), text.c_str(), 2) != 0)
+        throw py::error_already_set();
+}
+
 } // namespace
 
 CallSettings::CallSettings(const py::dict& settings) {
@@ -51,6 +59,9 @@ CallSettings::CallSettings(const py::dict& settings) {
         std::string cause;
         if (!ParseSettingOverride(name, text, setting, cause))
             ThrowUsageFailure(name + "=" + text + ": " + cause);
+        const std::string effect = SettingEffectWarning(setting, T15Use{true, true});
+        if (!effect.empty())
+            warn(name + "=" + text + ": " + effect);
         m_options.settings.push_back(setting);
     }
 }

@@ -7,9 +7,12 @@
 
 // The T15 settings of one call, given as keyword arguments: each key one of
 // the eight settings in any case, each value an integer of 32 bits, checked
-// as the command checks --setting. They apply on top of the process's
-// converter, which reads the settings file once, on the first call that
-// needs it. Parse with the GIL held; Options may be called without it.
+// as the command checks --setting, with a SettingWarning for a value that
+// does not act as given. A script reads and writes with the same settings,
+// so a setting that one call leaves alone is no mistake and gets none. They
+// apply on top of the process's converter, which reads the settings file
+// once, on the first call that needs it. Parse with the GIL held; Options
+// may be called without it.
 class CallSettings {
 public:
     explicit CallSettings(const pybind11::dict& settings);

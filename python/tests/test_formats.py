@@ -37,7 +37,7 @@ def test_formats_that_keep_every_field_read_back_the_design(fmt, flower):
 @pytest.mark.parametrize("settings, option", [
     ({"max_stitch": 40}, "MAX_STITCH=40"),
     ({"NUMBER_OF_EMPTY_HEADER_STITCHES": 3}, "number_of_empty_header_stitches=3"),
-    ({"Borer_Offset_Y": -70000}, "BORER_OFFSET_Y=-70000"),
+    ({"Borer_Offset_Y": -700}, "BORER_OFFSET_Y=-700"),
 ])
 def test_settings_act_as_the_command_setting(settings, option, folder: Path, flower, command):
     schiffli.write(flower, "python.t15", **settings)

@@ -1,5 +1,7 @@
 """The eight T15 settings as keyword arguments."""
 
+import warnings
+
 import numpy as np
 import pytest
 
@@ -20,11 +22,9 @@ def test_every_call_starts_from_the_same_eight_settings():
     ({"Max_Stitch": 80}, "MAX_STITCH", 80),
     ({"MAX_STITCH": np.int32(80)}, "MAX_STITCH", 80),
     ({"auto_borer_offset": False}, "AUTO_BORER_OFFSET", 0),
-    ({"max_stitch": 70000}, "MAX_STITCH", 4464),
     ({"borer_offset_x": -1}, "BORER_OFFSET_X", -1),
     ({"number_of_empty_header_stitches": 2 ** 31 - 1}, "NUMBER_OF_EMPTY_HEADER_STITCHES",
      2 ** 31 - 1),
-    ({"number_of_empty_header_stitches": -2 ** 31}, "NUMBER_OF_EMPTY_HEADER_STITCHES", -2 ** 31),
 ])
 def test_a_setting_applies_as_if_read_from_the_settings_file(given, key, value):
     settings = schiffli.settings(**given)
@@ -33,8 +33,38 @@ def test_a_setting_applies_as_if_read_from_the_settings_file(given, key, value):
     assert {k: v for k, v in settings.items() if k != key} == others
 
 
+@pytest.mark.parametrize("call, option, output", [
+    (lambda d: schiffli.write(d, "out.t15", max_stitch=200), "MAX_STITCH=200", "out.t15"),
+    (lambda d: schiffli.write(d, "out.t15", Borer_Offset_Y=-70000), "BORER_OFFSET_Y=-70000",
+     "out.t15"),
+    (lambda d: schiffli.write(d, "out.t15", number_of_empty_header_stitches=-5),
+     "NUMBER_OF_EMPTY_HEADER_STITCHES=-5", "out.t15"),
+])
+def test_a_value_that_does_not_act_as_given_warns_as_the_command_does(call, option, output,
+                                                                        folder, flower, command):
+    with pytest.warns(schiffli.SettingWarning) as warned:
+        call(flower)
+    python_bytes = (folder / output).read_bytes()
+    done = command.run("convert", "flower.csv", output, "--setting", option)
+    assert done.returncode == 0
+    assert (folder / output).read_bytes() == python_bytes
+    given, effect = str(warned[0].message).split(": ", 1)
+    assert f"warning: --setting {option.split('=')[0]}=" in done.stderr
+    assert done.stderr.rstrip().endswith(effect)
+    assert given.upper() == option.upper()
+    assert warned[0].filename == __file__
+
+
+def test_a_setting_that_one_call_leaves_alone_does_not_warn(folder, flower):
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        schiffli.write(flower, "out.pat", max_stitch=80, auto_borer_offset=0)
+        schiffli.read("out.pat", max_stitch=80, auto_borer_offset=0)
+        schiffli.settings(max_stitch=80, auto_borer_offset=0)
+
+
 def test_settings_are_for_one_call_only(flower):
-    schiffli.write(flower, "short.t15", max_stitch=20)
+    schiffli.write(flower, "short.t15", max_stitch=30)
     schiffli.write(flower, "default.t15")
     assert len(schiffli.read("short.t15")) > len(schiffli.read("default.t15"))
-    assert schiffli.settings()["MAX_STITCH"] != 20
+    assert schiffli.settings()["MAX_STITCH"] != 30
