@@ -39,6 +39,7 @@ public:
 private:
     friend struct CSaurerFileProbe; // tests reach the format steps through it
     friend class PatWalk;           // the PAT reader one record at a time
+    friend class T15Walk;           // the T15 reader one record at a time
 
     using BodyWriter = void (CSaurerFile::*)(CMemFile&, TevXArray<TevStitch>&);
 
@@ -105,6 +106,8 @@ private:
     // T15 reader.
     int ReadT15(const wchar_t* path, TevXArray<TevStitch>& stitches);
     int SkipT15Header(CMemFile& mem);
+    // The states the records start from.
+    void ResetT15Reader();
     void ReadT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
     bool ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, unsigned char code,
                       const TevCoord<short>& d);

@@ -3,11 +3,11 @@
 #include "schiffli/core/stitch_type.h"
 #include "schiffli/platform/mem_file.h"
 #include "schiffli/t15/t15_layout.h"
+#include "schiffli/t15/t15_walk.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
-#include <cstring>
 
 namespace {
 
@@ -52,7 +52,7 @@ constexpr RecordKinds MakeRecordKinds() {
         const auto command = static_cast<unsigned char>(b);
         if (!isPlainStep(T15CommandCode(command)))
             t.kind[b] = RecordKind::Other;
-        else if (command == kT15PaddingByte || command == kT15EndRecord.bytes[0])
+        else if (IsSkippedT15Record(command))
             t.kind[b] = RecordKind::Skipped;
         else
             t.kind[b] = RecordKind::PlainStep;
@@ -98,12 +98,7 @@ constexpr RecordKinds kRecordKinds = MakeRecordKinds();
         return 0;
     const std::size_t first = mem.GetPosition();
     const std::size_t records = (mem.GetLength() - first) / kT15RecordSize;
-    m_bPatBorer = m_bPatMode6 = m_bPatMode7 = 0;
-    m_bBorerActive = 0;
-    m_nColor = 0;
-    m_bBorerStitchAdded = 0;
-    m_bJumpMode = 1;
-    m_bCode5Mode = 1;
+    ResetT15Reader();
     // A record adds at most one stitch of its own; compensation stitches are rare.
     const std::size_t room = static_cast<std::size_t>(INT_MAX - stitches.length());
     stitches.reserve(stitches.length() + static_cast<int>(std::min(records + 1, room)));
@@ -129,19 +124,23 @@ constexpr RecordKinds kRecordKinds = MakeRecordKinds();
     return stitches.length() > 0 ? 1 : 0;
 }
 
-// The first 0xC0 from offset 256 up to five bytes before the end starts the
-// records: coordinate bytes never have bits 6 and 7 set.
+// Coordinate bytes never have bits 6 and 7 set, so the first record start
+// byte behind the leader is a command byte.
 int CSaurerFile::SkipT15Header(CMemFile& mem) {
-    const std::size_t length = mem.GetLength();
-    if (length <= kT15RecordSearchStart + kT15RecordSize)
+    const std::size_t first = FindT15Records(mem.Data(), mem.GetLength());
+    if (!first)
         return 0;
-    const unsigned char* from = mem.Data() + kT15RecordSearchStart;
-    const void* hit =
-        std::memchr(from, kT15RecordStartByte, length - kT15RecordSize - kT15RecordSearchStart);
-    if (!hit)
-        return 0;
-    mem.Seek(static_cast<const unsigned char*>(hit) - mem.Data(), CMemFile::begin);
+    mem.Seek(static_cast<long long>(first), CMemFile::begin);
     return 1;
+}
+
+void CSaurerFile::ResetT15Reader() {
+    m_bPatBorer = m_bPatMode6 = m_bPatMode7 = 0;
+    m_bBorerActive = 0;
+    m_nColor = 0;
+    m_bBorerStitchAdded = 0;
+    m_bJumpMode = 1;
+    m_bCode5Mode = 1;
 }
 
 void CSaurerFile::GetT15xyc(unsigned char command, unsigned char a, unsigned char b,
@@ -156,7 +155,7 @@ void CSaurerFile::ReadT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, i
     T15Record r;
     if (mem.Read(r.bytes, kT15RecordSize) != kT15RecordSize)
         return;
-    if (r.bytes[0] == kT15PaddingByte || r.bytes[0] == kT15EndRecord.bytes[0])
+    if (IsSkippedT15Record(r.bytes[0]))
         return;
     short x = 0, y = 0;
     unsigned char code = 0;
