@@ -1,5 +1,6 @@
 #include "python/src/failure.h"
 
+#include "tools/schiffli/formats/damage_cause.h"
 #include "tools/schiffli/formats/design_io.h"
 
 namespace py = pybind11;
@@ -14,15 +15,17 @@ void raise(const Failure& failure) {
         failure.path.empty() ? py::none() : py::object(FileSystemText(failure.path));
     const std::string message =
         failure.path.empty() ? failure.cause : failure.path + ": " + failure.cause;
+    const py::object offset = failure.offset ? py::int_(*failure.offset) : py::object(py::none());
     const py::object error =
-        type(FileSystemText(message), path, FileSystemText(failure.cause), py::none());
+        type(FileSystemText(message), path, FileSystemText(failure.cause), offset);
     PyErr_SetObject(type.ptr(), error.ptr());
 }
 
 } // namespace
 
 void ThrowFileFailure(std::string path, std::string cause) {
-    throw Failure(Failure::Kind::File, std::move(path), std::move(cause));
+    const std::optional<std::uint64_t> offset = ByteOfCause(cause);
+    throw Failure(Failure::Kind::File, std::move(path), std::move(cause), offset);
 }
 
 void ThrowUsageFailure(std::string cause) {

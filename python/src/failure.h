@@ -3,7 +3,9 @@
 
 #include <pybind11/pybind11.h>
 
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 
 struct DesignError;
@@ -16,12 +18,14 @@ struct Failure : std::exception {
     Kind kind = Kind::File;
     std::string path; // as shown to people; empty when no file is concerned
     std::string cause;
+    std::optional<std::uint64_t> offset; // of the damage in a damaged file
 
-    Failure(Kind k, std::string p, std::string c)
-        : kind(k), path(std::move(p)), cause(std::move(c)) {}
+    Failure(Kind k, std::string p, std::string c, std::optional<std::uint64_t> at = {})
+        : kind(k), path(std::move(p)), cause(std::move(c)), offset(at) {}
     const char* what() const noexcept override { return cause.c_str(); }
 };
 
+// A cause that names the byte of the damage gives the failure its offset.
 [[noreturn]] void ThrowFileFailure(std::string path, std::string cause);
 [[noreturn]] void ThrowUsageFailure(std::string cause);
 [[noreturn]] void ThrowDesignFailure(const DesignError& error);

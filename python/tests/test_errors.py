@@ -9,23 +9,25 @@ import pytest
 
 import schiffli
 
+# Each bad input, and the byte offset of its damage where the cause names one.
 BAD_INPUTS = {
-    "missing.t15": None,
-    "garbage.t15": b"not a tape",
-    "empty.pat": b"",
-    "garbage.dst": b"\x00" * 10,
-    "no-stitches.csv": b"type,x,y,color,code,arg1,arg2\n",
-    "bad-line.csv": b"type,x,y,color,code,arg1,arg2\n1,0,0,0,0,0,0\n0,1,2\n",
-    "bad-value.json": b'{"stitches": [{"type":0,"x":99999,"y":0,"color":0,"code":0,'
-                      b'"arg1":0,"arg2":0}]}',
-    "folder.csv": "folder",
-    "flower.xyz": b"type,x,y,color,code,arg1,arg2\n",
-    "no-extension": b"type,x,y,color,code,arg1,arg2\n",
+    "missing.t15": (None, None),
+    "garbage.t15": (b"not a tape", None),
+    "empty.pat": (b"", None),
+    "cut.pat": (b"\xff\xff\x00", 3),
+    "garbage.dst": (b"\x00" * 10, None),
+    "no-stitches.csv": (b"type,x,y,color,code,arg1,arg2\n", None),
+    "bad-line.csv": (b"type,x,y,color,code,arg1,arg2\n1,0,0,0,0,0,0\n0,1,2\n", None),
+    "bad-value.json": (b'{"stitches": [{"type":0,"x":99999,"y":0,"color":0,"code":0,'
+                       b'"arg1":0,"arg2":0}]}', None),
+    "folder.csv": ("folder", None),
+    "flower.xyz": (b"type,x,y,color,code,arg1,arg2\n", None),
+    "no-extension": (b"type,x,y,color,code,arg1,arg2\n", None),
 }
 
 
 def make_input(folder: Path, name: str) -> None:
-    content = BAD_INPUTS[name]
+    content = BAD_INPUTS[name][0]
     if content == "folder":
         (folder / name).mkdir()
     elif content is not None:
@@ -42,7 +44,7 @@ def test_a_bad_input_fails_with_the_command_message(name, folder: Path, command)
     assert str(error) == command.failure("convert", name, "out.csv")
     assert error.path == error.filename == name
     assert str(error) == f"{name}: {error.cause}"
-    assert error.offset is None
+    assert error.offset == BAD_INPUTS[name][1]
 
 
 @pytest.mark.parametrize("target, message", [

@@ -62,7 +62,7 @@ def test_assigning_needles_replaces_them_and_the_spare_bits():
     (lambda: schiffli.read_npf("missing.npf"), schiffli.FileError, "missing.npf: "),
     (lambda: schiffli.read_npf("short.npf"), schiffli.FileError,
      "short.npf: at byte 128: the last record is cut short (72 of 128 bytes)"),
-    (lambda: schiffli.read_psr("short.psr"), schiffli.FileError, "short.psr: at byte "),
+    (lambda: schiffli.read_psr("short.psr"), schiffli.FileError, "short.psr: at byte 0: "),
     (lambda: schiffli.write_npf("one.npf", [every(2)]), schiffli.FileError,
      "one.npf: a needle-pattern file needs at least two patterns (this has 1)"),
     (lambda: schiffli.write_npf("few.npf", [every(2), every(2, 1000)]), schiffli.FileError,
@@ -88,6 +88,8 @@ def test_needle_failures_say_why_and_leave_nothing(call, kind, message, folder: 
     with pytest.raises(kind) as caught:
         call()
     assert str(caught.value).startswith(message)
+    if "at byte " in message:
+        assert caught.value.offset == int(message.split("at byte ")[1].split(":")[0])
     assert sorted(os.listdir(folder)) == before
 
 

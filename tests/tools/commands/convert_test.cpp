@@ -172,4 +172,11 @@ TEST_F(ConvertTest, MachineFilesWithoutStitchesAreFailures) {
     EXPECT_EQ(Listing(), (std::vector<std::string>{"bare.pat", "blank.t15", "d.csv", "empty.t15"}));
 }
 
+TEST_F(ConvertTest, ADamagedMachineFileNamesTheByteTheLibraryFindsAt) {
+    WriteBytes(Path("cut.pat"), FromHex("FF FF 00"));
+    const ToolRun run = Run({"convert", "cut.pat", "out.csv"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "schiffli: cut.pat: at byte 3: the file ends before its second record\n");
+}
+
 } // namespace

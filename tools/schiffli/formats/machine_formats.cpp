@@ -1,5 +1,6 @@
 #include "tools/schiffli/formats/machine_formats.h"
 
+#include "tools/schiffli/formats/damage_cause.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/whole_file.h"
 
@@ -17,6 +18,22 @@ bool libraryPath(const std::filesystem::path& path, std::wstring& wide, std::str
     return false;
 }
 
+// Why the converter's Read or Save returned 0, as it tells it: a damaged file
+// with the byte offset, a file the system refused with the system's cause.
+// A file without stitches is most often no file of its format at all.
+std::string causeOf(const SaurerFileError& error, const std::filesystem::path& path) {
+    switch (error.code) {
+    case SaurerFileErrorCode::Damaged:
+        return AtByte(std::uint64_t(error.offset), error.message);
+    case SaurerFileErrorCode::NoStitches:
+    case SaurerFileErrorCode::UnknownFormat:
+        return "no stitches could be read: the file is empty or not a " + formatName(path) +
+               " file";
+    default:
+        return error.message;
+    }
+}
+
 } // namespace
 
 CSaurerFile MakeConverter(const DesignOptions& options) {
@@ -31,9 +48,10 @@ bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& o
     std::wstring wide;
     if (!CheckReadable(path, error) || !libraryPath(path, wide, error))
         return false;
-    if (MakeConverter(options).Read(wide.c_str(), design))
+    CSaurerFile converter = MakeConverter(options);
+    if (converter.Read(wide.c_str(), design))
         return true;
-    error = "no stitches could be read: the file is empty or not a " + formatName(path) + " file";
+    error = causeOf(converter.LastError(), path);
     return false;
 }
 
@@ -43,8 +61,9 @@ bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& o
     if (!libraryPath(path, wide, error))
         return false;
     // Save takes the list by reference but leaves it as it is.
-    if (MakeConverter(options).Save(wide.c_str(), const_cast<Design&>(design)))
+    CSaurerFile converter = MakeConverter(options);
+    if (converter.Save(wide.c_str(), const_cast<Design&>(design)))
         return true;
-    error = "cannot write the file";
+    error = converter.LastError().message;
     return false;
 }

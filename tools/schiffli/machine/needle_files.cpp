@@ -1,6 +1,7 @@
 #include "tools/schiffli/machine/needle_files.h"
 
 #include "schiffli/needles/npf_layout.h"
+#include "tools/schiffli/formats/damage_cause.h"
 #include "tools/schiffli/inspect/record_dump.h"
 #include "tools/schiffli/machine/psr_walk.h"
 #include "tools/schiffli/machine/staging_dir.h"
@@ -121,8 +122,8 @@ bool checkNpfPatterns(const NeedleData& data, std::string& cause) {
 
 std::string NpfRefusal(const std::string& bytes) {
     const std::size_t whole = bytes.size() - bytes.size() % npf::kRecordSize;
-    return "at byte " + std::to_string(whole) + ": the last record is cut short (" +
-           std::to_string(bytes.size() - whole) + " of " + ByteCountText(npf::kRecordSize) + ")";
+    return AtByte(whole, "the last record is cut short (" + std::to_string(bytes.size() - whole) +
+                             " of " + ByteCountText(npf::kRecordSize) + ")");
 }
 
 bool LoadNpf(const fs::path& path, NeedleData& data, std::string& cause) {

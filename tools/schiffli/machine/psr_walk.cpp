@@ -2,6 +2,7 @@
 
 #include "schiffli/needles/packed_size.h"
 #include "schiffli/needles/psr_layout.h"
+#include "tools/schiffli/formats/damage_cause.h"
 #include "tools/schiffli/inspect/record_dump.h"
 
 namespace {
@@ -118,7 +119,7 @@ bool Walk::Records() {
 class FirstRefusal : public PsrVisitor {
 public:
     void Refusal(std::uint64_t offset, const std::string& cause) override {
-        text = "at byte " + std::to_string(offset) + ": " + cause;
+        text = AtByte(offset, cause);
     }
     std::string text;
 };
