@@ -17,6 +17,7 @@ from typing import Any, Dict, Union
 from . import _schiffli
 from ._design import FIELDS, STITCH_DTYPE, Design, Stitch
 from ._errors import Error, FileError, SettingWarning, UsageError
+from ._inspect import Finding, check
 from ._needles import RECORD_DTYPE, DesignData, NeedlePattern, read_npf, read_psr, write_npf, write_psr
 
 Path = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
@@ -26,9 +27,9 @@ STITCH, JUMP, COLOR_STOP, STOP, COMMAND_4, COMMAND_6, BORER_ON, BORER_OFF = 0, 1
 
 __all__ = [
     "BORER_OFF", "BORER_ON", "COLOR_STOP", "COMMAND_4", "COMMAND_6", "FIELDS", "JUMP",
-    "RECORD_DTYPE", "STITCH", "STITCH_DTYPE", "STOP", "Design", "DesignData", "Error",
-    "FileError", "NeedlePattern", "read", "read_npf", "read_psr", "settings", "SettingWarning",
-    "Stitch", "UsageError", "write", "write_npf", "write_psr",
+    "RECORD_DTYPE", "STITCH", "STITCH_DTYPE", "STOP", "check", "Design", "DesignData", "Error",
+    "FileError", "Finding", "NeedlePattern", "read", "read_npf", "read_psr", "settings",
+    "SettingWarning", "Stitch", "UsageError", "write", "write_npf", "write_psr",
 ]
 
 

@@ -7,5 +7,6 @@
 // gives them their documented form.
 void BindDesignFiles(pybind11::module_& m);
 void BindNeedleFiles(pybind11::module_& m);
+void BindInspectFiles(pybind11::module_& m);
 
 #endif

@@ -11,4 +11,5 @@ PYBIND11_MODULE(_schiffli, m) {
     BindSettings(m);
     BindDesignFiles(m);
     BindNeedleFiles(m);
+    BindInspectFiles(m);
 }

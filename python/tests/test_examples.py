@@ -30,3 +30,23 @@ def test_convert_folder_converts_every_design_and_sums_up(folder: Path, flower):
     stitches = sum(len(schiffli.read(p, max_stitch=60)) for p in folder.glob("flower*.*"))
     assert done.stdout.splitlines()[-1] == \
         f"4 of 5 files converted to pat, {stitches} stitches in all, 1 failed"
+
+
+def test_fit_report_tells_which_designs_fit_the_repeat(folder: Path, flower):
+    schiffli.write(flower, "wide.t15")
+    narrow = flower.copy()
+    narrow.stitches["x"] //= 2
+    narrow.stitches["y"] //= 2
+    schiffli.write(narrow, "narrow.pat")
+    (folder / "flower.csv").unlink()
+    done = run("fit_report.py", folder, "--repeat", "8/4")
+    assert done.returncode == 1, done.stderr
+    lines = done.stdout.splitlines()
+    assert lines[0] == "narrow.pat: fits"
+    assert lines[1] == "wide.t15: does not fit"
+    assert lines[2].startswith("  the design is 57.00 mm wide, 2.86 mm more than the repeat")
+    assert lines[-1] == "1 of 2 designs fit the repeat 8/4"
+    # A wider repeat takes the width; the stitches stay too long for the machine.
+    wider = run("fit_report.py", folder, "--repeat", "12/4").stdout
+    assert "wide.t15: does not fit" in wider and "more than the repeat" not in wider
+    assert "stitches are longer than the 12.00 mm the machine takes" in wider

@@ -54,6 +54,10 @@ int ReportUsageError(const std::string& message) {
     return kExitUsage;
 }
 
+int ReportCommandFailure(const CommandFailure& failure) {
+    return failure.usage ? ReportUsageError(failure.message) : ReportFailure(failure.message);
+}
+
 void AddExamples(CLI::App* sub, const std::vector<std::string>& examples) {
     std::string text = examples.size() == 1 ? "\nExample:\n" : "\nExamples:\n";
     for (const std::string& example : examples)

@@ -32,6 +32,15 @@ int ReportFailure(const std::string& message);
 // The same for a usage error: returns kExitUsage.
 int ReportUsageError(const std::string& message);
 
+// A failure told rather than reported, by code that other callers share with
+// the commands: the line after "schiffli: ", and whether it is a usage error.
+struct CommandFailure {
+    std::string message;
+    bool usage = false;
+};
+// Reports it by ReportUsageError or ReportFailure and returns their code.
+int ReportCommandFailure(const CommandFailure& failure);
+
 // Adds "Example:" lines under the subcommand's help.
 void AddExamples(CLI::App* sub, const std::vector<std::string>& examples);
 

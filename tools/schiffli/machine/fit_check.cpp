@@ -166,11 +166,18 @@ void CheckFit(const Design& design, const MachineProfile& profile, const NeedleR
     checkBorerSections(design, profile, row, report);
 }
 
-int PrepareFit(const MachineArgs& args, MachineFit& fit) {
+bool PrepareFit(const MachineArgs& args, MachineFit& fit, CommandFailure& failure) {
     std::string error;
-    if (!ResolveProfile(args, fit.profile, error))
-        return ReportFailure(error);
-    return ResolveNeedleRow(args, fit.profile, fit.row);
+    if (!ResolveProfile(args, fit.profile, error)) {
+        failure = CommandFailure{error, false};
+        return false;
+    }
+    return ResolveNeedleRow(args, fit.profile, fit.row, failure);
+}
+
+int PrepareFit(const MachineArgs& args, MachineFit& fit) {
+    CommandFailure failure;
+    return PrepareFit(args, fit, failure) ? kExitOk : ReportCommandFailure(failure);
 }
 
 void ReportFit(const std::string& file, const MachineFit& fit, const FindingSink& report) {

@@ -21,8 +21,9 @@ struct MachineFit {
     NeedleRow row;
 };
 
-// From the options; kExitOk, or the exit code of the failure, which it has
-// reported.
+// From the options; false with the failure when they give no machine.
+bool PrepareFit(const MachineArgs& args, MachineFit& fit, CommandFailure& failure);
+// The same, reporting the failure: kExitOk, or its exit code.
 int PrepareFit(const MachineArgs& args, MachineFit& fit);
 
 // Loads the design and reports how it fits. A design that does not load is

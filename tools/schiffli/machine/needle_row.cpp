@@ -25,27 +25,37 @@ void splitIndex(const std::string& text, std::string& file, std::size_t& index, 
 
 // A pattern may name more needles than the machine has (a needle-pattern
 // file always holds 1008); only those of the row work.
-int patternRow(const std::string& text, const MachineProfile& profile, NeedleRow& row) {
+bool fail(CommandFailure& failure, std::string message, bool usage) {
+    failure = CommandFailure{std::move(message), usage};
+    return false;
+}
+
+bool patternRow(const std::string& text, const MachineProfile& profile, NeedleRow& row,
+                CommandFailure& failure) {
     std::string file, error;
     std::size_t index = 0;
     bool indexed = false;
     splitIndex(text, file, index, indexed);
     if (!FindNeedleFormat(file))
-        return ReportUsageError("--needles: " + DisplayPath(file) +
-                                " is no needle-pattern file (.npf) or design data file (.psr)");
+        return fail(failure,
+                    "--needles: " + DisplayPath(file) +
+                        " is no needle-pattern file (.npf) or design data file (.psr)",
+                    true);
     NeedleData data;
     if (!LoadNeedleFile(file, data, error))
-        return ReportFailure(error);
+        return fail(failure, error, false);
     if (index >= data.patterns.size())
-        return ReportFailure(DisplayPath(file) + ": there is no pattern " + std::to_string(index) +
-                             " (the file holds " + std::to_string(data.patterns.size()) + ")");
+        return fail(failure,
+                    DisplayPath(file) + ": there is no pattern " + std::to_string(index) +
+                        " (the file holds " + std::to_string(data.patterns.size()) + ")",
+                    false);
     row.pattern = data.patterns[index];
     row.source = "pattern " + std::to_string(index) + " of " + DisplayPath(file);
     ForEachSetBit(*row.pattern, 0, std::min(row.pattern->getNumberOfNeedles(), profile.needles),
                   [&row](std::uint32_t) { ++row.count; });
     if (row.pattern->getNumberOfNeedles() > profile.needles)
         row.source += ", on the machine's " + std::to_string(profile.needles) + " needles";
-    return kExitOk;
+    return true;
 }
 
 } // namespace
@@ -88,24 +98,32 @@ std::vector<WorkingNeedle> NeedleRow::Window(std::uint32_t from, std::uint32_t n
     return window;
 }
 
-int ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, NeedleRow& row) {
+bool ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, NeedleRow& row,
+                      CommandFailure& failure) {
     row = NeedleRow();
     row.gaugeMm = profile.needleGaugeMm;
     if (!args.needles.empty())
-        return patternRow(args.needles, profile, row);
+        return patternRow(args.needles, profile, row, failure);
     const double rowMm = (profile.needles - 1.0) * profile.needleGaugeMm;
     if (args.repeat.empty()) {
         row.spacingMm = profile.needleGaugeMm;
         row.count = profile.needles;
         row.source = "every needle";
-        return kExitOk;
+        return true;
     }
     const auto quarters = ParseQuarters(args.repeat);
     if (!quarters)
-        return ReportUsageError("--repeat: '" + args.repeat +
-                                "' is not a repeat n/4 (4/4 is 27.07 mm, 8/4 54.14 mm)");
+        return fail(failure,
+                    "--repeat: '" + args.repeat +
+                        "' is not a repeat n/4 (4/4 is 27.07 mm, 8/4 54.14 mm)",
+                    true);
     row.spacingMm = QuartersToMm(*quarters);
     row.count = std::uint32_t(std::floor(rowMm / row.spacingMm + 1e-9)) + 1;
     row.source = "--repeat " + args.repeat;
-    return kExitOk;
+    return true;
+}
+
+int ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, NeedleRow& row) {
+    CommandFailure failure;
+    return ResolveNeedleRow(args, profile, row, failure) ? kExitOk : ReportCommandFailure(failure);
 }

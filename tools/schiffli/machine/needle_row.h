@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_NEEDLE_ROW_H
 #define SCHIFFLI_TOOLS_NEEDLE_ROW_H
 
+#include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/machine/machine_options.h"
 #include "tools/schiffli/machine/needle_repeat.h"
 
@@ -36,8 +37,10 @@ struct NeedleRow {
 };
 
 // The row that --needles FILE[:INDEX] or --repeat n/4 give, or every needle
-// of the profile without them. Returns kExitOk, or the exit code of the
-// failure, which it has reported.
+// of the profile without them; false with the failure when they give none.
+bool ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, NeedleRow& row,
+                      CommandFailure& failure);
+// The same, reporting the failure: kExitOk, or its exit code.
 int ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, NeedleRow& row);
 
 #endif

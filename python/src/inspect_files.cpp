@@ -1,0 +1,91 @@
+#include "python/src/bindings.h"
+#include "python/src/failure.h"
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/inspect/check_file.h"
+#include "tools/schiffli/inspect/finding_report.h"
+#include "tools/schiffli/machine/fit_check.h"
+#include "tools/schiffli/machine/needle_formats.h"
+#include "tools/schiffli/whole_file.h"
+
+#include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
+
+#include <optional>
+#include <vector>
+
+namespace py = pybind11;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A machine that cannot be prepared: a usage error, or a file (the profile,
+// the needle file) that failed, named at the start of the message.
+[[noreturn]] void throwFailure(const CommandFailure& failure, const MachineArgs& machine) {
+    if (failure.usage)
+        ThrowUsageFailure(failure.message);
+    const std::string needleFile = machine.needles.substr(0, machine.needles.rfind(':'));
+    for (const std::string& file : {machine.profile, machine.needles, needleFile}) {
+        const std::string lead = DisplayPath(file) + ": ";
+        if (!file.empty() && failure.message.compare(0, lead.size(), lead) == 0)
+            ThrowFileFailure(DisplayPath(file), failure.message.substr(lead.size()));
+    }
+    ThrowFileFailure({}, failure.message);
+}
+
+// What the command's check finds, the file's own findings, then, when the
+// machine is given, how the design fits it. A file the check cannot take
+// fails as the command fails.
+std::vector<Finding> findings(const fs::path& path, const MachineArgs& machine) {
+    std::vector<Finding> found;
+    const FindingSink keep = [&found](const Finding& f) { found.push_back(f); };
+    const NeedleFormat* needles = FindNeedleFormat(path);
+    const DesignFormat* format = needles ? nullptr : FindDesignFormat(path);
+    if (!needles && !format)
+        ThrowFileFailure(DisplayPath(path), UnknownFormatCause(path));
+    if (needles && machine.Given())
+        ThrowUsageFailure("a machine checks how a design fits, and " + DisplayPath(path) +
+                          " holds no design");
+    MachineFit fit;
+    CommandFailure failure;
+    std::string bytes, cause;
+    bool prepared = true, read = false;
+    {
+        py::gil_scoped_release unlocked;
+        prepared = !machine.Given() || PrepareFit(machine, fit, failure);
+        read = prepared && ReadWholeFile(path, bytes, cause);
+        if (read && needles)
+            needles->check(bytes, keep);
+        else if (read)
+            CheckFile(*format, path, bytes, keep);
+        if (read && format && machine.Given())
+            ReportFit(path, fit, keep);
+    }
+    if (!prepared)
+        throwFailure(failure, machine);
+    if (!read)
+        ThrowFileFailure(DisplayPath(path), cause);
+    return found;
+}
+
+py::list check(const fs::path& path, const std::string& profile, const std::string& needles,
+               const std::string& repeat) {
+    MachineArgs machine;
+    machine.profile = profile;
+    machine.needles = needles;
+    machine.repeat = repeat;
+    py::list out;
+    for (const Finding& f : findings(path, machine))
+        out.append(py::make_tuple(LevelName(f.level),
+                                  f.offset == kWholeDesign ? py::object(py::none())
+                                                           : py::object(py::int_(f.offset)),
+                                  FileSystemText(f.message)));
+    return out;
+}
+
+} // namespace
+
+void BindInspectFiles(py::module_& m) {
+    m.def("check", &check, py::arg("path"), py::arg("machine"), py::arg("needles"),
+          py::arg("repeat"),
+          "[(level, offset or None, message), ...]: what the command's check finds.");
+}
