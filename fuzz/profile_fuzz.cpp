@@ -1,8 +1,7 @@
 #include "fuzz/fuzz_support.h"
 #include "schiffli/core/saurer_file.h"
 #include "schiffli/platform/paths.h"
-#include "schiffli/platform/posix/profile_text.h"
-#include "schiffli/platform/profile.h"
+#include "schiffli/platform/profile_text.h"
 
 #include <climits>
 #include <cstring>
@@ -68,12 +67,10 @@ void WriteSeeds() {
     const std::filesystem::path settings =
         std::filesystem::path(ExecutablePath()).parent_path() / "inifiles" / "t15.ini";
     SaveSeed("defaults.ini", ReadScratch(settings.wstring()));
-    const std::wstring edited = ScratchPath("edited.ini");
-    WriteScratch(edited, nullptr, 0);
-    ProfileWriteString(L"OTHER", L"K", L"x y", edited.c_str());
-    ProfileWriteString(L"PARAMETERS", L"MAX_STITCH", L"-12", edited.c_str());
-    ProfileWriteString(L"PARAMETERS", L"MIN_STITCH", L"2147483648", edited.c_str());
-    SaveSeed("edited.ini", ReadScratch(edited));
+    std::string edited = ProfileSetValue("", "OTHER", "K", "x y");
+    edited = ProfileSetValue(edited, "PARAMETERS", "MAX_STITCH", "-12");
+    edited = ProfileSetValue(edited, "PARAMETERS", "MIN_STITCH", "2147483648");
+    SaveSeed("edited.ini", edited);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

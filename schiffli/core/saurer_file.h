@@ -66,9 +66,10 @@ private:
     void GetAppPath(std::wstring& out);
     int FileExists(std::wstring& path);
     int GetIniValue(const wchar_t* key, int fallback);
-    void SetIniValue(const wchar_t* key, int value);
+    void SetIniValues();
     int LoadSetting(int index) const;
     void StoreSetting(int index, int value);
+    bool CheckT15Settings();
 
     // Marker stitches (PAT reader, T15 reader).
     void AddExtraCode(TevXArray<TevStitch>& stitches, unsigned char type, unsigned char code);

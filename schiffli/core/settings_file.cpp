@@ -40,13 +40,12 @@ void CSaurerFile::LoadIni() {
     dir += kSettingsFolder;
     MakeDirectory(dir.c_str());
     std::wstring file = dir + kPathSeparator + kSettingsFile;
-    const bool exists = FileExists(file) != 0;
-    for (int i = 0; i < kSettingCount; ++i) {
-        if (exists)
-            StoreSetting(i, GetIniValue(kSettingKeys[i].key, kSettingKeys[i].fallback));
-        else
-            SetIniValue(kSettingKeys[i].key, LoadSetting(i));
+    if (!FileExists(file)) {
+        SetIniValues();
+        return;
     }
+    for (int i = 0; i < kSettingCount; ++i)
+        StoreSetting(i, GetIniValue(kSettingKeys[i].key, kSettingKeys[i].fallback));
 }
 
 int CSaurerFile::GetIniValue(const wchar_t* key, int fallback) {
@@ -55,9 +54,16 @@ int CSaurerFile::GetIniValue(const wchar_t* key, int fallback) {
     return ProfileGetInt(kSettingsSection, key, fallback, settingsPath(dir).c_str());
 }
 
-void CSaurerFile::SetIniValue(const wchar_t* key, int value) {
+// All eight keys in one file written at once: converters that start together
+// and all find no file each write a whole one, and none loses another's keys.
+void CSaurerFile::SetIniValues() {
+    std::wstring values[kSettingCount];
+    ProfileEntry entries[kSettingCount];
+    for (int i = 0; i < kSettingCount; ++i) {
+        values[i] = std::to_wstring(LoadSetting(i));
+        entries[i] = {kSettingKeys[i].key, values[i].c_str()};
+    }
     std::wstring dir;
     GetAppPath(dir);
-    ProfileWriteString(kSettingsSection, key, std::to_wstring(value).c_str(),
-                       settingsPath(dir).c_str());
+    ProfileCreate(kSettingsSection, entries, kSettingCount, settingsPath(dir).c_str());
 }

@@ -5,6 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -73,5 +78,43 @@ TEST_F(SettingsFileTest, ValuesAreTheLeadingInteger) {
     CSaurerFile f;
     EXPECT_EQ(Settings(f), (std::vector<int>{20, 12, 200, 0, kEmptyBorerOffsetY, 0, 7, 0}));
 }
+
+#if !defined(_WIN32)
+// Hosts that start together on a machine without the file each create it:
+// none may leave it without some of the keys another wrote.
+TEST_F(SettingsFileTest, ConvertersStartingInFourProcessesAtOnceLeaveEveryKey) {
+    constexpr int kProcesses = 4;
+    for (int trial = 0; trial < 30; ++trial) {
+        fs::remove_all(SettingsFilePath().parent_path());
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < kProcesses; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(start[1]);
+                char c;
+                // Every child waits here until the parent lets them all go.
+                if (::read(start[0], &c, 1) < 0)
+                    ::_exit(1);
+                { CSaurerFile f; }
+                ::_exit(0);
+            }
+            children.push_back(pid);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t pid : children)
+            ::waitpid(pid, nullptr, 0);
+        const Bytes bytes = ReadBytes(SettingsFilePath());
+        const std::string text(bytes.begin(), bytes.end());
+        for (int k = 0; k < CSaurerFile::GetSettingCount(); ++k) {
+            const std::wstring wide = CSaurerFile::GetSettingKey(k);
+            const std::string key(wide.begin(), wide.end());
+            ASSERT_NE(text.find(key + "="), std::string::npos) << "trial " << trial << ":\n" << text;
+        }
+    }
+}
+#endif
 
 } // namespace

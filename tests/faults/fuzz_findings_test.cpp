@@ -1,6 +1,6 @@
 #if !defined(_WIN32) // the settings text parser is the POSIX one
 
-#include "schiffli/platform/posix/profile_text.h"
+#include "schiffli/platform/profile_text.h"
 
 #include <gtest/gtest.h>
 

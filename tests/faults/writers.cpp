@@ -45,7 +45,8 @@ bool saveData(const std::wstring& path, int size) {
 
 bool writeProfile(const std::wstring& path, int size) {
     const std::wstring value(std::size_t(size) * 16, L'7');
-    return ProfileWriteString(L"PARAMETERS", L"MAX_STITCH", value.c_str(), path.c_str());
+    const ProfileEntry entry{L"MAX_STITCH", value.c_str()};
+    return ProfileCreate(L"PARAMETERS", &entry, 1, path.c_str());
 }
 
 } // namespace

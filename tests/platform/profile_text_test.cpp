@@ -1,6 +1,6 @@
 #if !defined(_WIN32)
 
-#include "schiffli/platform/posix/profile_text.h"
+#include "schiffli/platform/profile_text.h"
 #include "tests/support/test_files.h"
 
 #include <climits>

@@ -48,20 +48,6 @@ TEST_F(ProfileWin32Test, ReadsExistingFiles) {
     EXPECT_EQ(ProfileGetInt(L"PARAMETERS", L"MAX_STITCH", -7, WPath("none.ini").c_str()), -7);
 }
 
-TEST_F(ProfileWin32Test, WritingAKeyKeepsTheRestOfAnExistingFile) {
-    WriteBytes(Path("t15.ini"), Text("; machine 3\r\n[PARAMETERS]\r\nMIN_STITCH=2\r\n"
-                                     "MAX_STITCH=60\r\n[OTHER]\r\nMAX_STITCH=5\r\n"));
-    const std::wstring file = WPath("t15.ini");
-    EXPECT_TRUE(ProfileWriteString(L"PARAMETERS", L"MAX_STITCH", L"90", file.c_str()));
-    EXPECT_TRUE(ProfileWriteString(L"PARAMETERS", L"BORER_OFFSET_X", L"-3", file.c_str()));
-    EXPECT_EQ(ProfileGetInt(L"PARAMETERS", L"MAX_STITCH", -7, file.c_str()), 90);
-    EXPECT_EQ(ProfileGetInt(L"PARAMETERS", L"BORER_OFFSET_X", -7, file.c_str()), -3);
-    EXPECT_EQ(ProfileGetInt(L"PARAMETERS", L"MIN_STITCH", -7, file.c_str()), 2);
-    EXPECT_EQ(ProfileGetInt(L"OTHER", L"MAX_STITCH", -7, file.c_str()), 5);
-    const Bytes text = ReadBytes(Path("t15.ini"));
-    EXPECT_EQ(std::string(text.begin(), text.end()).rfind("; machine 3\r\n", 0), 0u);
-}
-
 } // namespace
 
 #endif

@@ -45,7 +45,8 @@ TEST_F(WidePathsWin32Test, FilesAreWrittenReadAndReplacedUnderTheirWideNames) {
 TEST_F(WidePathsWin32Test, ProfilesLiveInWideFolders) {
     const fs::path ini = Dir() / kWideFolder / L"t15.ini";
     fs::create_directory(ini.parent_path());
-    EXPECT_TRUE(ProfileWriteString(L"PARAMETERS", L"MAX_STITCH", L"77", ini.c_str()));
+    const ProfileEntry entry{L"MAX_STITCH", L"77"};
+    EXPECT_TRUE(ProfileCreate(L"PARAMETERS", &entry, 1, ini.c_str()));
     EXPECT_EQ(ProfileGetInt(L"PARAMETERS", L"MAX_STITCH", -1, ini.c_str()), 77);
 }
 

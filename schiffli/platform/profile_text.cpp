@@ -1,4 +1,4 @@
-#include "schiffli/platform/posix/profile_text.h"
+#include "schiffli/platform/profile_text.h"
 
 #include <cctype>
 #include <cstdint>
