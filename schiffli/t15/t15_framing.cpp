@@ -19,7 +19,10 @@ void writeEmptyRecords(CMemFile& mem, int count) {
 void CSaurerFile::SaveT15Header(CMemFile& mem) {
     mem.Write(kT15Leader, kT15LeaderSize);
     mem.Write(kZeros, kT15HeaderZeros);
-    writeEmptyRecords(mem, m_nEmptyHeaderStitches - 1);
+    // One record fewer than the setting, none for a setting of 1 or less;
+    // tested first, since the smallest int has no value one less.
+    if (m_nEmptyHeaderStitches > 1)
+        writeEmptyRecords(mem, m_nEmptyHeaderStitches - 1);
 }
 
 void CSaurerFile::SaveT15Command(T15Record& record, unsigned char code) {

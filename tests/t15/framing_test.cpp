@@ -1,5 +1,7 @@
 #include "tests/t15/t15_fixtures.h"
 
+#include <climits>
+
 namespace {
 
 class FramingTest : public T15Test {};
@@ -25,6 +27,9 @@ TEST_F(FramingTest, LeadInClosingRunAndPaddingFollowTheSettings) {
         {{{L"NUMBER_OF_EMPTY_HEADER_STITCHES", 1}, {L"NUMBER_OF_EMPTY_TRAILER_STITCHES", 0}},
          Concat({Header(34), kStop, kEnd, Bytes(4, 0)})},
         {{{L"NUMBER_OF_EMPTY_HEADER_STITCHES", 0}, {L"NUMBER_OF_EMPTY_TRAILER_STITCHES", -7}},
+         Concat({Header(34), kStop, kEnd, Bytes(4, 0)})},
+        // The smallest int has no value one less: still no lead-in.
+        {{{L"NUMBER_OF_EMPTY_HEADER_STITCHES", INT_MIN}, {L"NUMBER_OF_EMPTY_TRAILER_STITCHES", 0}},
          Concat({Header(34), kStop, kEnd, Bytes(4, 0)})},
         {{{L"NUMBER_OF_EMPTY_HEADER_STITCHES", -100}, {L"NUMBER_OF_EMPTY_TRAILER_STITCHES", 2}},
          Concat({Header(35), kStop, Repeat(kEmpty, 2), kEnd, Bytes(8, 0)})},
