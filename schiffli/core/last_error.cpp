@@ -1,5 +1,6 @@
 #include "schiffli/core/saurer_file.h"
 
+#include "schiffli/core/settings_keys.h"
 #include "schiffli/platform/file_error.h"
 
 namespace {
@@ -20,20 +21,30 @@ const char* standardText(SaurerFileErrorCode code) {
     return "";
 }
 
+// "NUMBER_OF_EMPTY_STITCHES_AFTER_STOP is more than 10000, ..."
+std::string settingText(int index) {
+    std::string text;
+    for (const wchar_t* c = kSettingKeys[index].key; *c; ++c)
+        text += static_cast<char>(*c); // the keys are plain ASCII
+    return text.append(" is more than ")
+        .append(std::to_string(kSettingKeys[index].most))
+        .append(", more empty records in a row than a machine tape can use");
+}
+
 } // namespace
 
 int CSaurerFile::Fail(SaurerFileErrorCode code, const char* detail) {
-    m_failure = Failure{code, detail, -1, {}};
+    m_failure = Failure{code, detail, -1, {}, -1};
     return 0;
 }
 
 int CSaurerFile::FailDamaged(long long offset, const char* detail) {
-    m_failure = Failure{SaurerFileErrorCode::Damaged, detail, offset, {}};
+    m_failure = Failure{SaurerFileErrorCode::Damaged, detail, offset, {}, -1};
     return 0;
 }
 
 int CSaurerFile::FailFile(SaurerFileErrorCode code, const std::error_code& cause) {
-    m_failure = Failure{code, nullptr, -1, cause};
+    m_failure = Failure{code, nullptr, -1, cause, -1};
     return 0;
 }
 
@@ -41,7 +52,9 @@ SaurerFileError CSaurerFile::LastError() const {
     SaurerFileError error;
     error.code = m_failure.code;
     error.offset = m_failure.offset;
-    if (m_failure.detail)
+    if (m_failure.setting >= 0)
+        error.message = settingText(m_failure.setting);
+    else if (m_failure.detail)
         error.message = m_failure.detail;
     else if (!m_failure.cause)
         error.message = standardText(m_failure.code);

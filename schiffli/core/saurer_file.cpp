@@ -33,7 +33,7 @@ std::wstring formatOf(const wchar_t* path) {
 CSaurerFile::CSaurerFile()
     : m_reserved{}, m_bPatBorer(0), m_bPatMode6(0), m_bPatMode7(0), m_nColor(0),
       m_nPatBorerCode(kPatBorer2), m_nPatBorerParam(kPatDefaultBorerParam), m_bJumpMode(1),
-      m_bCode5Mode(1), m_bBorerActive(0), m_failure{SaurerFileErrorCode::None, nullptr, -1, {}} {
+      m_bCode5Mode(1), m_bBorerActive(0), m_failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1} {
     for (int i = 0; i < kSettingCount; ++i)
         StoreSetting(i, kSettingKeys[i].fallback);
     LoadIni();
@@ -48,14 +48,14 @@ CSaurerFile::CSaurerFile(const CSaurerFile& other) = default;
 CSaurerFile& CSaurerFile::operator=(const CSaurerFile& other) = default;
 
 int CSaurerFile::Save(const wchar_t* path, TevXArray<TevStitch>& stitches) {
-    m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}};
+    m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1};
     const std::wstring format = formatOf(path);
     int result = 0;
     try {
         if (format == L"pat")
             result = SavePAT(path, stitches);
         else if (format == L"t15")
-            result = SaveT15(path, stitches);
+            result = CheckT15Settings() ? SaveT15(path, stitches) : 0;
         else
             return Fail(SaurerFileErrorCode::UnknownFormat, nullptr);
     } catch (const CFileException& e) {
@@ -71,7 +71,7 @@ int CSaurerFile::Save(const wchar_t* path, TevXArray<TevStitch>& stitches) {
 }
 
 int CSaurerFile::Read(const wchar_t* path, TevXArray<TevStitch>& stitches) {
-    m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}};
+    m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1};
     const std::wstring format = formatOf(path);
     stitches.reset();
     int result = 0;

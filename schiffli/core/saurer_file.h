@@ -50,6 +50,7 @@ private:
         const char* detail;    // static text of the step that failed
         long long offset;      // -1 when there is none
         std::error_code cause; // the system's, for files that cannot be read or written
+        int setting;           // for BadSetting, the index of the setting; -1 otherwise
     };
 
     // Record a failure; each returns 0, the result of the failed call.

@@ -64,3 +64,13 @@ void CSaurerFile::StoreSetting(int index, int value) {
     default: m_nMaxStitch = low16; break;
     }
 }
+
+// Counts beyond what a tape can use are refused before anything is written.
+bool CSaurerFile::CheckT15Settings() {
+    for (int i = 0; i < kSettingCount; ++i)
+        if (LoadSetting(i) > kSettingKeys[i].most) {
+            m_failure = Failure{SaurerFileErrorCode::BadSetting, nullptr, -1, {}, i};
+            return false;
+        }
+    return true;
+}

@@ -44,11 +44,12 @@ TEST_F(FramingTest, LeadInClosingRunAndPaddingFollowTheSettings) {
 }
 
 TEST_F(FramingTest, BlockCountSpansFourBytesLittleEndian) {
-    // 396 + 4 * 100000 + 8 = 400404 bytes, 33367 blocks (0x8257).
-    const Bytes file = Write({}, {{L"NUMBER_OF_EMPTY_HEADER_STITCHES", 100000},
-                                  {L"NUMBER_OF_EMPTY_TRAILER_STITCHES", 0}});
-    ASSERT_EQ(file.size(), 400404u);
-    EXPECT_EQ(ToHex(Bytes(file.begin(), file.begin() + 5)), "57 82 00 00 0F");
+    // The longest runs of empty records a save takes: 396 + 4 * (9999 + 1 +
+    // 10000 + 1) = 80400 bytes, whole blocks, so 12 more: 6701 blocks (0x1A2D).
+    const Bytes file = Write({}, {{L"NUMBER_OF_EMPTY_HEADER_STITCHES", 10000},
+                                  {L"NUMBER_OF_EMPTY_TRAILER_STITCHES", 10000}});
+    ASSERT_EQ(file.size(), 80412u);
+    EXPECT_EQ(ToHex(Bytes(file.begin(), file.begin() + 5)), "2D 1A 00 00 0F");
 }
 
 } // namespace
