@@ -9,9 +9,10 @@ namespace {
 
 class T15InspectTest : public InspectTest {
 protected:
-    // A small file as the writer makes it: a stitch of 10 to the right.
-    Bytes Written() {
-        WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n0,10,0,0,0,0,0\n");
+    // A small file as the writer makes it: by default a stitch of 10 to the
+    // right.
+    Bytes Written(const std::string& stitches = "0,0,0,0,0,0,0\n0,10,0,0,0,0,0\n") {
+        WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n" + stitches);
         Design design;
         std::string error;
         EXPECT_TRUE(LoadDesign(Path("d.csv"), {}, design, error) &&
@@ -55,6 +56,25 @@ TEST_F(T15InspectTest, DumpLabelsTheLeaderAndGivesTheStatesAfterEachRecord) {
           std::to_string(end) + "  D0 00 00 00  end record\n",
           std::to_string(end + 4) + "  00 00 00 00  padding\n"})
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
+}
+
+// Inside a borer section the frame stands off by the offset; the borer-off
+// record leaves jump mode on, as the machine and the reader do.
+TEST_F(T15InspectTest, DumpFollowsTheReaderThroughABorerSection) {
+    Written("0,0,0,0,0,0,0\n8,0,0,0,0,0,0\n0,5,0,0,0,0,0\n0,10,0,0,0,0,0\n9,10,0,0,0,0,0\n"
+            "0,20,0,0,0,0,0\n");
+    const ToolRun run = Run({"dump", "w.t15"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const std::string expected :
+         {"C5 00 00 00  code 10 (borer) step (0, 0)  jump on  code5 off  borer on  colour 0  "
+          "at (0, 0)\n",
+          "C0 0D 00 00  code 0 step (5, 0)  jump on  code5 on  borer on  colour 0  "
+          "at (5, -200)\n",
+          "C5 00 00 00  code 10 (borer) step (0, 0)  jump on  code5 on  borer off  colour 0  "
+          "at (10, 0)\n",
+          "C0 0C 00 00  code 0 step (10, 0)  jump on  code5 off  borer off  colour 0  "
+          "at (20, 0)\n"})
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << run.out;
 }
 
 TEST_F(T15InspectTest, DumpOfAnEmptyShortOrCutFileSaysSoAndFails) {

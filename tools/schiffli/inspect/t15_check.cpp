@@ -96,7 +96,7 @@ void checkRecords(const std::string& bytes, std::uint64_t first, const FindingSi
             end = at;
             continue;
         }
-        if (r.bytes[0] == kT15PaddingByte || SameT15Record(r, kT15EmptyRecord))
+        if (IsSkippedT15Record(r.bytes[0]) || SameT15Record(r, kT15EmptyRecord))
             continue;
         if (ended && !afterEnd) {
             afterEnd = true;
@@ -127,7 +127,7 @@ void CheckT15(const std::string& bytes, const FindingSink& report) {
     }
     checkBlockCount(bytes, report);
     checkLeader(bytes, report);
-    const std::uint64_t first = FindT15Records(bytes);
+    const std::uint64_t first = FindT15Records(data(bytes), bytes.size());
     if (first == 0) {
         const std::uint64_t searchStart = kT15RecordSearchStart;
         report({std::min<std::uint64_t>(searchStart, bytes.size()),

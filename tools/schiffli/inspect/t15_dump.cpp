@@ -40,9 +40,9 @@ void dumpLeader(std::ostream& out, const unsigned char* leader, std::uint64_t si
 bool skipToRecords(std::istream& in, std::ostream& out, std::uint64_t size, std::uint64_t& offset) {
     std::uint64_t nonZero = 0;
     const std::uint64_t from = offset;
+    const T15RecordSearch search = T15RecordSearchIn(std::size_t(size));
     for (int c; (c = in.get()) != std::char_traits<char>::eof(); ++offset) {
-        if (c == kT15RecordStartByte && offset >= std::uint64_t(kT15RecordSearchStart) &&
-            offset + kT15RecordSize < size) {
+        if (c == kT15RecordStartByte && offset >= search.from && offset < search.to) {
             in.unget();
             region(out, from, offset - from,
                    nonZero ? "before the records, " + std::to_string(nonZero) +
@@ -74,7 +74,9 @@ bool DumpT15(std::istream& in, std::ostream& out, std::string& damage) {
         damage = "no records: readers find no record start byte";
         return false;
     }
-    T15ReaderState state;
+    // The reader looks at no stitch before the last one.
+    T15Walk walk;
+    TevXArray<TevStitch> stitches;
     bool ended = false;
     for (T15Record r;; offset += kT15RecordSize) {
         in.read(reinterpret_cast<char*>(r.bytes), kT15RecordSize);
@@ -92,8 +94,11 @@ bool DumpT15(std::istream& in, std::ostream& out, std::string& damage) {
             return damage.empty();
         }
         ended = ended || r.bytes[0] == kT15EndRecord.bytes[0];
-        ApplyT15Record(r, state);
+        walk.Step(r.bytes, stitches);
+        while (stitches.length() > 1)
+            stitches.remove(0);
         WriteDumpLine(out, offset, r.bytes, kT15RecordSize, DescribeT15Record(r),
-                      IsSkippedT15Record(r) ? std::string() : DescribeT15State(state));
+                      IsSkippedT15Record(r.bytes[0]) ? std::string()
+                                                     : DescribeT15State(walk.State(stitches)));
     }
 }

@@ -27,37 +27,8 @@ std::string onOff(const char* name, bool on) {
 
 } // namespace
 
-bool IsSkippedT15Record(const T15Record& r) {
-    return r.bytes[0] == kT15PaddingByte || r.bytes[0] == kT15EndRecord.bytes[0];
-}
-
 bool SameT15Record(const T15Record& a, const T15Record& b) {
     return std::memcmp(a.bytes, b.bytes, kT15RecordSize) == 0;
-}
-
-void ApplyT15Record(const T15Record& r, T15ReaderState& s) {
-    if (IsSkippedT15Record(r))
-        return;
-    const T15Step step = T15DecodeStep(r.bytes[1], r.bytes[2], r.bytes[3]);
-    s.x = static_cast<short>(s.x + step.x);
-    s.y = static_cast<short>(s.y - step.y);
-    switch (T15CommandCode(r.bytes[0])) {
-    case kT15ToggleJump:
-        s.jump = !s.jump;
-        break;
-    case kT15ToggleCode5:
-        s.code5 = !s.code5;
-        break;
-    case kT15Stop:
-        s.color = (s.color + 1) % 20;
-        break;
-    case kT15ToggleBorer:
-        s.borer = !s.borer;
-        s.jump = s.borer;
-        break;
-    default:
-        break;
-    }
 }
 
 std::string DescribeT15Record(const T15Record& r) {
@@ -73,10 +44,10 @@ std::string DescribeT15Record(const T15Record& r) {
            ", " + std::to_string(-step.y) + ")";
 }
 
-std::string DescribeT15State(const T15ReaderState& s) {
+std::string DescribeT15State(const T15State& s) {
     return onOff("jump", s.jump) + "  " + onOff("code5", s.code5) + "  " + onOff("borer", s.borer) +
-           "  colour " + std::to_string(s.color) + "  at (" + std::to_string(s.x) + ", " +
-           std::to_string(s.y) + ")";
+           "  colour " + std::to_string(s.color) + "  at (" + std::to_string(s.frame.x) + ", " +
+           std::to_string(s.frame.y) + ")";
 }
 
 std::uint32_t T15BlockCount(const unsigned char* first) {
@@ -84,11 +55,4 @@ std::uint32_t T15BlockCount(const unsigned char* first) {
     for (int i = kT15BlockCountSize - 1; i >= 0; --i)
         count = count << 8 | first[i];
     return count;
-}
-
-std::uint64_t FindT15Records(const std::string& bytes) {
-    for (std::size_t i = kT15RecordSearchStart; i + kT15RecordSize < bytes.size(); ++i)
-        if (static_cast<unsigned char>(bytes[i]) == kT15RecordStartByte)
-            return i;
-    return 0;
 }
