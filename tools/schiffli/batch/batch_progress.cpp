@@ -41,6 +41,14 @@ void BatchProgress::Failed(const std::string& message) {
         drawBar();
 }
 
+void BatchProgress::Warned(const std::string& message) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    clearBar();
+    std::fprintf(m_stream, "warning: %s\n", message.c_str());
+    if (m_terminal)
+        drawBar();
+}
+
 int BatchProgress::Finish() {
     std::lock_guard<std::mutex> lock(m_mutex);
     clearBar();

@@ -16,6 +16,8 @@ public:
     // The output was left as it was: it is up to date.
     void Skipped(const std::string& input, const std::string& output);
     void Failed(const std::string& message);
+    // A line "warning: message" about a file, converted or not yet finished.
+    void Warned(const std::string& message);
     // Removes the bar; returns the number of failed files.
     int Finish();
     int SkippedCount();

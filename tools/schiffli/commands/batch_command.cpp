@@ -2,8 +2,8 @@
 #include "tools/schiffli/batch/batch_progress.h"
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/setting_option.h"
+#include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/formats/design_format.h"
-#include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/whole_file.h"
 
@@ -27,6 +27,7 @@ struct BatchArgs {
     std::string outDir;
     unsigned jobs = 0;
     bool skipExisting = false;
+    bool strict = false;
     SettingArgs settings;
 };
 
@@ -38,16 +39,18 @@ bool upToDate(const BatchJob& job) {
     return !ec && !ec2 && fs::is_regular_file(job.output, ec) && output >= input;
 }
 
-void convertOne(const BatchJob& job, const DesignOptions& options, bool skipExisting,
+void convertOne(const BatchJob& job, const DesignOptions& options, const BatchArgs& args,
                 BatchProgress& progress) {
     if (!job.error.empty())
         return progress.Failed(DisplayPath(job.input) + ": " + job.error);
-    if (skipExisting && upToDate(job))
+    if (args.skipExisting && upToDate(job))
         return progress.Skipped(DisplayPath(job.input), DisplayPath(job.output));
-    Design design;
+    Conversion done;
     std::string error;
-    if (LoadDesign(job.input, options, design, error) &&
-        SaveDesign(job.output, options, design, error))
+    const bool converted = ConvertFile(job.input, job.output, options, args.strict, done, error);
+    for (const std::string& warning : done.warnings)
+        progress.Warned(warning);
+    if (converted)
         progress.Converted(DisplayPath(job.input), DisplayPath(job.output));
     else
         progress.Failed(error);
@@ -57,7 +60,7 @@ void convertOne(const BatchJob& job, const DesignOptions& options, bool skipExis
 // running state in the converter object, so every file gets a converter of
 // its own, copied from one made here once.
 void runJobs(const std::vector<BatchJob>& jobs, const DesignOptions& options, unsigned workers,
-             bool skipExisting, BatchProgress& progress) {
+             const BatchArgs& args, BatchProgress& progress) {
     const CSaurerFile prototype = MakeConverter(options);
     DesignOptions shared = options;
     shared.prototype = &prototype;
@@ -66,7 +69,7 @@ void runJobs(const std::vector<BatchJob>& jobs, const DesignOptions& options, un
     for (unsigned w = 0; w < workers; ++w)
         threads.emplace_back([&] {
             for (std::size_t i; (i = next++) < jobs.size();)
-                convertOne(jobs[i], shared, skipExisting, progress);
+                convertOne(jobs[i], shared, args, progress);
         });
     for (std::thread& t : threads)
         t.join();
@@ -119,7 +122,7 @@ int runBatch(const BatchArgs& args) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned workers = std::min<std::size_t>(args.jobs ? args.jobs : cores, jobs.size());
     BatchProgress progress(int(jobs.size()), stderr, ::isatty(2) == 1);
-    runJobs(jobs, options, workers, args.skipExisting, progress);
+    runJobs(jobs, options, workers, args, progress);
     const int failed = progress.Finish();
     printSummary(jobs.size(), failed, progress.SkippedCount());
     return failed ? kExitFailed : kExitOk;
@@ -138,6 +141,9 @@ void AddBatchCommand(CLI::App& app) {
                     "Folder for the outputs (created when missing); default: beside each input");
     sub->add_option("--jobs", args->jobs, "Files converted at once; default: one per core")
         ->check(CLI::Range(1u, kMaxJobs));
+    sub->add_flag("--strict", args->strict,
+                  "Count a file as failed, and write nothing for it, when it is damaged or the "
+                  "output's format changes its design");
     sub->add_flag("--skip-existing", args->skipExisting,
                   "Leave alone every output that is not older than its input");
     AddSettingOption(sub, args->settings);

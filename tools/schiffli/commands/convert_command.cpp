@@ -1,5 +1,5 @@
 #include "tools/schiffli/commands/commands.h"
-#include "tools/schiffli/commands/design_input.h"
+#include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
@@ -14,6 +14,7 @@ struct ConvertArgs {
     std::string input;
     std::string output;
     SettingArgs settings;
+    bool strict = false;
 };
 
 int runConvert(const ConvertArgs& args) {
@@ -23,17 +24,18 @@ int runConvert(const ConvertArgs& args) {
             return failed;
         return RunNeedleConvert(args.input, args.output);
     }
-    Design design;
-    const auto knownOutput = [&args](std::string& error) {
-        return FindDesignFormat(args.output, error) != nullptr;
-    };
-    if (const int failed = ParseSettingsAndLoad(
-            args.input, args.settings, T15UseOf(args.output, true), options, design, knownOutput))
+    const T15Use use = T15UseOf(args.input, false) | T15UseOf(args.output, true);
+    if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
     std::string error;
-    if (!SaveDesign(args.output, options, design, error))
+    Conversion done;
+    if (!FindDesignFormat(args.output, error) ||
+        !ConvertFile(args.input, args.output, options, args.strict, done, error))
         return ReportFailure(error);
-    std::cout << args.input << " -> " << args.output << ": " << design.length() << " stitches\n";
+    for (const std::string& warning : done.warnings)
+        std::cerr << "warning: " << warning << '\n';
+    std::cout << args.input << " -> " << args.output << ": " << done.stitches
+              << (done.stitches == 1 ? " stitch\n" : " stitches\n");
     return kExitOk;
 }
 
@@ -45,6 +47,9 @@ void AddConvertCommand(CLI::App& app) {
         "convert", "Convert a design between formats, chosen by extension (" + FormatList() + ")");
     sub->add_option("IN", args->input, "Design to read")->required();
     sub->add_option("OUT", args->output, "File to write; replaced only when complete")->required();
+    sub->add_flag("--strict", args->strict,
+                  "Fail, and write nothing, when the input is damaged or the output's format "
+                  "changes the design");
     AddSettingOption(sub, args->settings);
     AddExamples(sub, {"schiffli convert rose.t15 rose.pat",
                       "schiffli convert rose.csv rose.t15 --setting MAX_STITCH=80"});
