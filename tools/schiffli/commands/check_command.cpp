@@ -57,7 +57,8 @@ void AddCheckCommand(CLI::App& app) {
         "check", "Tell what is wrong with a file, one line per finding with its byte offset: "
                  "problems (it will not run as meant) and notes (it runs, but something is "
                  "unusual); exit 1 when there are problems");
-    sub->add_option("FILE", args->file, "File to check (" + FormatList() + ", npf, psr)")->required();
+    sub->add_option("FILE", args->file, "File to check (" + FormatList() + ", npf, psr)")
+        ->required();
     sub->add_flag("--all", args->all,
                   "List every finding (otherwise the first " + std::to_string(kListedFindings) +
                       " and a count of the rest)");

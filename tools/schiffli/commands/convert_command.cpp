@@ -1,6 +1,6 @@
 #include "tools/schiffli/commands/commands.h"
-#include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/commands/setting_option.h"
+#include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/machine/needle_commands.h"
@@ -28,12 +28,14 @@ int runConvert(const ConvertArgs& args) {
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
     std::string error;
-    Conversion done;
-    if (!FindDesignFormat(args.output, error) ||
-        !ConvertFile(args.input, args.output, options, args.strict, done, error))
+    if (!FindDesignFormat(args.output, error))
         return ReportFailure(error);
+    Conversion done;
+    const bool converted = ConvertFile(args.input, args.output, options, args.strict, done, error);
     for (const std::string& warning : done.warnings)
         std::cerr << "warning: " << warning << '\n';
+    if (!converted)
+        return ReportFailure(error);
     std::cout << args.input << " -> " << args.output << ": " << done.stitches
               << (done.stitches == 1 ? " stitch\n" : " stitches\n");
     return kExitOk;

@@ -65,7 +65,8 @@ void AddDumpCommand(CLI::App& app) {
     auto args = std::make_shared<DumpArgs>();
     CLI::App* sub = app.add_subcommand(
         "dump", "List a machine file record by record: offset, bytes, meaning, machine states");
-    sub->add_option("FILE", args->file, "File to list (" + FormatList() + ", npf, psr)")->required();
+    sub->add_option("FILE", args->file, "File to list (" + FormatList() + ", npf, psr)")
+        ->required();
     AddSettingOption(sub, args->settings);
     AddExamples(sub, {"schiffli dump rose.t15 | less", "schiffli dump rose.pat"});
     SetCommandAction(sub, [args] { return runDump(*args); });

@@ -1,42 +1,136 @@
 #include "tools/schiffli/convert/conversion.h"
 
+#include "tools/schiffli/convert/design_changes.h"
+#include "tools/schiffli/convert/format_losses.h"
 #include "tools/schiffli/convert/input_damage.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/whole_file.h"
 
+#include <atomic>
+#include <future>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
 
-// Damage in the input is a warning, or the failure under strict.
-bool noteDamage(const fs::path& input, bool strict, Conversion& result, std::string& error) {
+struct DamageCheck {
     InputDamage damage;
     std::string cause;
-    if (!FindInputDamage(*FindDesignFormat(input), input, damage, cause)) {
-        error = DisplayPath(input) + ": " + cause;
+    bool read = false;
+};
+
+// The input's damage, looked for beside the rest of the conversion, which
+// takes longer: it then costs a conversion no time.
+std::future<DamageCheck> checkDamage(const fs::path& input) {
+    return std::async(std::launch::async, [input] {
+        DamageCheck check;
+        if (const DesignFormat* format = FindDesignFormat(input))
+            check.read = FindInputDamage(*format, input, check.damage, check.cause);
+        return check;
+    });
+}
+
+// What one written file changed, or why it could not be written.
+struct Written {
+    bool saved = false;
+    std::vector<std::string> changes;
+};
+
+Written saveAndReadBack(const fs::path& output, const DesignOptions& options, const Design& design,
+                        std::string& error) {
+    Written w;
+    w.saved = SaveDesign(output, options, design, error);
+    if (w.saved)
+        w.changes = ReadBackChanges(output, options, design);
+    return w;
+}
+
+// A folder of its own beside the output, so that the file tried there has
+// the output's name (DST keeps it as its label) and its file system.
+fs::path scratchFolder(const fs::path& output) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path dir = output.has_parent_path() ? output.parent_path() : fs::path(".");
+    return dir /
+           (".schiffli-strict-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+// Under strict the design is first written beside the output and read back
+// there, so that a change leaves the output as it was.
+Written tryBeside(const fs::path& output, const DesignOptions& options, const Design& design,
+                  std::string& error) {
+    std::string cause;
+    if (!CheckWritable(output, cause)) {
+        error = DisplayPath(output) + ": " + cause;
+        return {};
+    }
+    const fs::path folder = scratchFolder(output);
+    std::error_code ec;
+    if (!fs::create_directory(folder, ec)) {
+        error = DisplayPath(output) + ": cannot write: " + ec.message();
+        return {};
+    }
+    const fs::path trial = folder / output.filename();
+    Written w = saveAndReadBack(trial, options, design, error);
+    fs::remove_all(folder, ec);
+    if (!w.saved)
+        error = DisplayPath(output) + ": " + error.substr(DisplayPath(trial).size() + 2);
+    return w;
+}
+
+// Damage first, then what the output's format changed: warnings, or under
+// strict the failure.
+bool judge(const fs::path& input, const fs::path& output, const DamageCheck& check,
+           const Written& written, bool strict, Conversion& result, std::string& error) {
+    if (!check.read) {
+        error = DisplayPath(input) + ": " + check.cause;
         return false;
     }
-    if (damage.problems == 0)
-        return true;
-    const std::string text = DisplayPath(input) + ": " + DamageText(input, damage);
-    if (strict) {
-        error = text;
+    if (check.damage.problems) {
+        const std::string text = DisplayPath(input) + ": " + DamageText(input, check.damage);
+        if (strict) {
+            error = text;
+            return false;
+        }
+        result.warnings.push_back(text);
+    }
+    for (const std::string& change : written.changes)
+        result.warnings.push_back(DisplayPath(output) + ": " + change);
+    if (strict && !written.changes.empty()) {
+        error = DisplayPath(output) + ": not written: its format changes the design (--strict)";
         return false;
     }
-    result.warnings.push_back(text);
     return true;
 }
 
 } // namespace
 
+std::vector<std::string> ReadBackChanges(const fs::path& written, const DesignOptions& options,
+                                         const Design& design) {
+    const DesignFormat& format = *FindDesignFormat(written);
+    Design back;
+    std::string cause;
+    if (!LoadDesignAs(format, written, options, back, cause))
+        return {"does not read back: " + cause};
+    ChangeSummary summary(format.extension);
+    CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
+    return summary.Lines();
+}
+
 bool ConvertFile(const fs::path& input, const fs::path& output, const DesignOptions& options,
                  bool strict, Conversion& result, std::string& error) {
     result = Conversion();
+    std::future<DamageCheck> damage = checkDamage(input);
     Design design;
-    if (!LoadDesign(input, options, design, error) ||
-        !noteDamage(input, strict, result, error))
+    if (!LoadDesign(input, options, design, error))
         return false;
     result.stitches = design.length();
-    return SaveDesign(output, options, design, error);
+    const Written written = strict ? tryBeside(output, options, design, error)
+                                   : saveAndReadBack(output, options, design, error);
+    if (!written.saved)
+        return false;
+    if (!judge(input, output, damage.get(), written, strict, result, error))
+        return false;
+    return !strict || SaveDesign(output, options, design, error);
 }

@@ -1,0 +1,57 @@
+#include "tools/schiffli/convert/format_losses.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The README's table of what each format cannot carry, as the rows that the
+// warnings come from give it.
+std::string MarkdownTable() {
+    std::string text = "| format | cannot carry | what happens |\n| --- | --- | --- |\n";
+    for (const FormatLoss& loss : FormatLosses()) {
+        if (!*loss.extension)
+            continue;
+        std::string name = loss.extension;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return char(std::toupper(c)); });
+        text += "| " + name + " | " + loss.cannotCarry + " | " + loss.becomes + " |\n";
+    }
+    return text;
+}
+
+TEST(FormatLossesReadme, HoldsTheTableOfTheCode) {
+    std::ifstream in(std::string(SCHIFFLI_SOURCE_DIR) + "/README.md");
+    std::ostringstream readme;
+    readme << in.rdbuf();
+    EXPECT_NE(readme.str().find(MarkdownTable()), std::string::npos) << "the README should hold:\n"
+                                                                     << MarkdownTable();
+}
+
+// Every change finds a row, a format's own before those of any format.
+TEST(FormatLosses, EveryChangeHasALine) {
+    const ChangeKind kinds[] = {ChangeKind::kMissing, ChangeKind::kAdded, ChangeKind::kMoved,
+                                ChangeKind::kKind, ChangeKind::kColor};
+    for (const char* ext : {"t15", "pat", "dst", "csv", "json"})
+        for (ChangeKind kind : kinds) {
+            ChangeSummary summary(ext);
+            summary.Add({kind, 7, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
+            summary.Add({kind, 9, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
+            const std::vector<std::string> lines = summary.Lines();
+            ASSERT_EQ(lines.size(), 1u) << ext;
+            EXPECT_NE((" " + lines[0]).find(" 2 "), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find("(first: stitch 7)"), std::string::npos) << lines[0];
+        }
+    ChangeSummary pat("pat");
+    pat.Add({ChangeKind::kMissing, 3, 3, 0, NeedleKind::Stop, NeedleKind::Stop});
+    pat.Add({ChangeKind::kMissing, 5, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
+    EXPECT_EQ(pat.Lines(), (std::vector<std::string>{
+                               "PAT has no plain stop: 1 stop written as a jump (first: stitch 3)",
+                               "1 needle point missing (first: stitch 5)"}));
+}
+
+} // namespace

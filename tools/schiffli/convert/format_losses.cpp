@@ -1,0 +1,141 @@
+#include "tools/schiffli/convert/format_losses.h"
+
+#include "schiffli/core/stitch_type.h"
+#include "schiffli/dst/dst_layout.h"
+#include "schiffli/pat/pat_layout.h"
+#include "schiffli/t15/t15_layout.h"
+
+namespace {
+
+bool isPlainStop(const DesignChange& c) {
+    return c.type == kStitchStop;
+}
+bool isOrdinary(const DesignChange& c) {
+    return c.type == kStitchNormal;
+}
+bool isCommand6(const DesignChange& c) {
+    return c.type == kStitchCommand6;
+}
+// A stitch of a type without a needle point or a frame move of its own.
+bool isCommand(const DesignChange& c) {
+    return c.type == kStitchCommand4 || c.type == kStitchCommand6 || c.type == 5 || c.type == 7 ||
+           c.type > kStitchBorerOff;
+}
+bool isOtherCommand(const DesignChange& c) {
+    return isCommand(c) && !isCommand6(c);
+}
+bool isHole(const DesignChange& c) {
+    return c.was == NeedleKind::Hole;
+}
+bool isHighColor(const DesignChange& c) {
+    return c.color > kPatMaxColor;
+}
+bool notCommand(const DesignChange& c) {
+    return !isCommand(c);
+}
+bool any(const DesignChange&) {
+    return true;
+}
+
+std::vector<FormatLoss> makeLosses() {
+    const std::string dstMove = std::to_string(kDstMaxMove);
+    const std::string maxColor = std::to_string(kPatMaxColor);
+    const std::string cycle = "0 to " + std::to_string(kT15ColorCount - 1);
+    const std::string dstCycle = "0 to " + std::to_string(kDstColorsPerCycle - 1);
+    return {
+        {"pat", "plain stops (type 3)", "jumps: the machine does not stop there",
+         ChangeKind::kMissing, isPlainStop, "PAT has no plain stop: ", "stop written as a jump",
+         "stops written as jumps"},
+        {"pat", "the move to a stitch of type 4 (a machine command)",
+         "not written: every later stitch comes back shifted by it", ChangeKind::kMoved, isCommand,
+         "PAT writes no move for a stitch of type 4: ", "stitch comes back elsewhere",
+         "stitches come back elsewhere"},
+        {"pat", "colour numbers above " + maxColor, "read back as " + maxColor, ChangeKind::kColor,
+         isHighColor, "PAT keeps colour numbers up to " + maxColor + ": ",
+         "stitch comes back with another colour number",
+         "stitches come back with another colour number"},
+        {"pat", "a colour number that changes without a colour stop",
+         "the colour number of the colour stop before", ChangeKind::kColor, any,
+         "PAT changes colours only at colour stops: ",
+         "stitch comes back with another colour number",
+         "stitches come back with another colour number"},
+        {"t15", "plain stops (type 3)", "colour changes: the colour number after them goes up",
+         ChangeKind::kColor, isPlainStop, "T15 has no plain stop: ",
+         "stop written as a colour change", "stops written as colour changes"},
+        {"t15", "ordinary stitches no longer than MIN_STITCH, but the first", "left out",
+         ChangeKind::kMissing, isOrdinary, "T15 leaves out stitches no longer than MIN_STITCH: ",
+         "stitch left out", "stitches left out"},
+        {"t15", "machine commands of type 6", "stops", ChangeKind::kAdded, isCommand6,
+         "T15 has no machine commands: ", "command stitch written as a stop",
+         "command stitches written as stops"},
+        {"t15", "machine commands of type 4", "plain frame moves: a stitch where they move",
+         ChangeKind::kAdded, isOtherCommand, "T15 has no machine commands: ",
+         "command stitch written as a stitch", "command stitches written as stitches"},
+        {"t15", "colour numbers: it counts its stops, " + cycle + " and again from 0", "that count",
+         ChangeKind::kColor, any, "T15 numbers colours by its stops, " + cycle + ": ",
+         "stitch comes back with another colour number",
+         "stitches come back with another colour number"},
+        {"dst", "plain stops (type 3)", "colour changes", ChangeKind::kColor, isPlainStop,
+         "DST has no plain stop: ", "stop written as a colour change",
+         "stops written as colour changes"},
+        {"dst", "borer sections (types 8 and 9)", "their holes become ordinary stitches",
+         ChangeKind::kKind, isHole, "DST has no borer: ", "borer hole written as a stitch",
+         "borer holes written as stitches"},
+        {"dst", "machine commands (types 4 and 6)", "stitches", ChangeKind::kAdded, isCommand,
+         "DST has no machine commands: ", "command stitch written as a stitch",
+         "command stitches written as stitches"},
+        {"dst", "stitches longer than " + dstMove + " units on an axis",
+         "cut into equal stitches that fit", ChangeKind::kAdded, notCommand,
+         "DST cuts stitches longer than " + dstMove + " units: ", "stitch added", "stitches added"},
+        {"dst", "colour numbers: it counts its colour changes, " + dstCycle + " and again from 0",
+         "that count", ChangeKind::kColor, any,
+         "DST numbers colours by its colour changes, " + dstCycle + ": ",
+         "stitch comes back with another colour number",
+         "stitches come back with another colour number"},
+        {"", "", "", ChangeKind::kMissing, any, "", "needle point missing",
+         "needle points missing"},
+        {"", "", "", ChangeKind::kAdded, any, "", "needle point added", "needle points added"},
+        {"", "", "", ChangeKind::kMoved, any, "", "stitch comes back elsewhere",
+         "stitches come back elsewhere"},
+        {"", "", "", ChangeKind::kKind, any, "", "needle point comes back as another kind",
+         "needle points come back as another kind"},
+        {"", "", "", ChangeKind::kColor, any, "", "stitch comes back with another colour number",
+         "stitches come back with another colour number"},
+    };
+}
+
+} // namespace
+
+const std::vector<FormatLoss>& FormatLosses() {
+    static const std::vector<FormatLoss> losses = makeLosses();
+    return losses;
+}
+
+ChangeSummary::ChangeSummary(const char* extension)
+    : m_extension(extension), m_counts(FormatLosses().size()) {}
+
+void ChangeSummary::Add(const DesignChange& change) {
+    const std::vector<FormatLoss>& losses = FormatLosses();
+    for (std::size_t i = 0; i < losses.size(); ++i) {
+        const FormatLoss& loss = losses[i];
+        const bool ours = *loss.extension == 0 || m_extension == loss.extension;
+        if (!ours || loss.kind != change.kind || !loss.concerns(change))
+            continue;
+        if (m_counts[i].n++ == 0)
+            m_counts[i].first = change.index;
+        return;
+    }
+}
+
+std::vector<std::string> ChangeSummary::Lines() const {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < m_counts.size(); ++i) {
+        const Count& c = m_counts[i];
+        if (c.n == 0)
+            continue;
+        const FormatLoss& loss = FormatLosses()[i];
+        lines.push_back(loss.lead + std::to_string(c.n) + " " + (c.n == 1 ? loss.one : loss.many) +
+                        " (first: stitch " + std::to_string(c.first) + ")");
+    }
+    return lines;
+}

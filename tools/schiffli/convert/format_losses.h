@@ -1,0 +1,47 @@
+#ifndef SCHIFFLI_TOOLS_FORMAT_LOSSES_H
+#define SCHIFFLI_TOOLS_FORMAT_LOSSES_H
+
+#include "tools/schiffli/convert/design_changes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One thing a format cannot carry, how a design's needle points show it
+// when the file is read back, and how to say so: the warnings of a
+// conversion and the README's list of losses come from these rows.
+struct FormatLoss {
+    const char* extension;   // the format; empty for the rows of any format
+    std::string cannotCarry; // "plain stops (type 3)"
+    std::string becomes;     // "jumps: the machine does not stop there"
+    ChangeKind kind;
+    bool (*concerns)(const DesignChange& change);
+    std::string lead;      // "PAT has no plain stop: "
+    std::string one, many; // "stop written as a jump", "stops written as jumps"
+};
+
+// Every row, those of each format first, then those that any format falls
+// back on for a change that no row of its own names.
+const std::vector<FormatLoss>& FormatLosses();
+
+// The changes of one read-back, gathered into one line per row with the
+// count and the first stitch: "PAT has no plain stop: 3 stops written as
+// jumps (first: stitch 120)".
+class ChangeSummary {
+public:
+    explicit ChangeSummary(const char* extension);
+
+    void Add(const DesignChange& change);
+    std::vector<std::string> Lines() const;
+
+private:
+    struct Count {
+        std::uint64_t n = 0;
+        int first = 0;
+    };
+
+    std::string m_extension;
+    std::vector<Count> m_counts; // one per row of FormatLosses
+};
+
+#endif
