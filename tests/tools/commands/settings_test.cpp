@@ -80,8 +80,10 @@ TEST_F(SettingsTest, ValuesThatDoNotActAsGivenWarnWithTheValueUsed) {
         {"MIN_STITCH=-5", "acts as -1 (accepted: -1 to 32767; below -1 acts as -1: none left out)",
          -1},
         {"AUTO_BORER_OFFSET=7", "acts as 1 (accepted: 0 or 1; any value but 0 acts as 1)", 1},
-        {"NUMBER_OF_EMPTY_TRAILER_STITCHES=-3", "acts as 0 (accepted: 0 and up", 0},
-        {"NUMBER_OF_EMPTY_HEADER_STITCHES=0", "acts as 1 (accepted: 1 and up", 1},
+        {"NUMBER_OF_EMPTY_TRAILER_STITCHES=-3", "acts as 0 (accepted: 0 to 10000", 0},
+        {"NUMBER_OF_EMPTY_HEADER_STITCHES=0", "acts as 1 (accepted: 1 to 10000", 1},
+        // Refused by the save, which says why: no value to act as.
+        {"NUMBER_OF_EMPTY_TRAILER_STITCHES=10001", "", 10001},
         {"BORER_OFFSET_Y=70000", "acts as 4464 (a 16-bit setting keeps the low 16 bits: 4464)",
          4464},
         {"BORER_OFFSET_Y=-70", "", -70},

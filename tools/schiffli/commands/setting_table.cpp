@@ -3,7 +3,6 @@
 #include "schiffli/core/settings_keys.h"
 
 #include <algorithm>
-#include <climits>
 #include <cwchar>
 
 namespace {
@@ -27,14 +26,15 @@ struct Text {
 };
 
 const Text kTexts[kSettingCount] = {
-    {false, kUnitRecords, "empty records the T15 writer puts after each stop", 0, INT_MAX,
-     "below 0 writes none, as 0 does", kWrites},
+    {false, kUnitRecords, "empty records the T15 writer puts after each stop", 0,
+     kMostEmptyRecords, "below 0 writes none, as 0 does; above, a T15 save is refused", kWrites},
     {false, kUnitRecords,
      "the T15 lead-in: this value less one empty records after the leader, where readers "
      "look for the first record",
-     1, INT_MAX, "below 1 writes no lead-in, as 1 does", kWrites},
+     1, kMostEmptyRecords, "below 1 writes no lead-in, as 1 does; above, a T15 save is refused",
+     kWrites},
     {false, kUnitRecords, "empty records at the end of a T15 file, before the end record", 0,
-     INT_MAX, "below 0 writes none, as 0 does", kWrites},
+     kMostEmptyRecords, "below 0 writes none, as 0 does; above, a T15 save is refused", kWrites},
     {false, kUnitDesign,
      "x of the borer offset: the T15 writer moves the frame by it after borer on and back "
      "before borer off; the reader takes it out again under AUTO_BORER_OFFSET",
@@ -61,7 +61,7 @@ const std::vector<SettingInfo>& SettingTable() {
             const SettingKey& key = kSettingKeys[i];
             const Text& text = kTexts[i];
             all.push_back({key.key, key.fallback, key.is16Bit, text.isSwitch, text.unit,
-                           text.meaning, text.min, text.max, text.outside, text.use});
+                           text.meaning, text.min, text.max, key.most, text.outside, text.use});
         }
         return all;
     }();
@@ -79,18 +79,20 @@ int StoredValue(const SettingInfo& info, int value) {
     return info.is16Bit ? static_cast<short>(static_cast<unsigned>(value) & 0xFFFFu) : value;
 }
 
+// A count of empty records above the most a machine tape takes is refused by
+// the save, which says why; it does not act as any other value.
 int ValueInEffect(const SettingInfo& info, int value) {
     const int stored = StoredValue(info, value);
     if (info.isSwitch)
         return stored != 0;
+    if (stored > info.most)
+        return stored;
     return std::clamp(stored, info.min, info.max);
 }
 
 std::string RangeText(const SettingInfo& info) {
     if (info.isSwitch)
         return "0 or 1";
-    if (info.max == INT_MAX)
-        return std::to_string(info.min) + " and up";
     return std::to_string(info.min) + " to " + std::to_string(info.max);
 }
 

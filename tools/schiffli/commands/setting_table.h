@@ -21,6 +21,7 @@ struct SettingInfo {
     const char* meaning;
     int min; // values in [min, max] act as they are
     int max;
+    int most;            // a T15 save refuses a larger value
     const char* outside; // what other values do
     T15Use use;
 };
@@ -34,7 +35,7 @@ const SettingInfo* FindSettingInfo(const wchar_t* key);
 int StoredValue(const SettingInfo& info, int value);
 int ValueInEffect(const SettingInfo& info, int value);
 
-// "30 to 120", "0 and up".
+// "30 to 120", "0 or 1".
 std::string RangeText(const SettingInfo& info);
 // "writing T15", "reading T15", "reading and writing T15".
 std::string UseText(const SettingInfo& info);

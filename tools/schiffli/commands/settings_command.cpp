@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <climits>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -81,7 +80,7 @@ ordered_json toJson(const std::string& file, const std::vector<SettingState>& st
                             {"unit", info.unit},
                             {"meaning", info.meaning},
                             {"min", info.min},
-                            {"max", info.max == INT_MAX ? ordered_json() : ordered_json(info.max)},
+                            {"max", info.max},
                             {"outside", info.outside},
                             {"bits", info.is16Bit ? 16 : 32},
                             {"actsOn", UseText(info)}});
