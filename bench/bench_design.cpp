@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 namespace {
 
@@ -96,4 +97,12 @@ TevXArray<TevStitch> MakeBenchDesign(int n) {
         }
     }
     return design;
+}
+
+const TevXArray<TevStitch>& BenchDesign(int n) {
+    static std::map<int, TevXArray<TevStitch>> cache;
+    auto it = cache.find(n);
+    if (it == cache.end())
+        it = cache.emplace(n, MakeBenchDesign(n)).first;
+    return it->second;
 }

@@ -9,4 +9,7 @@
 // every 100,000.
 TevXArray<TevStitch> MakeBenchDesign(int n);
 
+// The same, made once per process and size.
+const TevXArray<TevStitch>& BenchDesign(int n);
+
 #endif

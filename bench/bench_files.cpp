@@ -61,6 +61,12 @@ std::string BenchDir() {
     return dir.Path();
 }
 
+std::string BenchPath(const char* ext, int n) {
+    return BenchDir() + "/design-" + std::to_string(n) + "." + ext;
+}
+
+std::wstring WidePath(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+
 double WriteFloorSeconds(const std::string& target, std::size_t bytes) {
     static std::vector<char> buffer;
     buffer.resize(bytes, '\xC0');

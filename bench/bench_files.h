@@ -10,6 +10,12 @@
 // A scratch folder for the benchmark's files, made once per process.
 std::string BenchDir();
 
+// The file of the n-stitch design in the scratch folder: design-<n>.<ext>.
+std::string BenchPath(const char* ext, int n);
+
+// A path of plain ASCII in the wide form the library takes.
+std::wstring WidePath(const std::string& path);
+
 // The I/O floor of a save: the same number of bytes written to a new file
 // the way a save must (temporary file, flushed to disk, renamed over the
 // target, the folder flushed). Returns the seconds taken.

@@ -1,0 +1,52 @@
+// The command's start: a run that does next to nothing, against a program
+// linked to the same libraries that only prints a line, timed one after the
+// other in the same iteration.
+#include "bench/bench_design.h"
+#include "bench/bench_files.h"
+#include "bench/bench_timings.h"
+#include "bench/run_program.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A design as small as a script would hand the command one by one.
+std::string SmallT15() {
+    const std::string path = BenchPath("t15", 500);
+    CSaurerFile converter;
+    if (!converter.Save(WidePath(path).c_str(), const_cast<TevXArray<TevStitch>&>(BenchDesign(500))))
+        throw std::runtime_error("bench file not written");
+    return path;
+}
+
+void TimeStartup(benchmark::State& state, std::vector<std::string> args) {
+    args.insert(args.begin(), SiblingProgram("schiffli"));
+    const std::vector<std::string> floor = {SiblingProgram("schiffli_startup_floor")};
+    Timings t;
+    for (auto _ : state) {
+        const double s = RunProgramSeconds(args);
+        state.SetIterationTime(s);
+        t.Add(s, RunProgramSeconds(floor));
+    }
+    const double iterations = double(state.iterations());
+    state.counters["ms_per_run"] = t.op / iterations * 1e3;
+    state.counters["floor_ms_per_run"] = t.floor / iterations * 1e3;
+    state.counters["ratio_to_floor"] = t.op / t.floor;
+    state.counters["own_ms_per_run"] = t.MedianOwn() * 1e3;
+}
+
+void StartupVersion(benchmark::State& state) { TimeStartup(state, {"--version"}); }
+void StartupInfo(benchmark::State& state) { TimeStartup(state, {"info", SmallT15()}); }
+
+void Options(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+}
+
+BENCHMARK(StartupVersion)->Name("Startup/version")->Apply(Options);
+BENCHMARK(StartupInfo)->Name("Startup/info")->Apply(Options);
+
+} // namespace
