@@ -4,6 +4,8 @@
 #include "schiffli/dst/dst_header.h"
 #include "schiffli/dst/dst_records.h"
 
+#include <climits>
+
 namespace {
 
 unsigned char StitchTypeOf(DstRecordKind kind) {
@@ -26,7 +28,12 @@ bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design, s
     }
     design.stitches.reset();
     design.label = ParseDstHeader(data).label;
+    // Each whole record gives at most one stitch: the list never grows.
+    const std::size_t records = (size - kDstHeaderSize) / kDstRecordSize;
+    design.stitches.reserve(int(records < std::size_t(INT_MAX) ? records : std::size_t(INT_MAX)));
     long x = 0, y = 0;
+    // A fresh stitch for each record, only its point, type and colour set.
+    static const TevStitch blank;
     unsigned char color = 0;
     const DstRecordsStop stop = WalkDstRecords(data, size, [&](std::size_t, const DstRecord& r) {
         x += r.dx;
@@ -35,11 +42,10 @@ bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design, s
             return false;
         if (r.kind == DstRecordKind::kColorChange)
             color = (color + 1) % kDstColorsPerCycle;
-        TevStitch stitch;
+        TevStitch& stitch = design.stitches.add(blank);
         stitch.setPoint(TevCoord<short>(short(x), short(-y)));
         stitch.setFlags(StitchTypeOf(r.kind));
         stitch.setColor(color);
-        design.stitches.add(stitch);
         return true;
     });
     if (stop.reason == DstStopReason::kStopped) {

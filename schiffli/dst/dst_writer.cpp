@@ -13,7 +13,10 @@ namespace {
 // all in DST terms.
 class DstRecordWriter {
 public:
-    explicit DstRecordWriter(std::vector<unsigned char>& out) : m_out(out) {}
+    // Records go to out behind its first `start` bytes; Finish cuts it to
+    // what was written.
+    DstRecordWriter(std::vector<unsigned char>& out, std::size_t start)
+        : m_out(out), m_end(start) {}
 
     // Moves to the design point (x, y) in records of `kind`, cut into the
     // fewest equal steps that fit; a zero move writes one record only when
@@ -21,9 +24,11 @@ public:
     void MoveTo(int x, int y, DstRecordKind kind, bool always) {
         const int dx = x - m_x, dy = -y - m_y;
         const int longest = std::max(std::abs(dx), std::abs(dy));
-        const int steps = std::max(1, (longest + kDstMaxMove - 1) / kDstMaxMove);
         if (longest == 0 && !always)
             return;
+        if (longest <= kDstMaxMove)
+            return Put({dx, dy, kind});
+        const int steps = (longest + kDstMaxMove - 1) / kDstMaxMove;
         int doneX = 0, doneY = 0;
         for (int i = 1; i <= steps; ++i) {
             const int endX = StepEnd(dx, i, steps), endY = StepEnd(dy, i, steps);
@@ -40,6 +45,7 @@ public:
 
     DstHeader Finish(const std::string& label) {
         Put({0, 0, DstRecordKind::kEnd});
+        m_out.resize(m_end);
         m_header.label = label;
         m_header.lastX = m_x;
         m_header.lastY = m_y;
@@ -55,9 +61,10 @@ private:
     }
 
     void Put(const DstRecord& record) {
-        unsigned char bytes[kDstRecordSize];
-        EncodeDstRecord(record, bytes);
-        m_out.insert(m_out.end(), bytes, bytes + kDstRecordSize);
+        if (m_out.size() - m_end < kDstRecordSize)
+            m_out.resize(m_out.size() * 2);
+        EncodeDstRecord(record, m_out.data() + m_end);
+        m_end += kDstRecordSize;
         if (record.kind == DstRecordKind::kEnd)
             return;
         ++m_header.stitchCount;
@@ -70,6 +77,7 @@ private:
     }
 
     std::vector<unsigned char>& m_out;
+    std::size_t m_end;
     DstHeader m_header;
     int m_x = 0, m_y = 0;
 };
@@ -78,8 +86,11 @@ private:
 
 std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches,
                                      const std::string& label) {
-    std::vector<unsigned char> out(kDstHeaderSize);
-    DstRecordWriter writer(out);
+    // One record a stitch, and the end record, is all most designs take; a
+    // long move or a stop takes a few more.
+    std::vector<unsigned char> out(kDstHeaderSize +
+                                   (std::size_t(stitches.length()) + 16) * kDstRecordSize * 5 / 4);
+    DstRecordWriter writer(out, kDstHeaderSize);
     for (int i = 0; i < stitches.length(); ++i) {
         const TevStitch& stitch = stitches[i];
         const int x = stitch.getPoint().x, y = stitch.getPoint().y;
