@@ -4,7 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <exception>
+#include <string>
 #include <iostream>
 
 namespace {
@@ -23,8 +25,16 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     app.footer("\nExample:\n  schiffli convert rose.t15 rose.pat\n"
                "Each command has --help with an example of its own.\n");
-    for (const Command& command : AllCommands())
-        command.add(app);
+    // A command's options cost more to build than a small file's work: only
+    // the command named first is built, every one for the app's own help and
+    // its errors.
+    const std::string named = argc > 1 ? argv[1] : "";
+    const auto& all = AllCommands();
+    const bool one = std::any_of(all.begin(), all.end(),
+                                 [&](const Command& command) { return named == command.name; });
+    for (const Command& command : all)
+        if (!one || named == command.name)
+            command.add(app);
     if (argc <= 1) {
         std::cerr << app.help();
         return kExitUsage;

@@ -21,4 +21,16 @@ TEST_F(HelpTest, EveryCommandHasHelpWithAnExample) {
     }
 }
 
+// The tool builds only the command named on its command line, found by the
+// name in the list: a name that differs from the one registered would leave
+// the command unreachable.
+TEST(CommandListTest, EachNameIsTheOneItsCommandRegisters) {
+    for (const Command& command : AllCommands()) {
+        CLI::App app;
+        command.add(app);
+        ASSERT_EQ(app.get_subcommands({}).size(), 1u) << command.name;
+        EXPECT_EQ(app.get_subcommands({})[0]->get_name(), command.name);
+    }
+}
+
 } // namespace

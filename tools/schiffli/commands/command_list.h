@@ -1,11 +1,12 @@
 // The tool's commands, one line each, in the order that --help lists them.
-// Each names the function, defined in the command's own file, that adds the
-// subcommand to the app:  SCHIFFLI_COMMAND(AddConvertCommand)
-SCHIFFLI_COMMAND(AddConvertCommand)
-SCHIFFLI_COMMAND(AddBatchCommand)
-SCHIFFLI_COMMAND(AddInfoCommand)
-SCHIFFLI_COMMAND(AddDumpCommand)
-SCHIFFLI_COMMAND(AddCheckCommand)
-SCHIFFLI_COMMAND(AddRenderCommand)
-SCHIFFLI_COMMAND(AddMachineCommand)
-SCHIFFLI_COMMAND(AddSettingsCommand)
+// Each gives the command's name as typed and the function, defined in the
+// command's own file, that adds the subcommand of that name to the app:
+//   SCHIFFLI_COMMAND("convert", AddConvertCommand)
+SCHIFFLI_COMMAND("convert", AddConvertCommand)
+SCHIFFLI_COMMAND("batch", AddBatchCommand)
+SCHIFFLI_COMMAND("info", AddInfoCommand)
+SCHIFFLI_COMMAND("dump", AddDumpCommand)
+SCHIFFLI_COMMAND("check", AddCheckCommand)
+SCHIFFLI_COMMAND("render", AddRenderCommand)
+SCHIFFLI_COMMAND("machine", AddMachineCommand)
+SCHIFFLI_COMMAND("settings", AddSettingsCommand)

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <map>
 
-#define SCHIFFLI_COMMAND(add) void add(CLI::App& app);
+#define SCHIFFLI_COMMAND(name, add) void add(CLI::App& app);
 #include "tools/schiffli/commands/command_list.h"
 #undef SCHIFFLI_COMMAND
 
@@ -22,7 +22,7 @@ const CLI::App* running = nullptr;
 } // namespace
 
 const std::vector<Command>& AllCommands() {
-#define SCHIFFLI_COMMAND(add) {add},
+#define SCHIFFLI_COMMAND(name, add) {name, add},
     static const std::vector<Command> all = {
 #include "tools/schiffli/commands/command_list.h"
     };

@@ -14,6 +14,7 @@ constexpr int kExitUsage = 2;
 // One subcommand of the tool. add registers it with its options; when the
 // user picks it, the callback it stores via SetCommandAction runs.
 struct Command {
+    const char* name;
     void (*add)(CLI::App& app);
 };
 

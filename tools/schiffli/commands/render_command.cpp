@@ -4,6 +4,7 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/render/render.h"
 #include "tools/schiffli/render/render_layout.h"
+#include "tools/schiffli/render/renderer_module.h"
 #include "tools/schiffli/whole_file.h"
 
 #include <iostream>
@@ -63,8 +64,11 @@ int RunRender(const RenderArgs& args) {
     if (const int failed = ParseSettingsAndLoad(args.input, args.settings, {}, designOptions,
                                                 design, knownPicture))
         return failed;
+    const RenderDesignFunction render = LoadRenderer(error);
+    if (!render)
+        return ReportFailure(error);
     const auto draw = [&](std::ostream& out, std::string& cause) {
-        return RenderDesign(design, options, *format, out, cause);
+        return render(design, options, *format, out, cause);
     };
     if (!WriteFileAtomically(args.output, draw, error))
         return ReportFailure(DisplayPath(args.output) + ": " + error);

@@ -8,8 +8,6 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 #include <ostream>
 
@@ -52,19 +50,6 @@ bool Failed(cairo_status_t status, std::string& error) {
 }
 
 } // namespace
-
-std::optional<PictureFormat> PictureFormatFor(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (ext == ".png")
-        return PictureFormat::Png;
-    if (ext == ".svg")
-        return PictureFormat::Svg;
-    if (ext == ".pdf")
-        return PictureFormat::Pdf;
-    return std::nullopt;
-}
 
 bool RenderDesign(const TevXArray<TevStitch>& design, const RenderOptions& options,
                   PictureFormat format, std::ostream& out, std::string& error) {

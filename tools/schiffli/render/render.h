@@ -2,21 +2,17 @@
 #define SCHIFFLI_TOOLS_RENDER_H
 
 #include "schiffli/schiffli.h"
+#include "tools/schiffli/render/picture_format.h"
 #include "tools/schiffli/render/render_options.h"
 
-#include <filesystem>
 #include <iosfwd>
-#include <optional>
 #include <string>
-
-enum class PictureFormat { Png, Svg, Pdf };
-
-// By extension, case-insensitive: .png, .svg, .pdf.
-std::optional<PictureFormat> PictureFormatFor(const std::filesystem::path& path);
 
 // Draws the design as a picture into out. On failure error holds the cause;
 // what reached out by then is not a picture and must be thrown away.
 bool RenderDesign(const TevXArray<TevStitch>& design, const RenderOptions& options,
                   PictureFormat format, std::ostream& out, std::string& error);
+
+using RenderDesignFunction = decltype(&RenderDesign);
 
 #endif
