@@ -4,6 +4,7 @@
 #include "bench/bench_design.h"
 #include "bench/bench_files.h"
 #include "bench/bench_timings.h"
+#include "bench/run_program.h"
 
 #include "tools/schiffli/formats/design_io.h"
 
@@ -83,7 +84,28 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }
 
+// The peak memory of the command reading the 1M-stitch design, DST against
+// T15 and PAT, each in a process of its own.
+void DstPeak(benchmark::State& state) {
+    const int n = 1000000;
+    std::string error;
+    CSaurerFile converter;
+    auto& design = const_cast<TevXArray<TevStitch>&>(BenchDesign(n));
+    const std::string dst = BenchPath("dst", n), t15 = BenchPath("t15", n), pat = BenchPath("pat", n);
+    if (!SaveDesign(dst, DesignOptions(), design, error) ||
+        !converter.Save(WidePath(t15).c_str(), design) ||
+        !converter.Save(WidePath(pat).c_str(), design))
+        throw std::runtime_error("bench files not written");
+    const std::string tool = SiblingProgram("schiffli");
+    for (auto _ : state) {
+        state.counters["dst_peak_mib"] = RunProgram({tool, "info", dst}).peakKiB / 1024.0;
+        state.counters["t15_peak_mib"] = RunProgram({tool, "info", t15}).peakKiB / 1024.0;
+        state.counters["pat_peak_mib"] = RunProgram({tool, "info", pat}).peakKiB / 1024.0;
+    }
+}
+
 BENCHMARK(DstSave)->Apply(Sizes);
 BENCHMARK(DstRead)->Apply(Sizes);
+BENCHMARK(DstPeak)->Name("DstPeak/1000000")->Iterations(1);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +20,7 @@ std::string SiblingProgram(const std::string& name) {
     return path.substr(0, path.rfind('/') + 1) + name;
 }
 
-double RunProgramSeconds(const std::vector<std::string>& argv) {
+ProgramRun RunProgram(const std::vector<std::string>& argv) {
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -33,11 +34,12 @@ double RunProgramSeconds(const std::vector<std::string>& argv) {
     const int failed = ::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    if (failed || ::waitpid(pid, &status, 0) != pid)
+    struct rusage usage {};
+    if (failed || ::wait4(pid, &status, 0, &usage) != pid)
         throw std::runtime_error("cannot run " + argv[0]);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(argv[0] + " failed");
-    return seconds;
+    return {seconds, usage.ru_maxrss};
 }

@@ -7,8 +7,17 @@
 // A program built beside the running benchmark.
 std::string SiblingProgram(const std::string& name);
 
+struct ProgramRun {
+    double seconds = 0;
+    long peakKiB = 0; // the most memory it held at once
+};
+
 // Runs the program with its output thrown away and waits for it; throws when
-// it cannot start or exits other than 0. Returns the seconds it took.
-double RunProgramSeconds(const std::vector<std::string>& argv);
+// it cannot start or exits other than 0.
+ProgramRun RunProgram(const std::vector<std::string>& argv);
+
+inline double RunProgramSeconds(const std::vector<std::string>& argv) {
+    return RunProgram(argv).seconds;
+}
 
 #endif
