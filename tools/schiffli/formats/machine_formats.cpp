@@ -34,10 +34,17 @@ std::string causeOf(const SaurerFileError& error, const std::filesystem::path& p
     }
 }
 
+// A new converter reads the settings file; the command reads it once, for
+// its first converter, and copies that one for every load and save after.
+const CSaurerFile& RunConverter() {
+    static const CSaurerFile first;
+    return first;
+}
+
 } // namespace
 
 CSaurerFile MakeConverter(const DesignOptions& options) {
-    CSaurerFile converter = options.prototype ? CSaurerFile(*options.prototype) : CSaurerFile();
+    CSaurerFile converter = options.prototype ? *options.prototype : RunConverter();
     for (const SettingOverride& setting : options.settings)
         converter.SetSetting(setting.key.c_str(), setting.value);
     return converter;
