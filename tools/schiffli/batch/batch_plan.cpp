@@ -22,12 +22,30 @@ std::vector<fs::path> folderFiles(const fs::path& folder, const std::string& ext
     return files;
 }
 
-// The same file reached by two spellings counts once.
-std::string identity(const fs::path& path) {
-    std::error_code ec;
-    const fs::path canonical = fs::weakly_canonical(path, ec);
-    return (ec ? path : canonical).string();
-}
+// The same file reached by two spellings counts once. Resolving a path asks
+// the system about each of its folders, so a folder is resolved once for all
+// the files in it; only a file that is a link itself is resolved whole.
+class Identities {
+public:
+    std::string Of(const fs::path& path) {
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(path, ec)) || !path.has_filename())
+            return Resolved(path);
+        auto folder = m_folders.find(path.parent_path());
+        if (folder == m_folders.end())
+            folder = m_folders.emplace(path.parent_path(), Resolved(path.parent_path())).first;
+        return (fs::path(folder->second) / path.filename()).string();
+    }
+
+private:
+    static std::string Resolved(const fs::path& path) {
+        std::error_code ec;
+        const fs::path canonical = fs::weakly_canonical(path.empty() ? fs::path(".") : path, ec);
+        return (ec ? path : canonical).string();
+    }
+
+    std::map<fs::path, std::string> m_folders;
+};
 
 } // namespace
 
@@ -46,15 +64,16 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
         }
     }
     std::map<std::string, const BatchJob*> claimed;
+    Identities identity;
     for (BatchJob& job : jobs) {
         const fs::path dir = outDir.empty() ? job.input.parent_path() : outDir;
         job.output = dir / job.input.stem();
         job.output += "." + extension;
-        const std::string target = identity(job.output);
+        const std::string target = identity.Of(job.output);
         const auto earlier = claimed.find(target);
         if (!job.error.empty())
             continue;
-        if (target == identity(job.input))
+        if (target == identity.Of(job.input))
             job.error = "the output would replace the input";
         else if (earlier != claimed.end())
             job.error = DisplayPath(job.output) + " is already the output of " +
