@@ -66,7 +66,6 @@ private:
     void LoadIni();
     void GetAppPath(std::wstring& out);
     int FileExists(std::wstring& path);
-    int GetIniValue(const wchar_t* key, int fallback);
     void SetIniValues();
     int LoadSetting(int index) const;
     void StoreSetting(int index, int value);

@@ -44,14 +44,14 @@ void CSaurerFile::LoadIni() {
         SetIniValues();
         return;
     }
+    // One read for all eight: a converter is made for every file a batch
+    // or a script converts.
+    ProfileInt values[kSettingCount];
     for (int i = 0; i < kSettingCount; ++i)
-        StoreSetting(i, GetIniValue(kSettingKeys[i].key, kSettingKeys[i].fallback));
-}
-
-int CSaurerFile::GetIniValue(const wchar_t* key, int fallback) {
-    std::wstring dir;
-    GetAppPath(dir);
-    return ProfileGetInt(kSettingsSection, key, fallback, settingsPath(dir).c_str());
+        values[i] = {kSettingKeys[i].key, kSettingKeys[i].fallback, 0};
+    ProfileGetInts(kSettingsSection, values, kSettingCount, file.c_str());
+    for (int i = 0; i < kSettingCount; ++i)
+        StoreSetting(i, values[i].value);
 }
 
 // All eight keys in one file written at once: converters that start together

@@ -9,6 +9,16 @@
 // not a number reads as 0; a missing file, section or key gives fallback.
 int ProfileGetInt(const wchar_t* section, const wchar_t* key, int fallback, const wchar_t* file);
 
+struct ProfileInt {
+    const wchar_t* key;
+    int fallback;
+    int value; // set by ProfileGetInts
+};
+
+// Each key's value as ProfileGetInt gives it, with the file read once.
+void ProfileGetInts(const wchar_t* section, ProfileInt* keys, std::size_t count,
+                    const wchar_t* file);
+
 struct ProfileEntry {
     const wchar_t* key;
     const wchar_t* value;
