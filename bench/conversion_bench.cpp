@@ -1,7 +1,7 @@
-// A conversion as the tool makes it, which reads its output back and
-// compares it with the design, against the same conversion without that
-// (load and save alone), both in each iteration, so that the ratio between
-// them holds on a busy machine.
+// A conversion as the tool makes it, which checks its input and reads its
+// output back and compares it with the design, against the same conversion
+// without either (load and save alone) and with the read-back alone, all in
+// each iteration, so that the ratios between them hold on a busy machine.
 #include "bench/bench_design.h"
 #include "bench/bench_files.h"
 #include "tools/schiffli/convert/conversion.h"
@@ -29,35 +29,45 @@ std::string Input(const char* ext, int n) {
     return path;
 }
 
+// The seconds of a load and a save, and of the same with the output read
+// back and compared.
+double LoadAndSave(const std::string& input, const std::string& output, bool readBack) {
+    const DesignOptions options;
+    std::string error;
+    const auto start = Clock::now();
+    Design design;
+    if (!LoadDesign(input, options, design, error) || !SaveDesign(output, options, design, error))
+        throw std::runtime_error(error);
+    if (readBack)
+        benchmark::DoNotOptimize(ReadBackChanges(output, options, design));
+    return SecondsSince(start);
+}
+
 void Convert(benchmark::State& state, const char* from, const char* to) {
     const int n = int(state.range(0));
     const std::string input = Input(from, n);
     const std::string output = BenchDir() + "/convert-out-" + std::to_string(n) + "." + to;
-    const DesignOptions options;
-    double checked = 0, plain = 0;
+    double converted = 0, plain = 0, readBack = 0;
     for (auto _ : state) {
+        plain += LoadAndSave(input, output, false);
+        readBack += LoadAndSave(input, output, true);
         std::string error;
-        auto start = Clock::now();
-        {
-            Design design;
-            if (!LoadDesign(input, options, design, error) ||
-                !SaveDesign(output, options, design, error))
-                throw std::runtime_error(error);
-        }
-        plain += SecondsSince(start);
-        start = Clock::now();
+        const auto start = Clock::now();
         Conversion done;
-        if (!ConvertFile(input, output, options, false, done, error))
+        if (!ConvertFile(input, output, DesignOptions(), false, done, error))
             throw std::runtime_error(error);
         const double s = SecondsSince(start);
-        checked += s;
+        converted += s;
         state.SetIterationTime(s);
     }
     const double iterations = double(state.iterations());
     state.SetItemsProcessed(state.iterations() * n);
-    state.counters["ns_per_stitch"] = checked / iterations / n * 1e9;
+    state.counters["ns_per_stitch"] = converted / iterations / n * 1e9;
     state.counters["floor_ns_per_stitch"] = plain / iterations / n * 1e9;
-    state.counters["ratio_to_floor"] = checked / plain;
+    // The whole conversion, the input's own check included, and the read-back
+    // alone, each against load and save.
+    state.counters["ratio_to_floor"] = converted / plain;
+    state.counters["read_back_ratio"] = readBack / plain;
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -32,17 +31,26 @@ bool CheckReadable(const fs::path& path, std::string& error) {
     return true;
 }
 
+// The file's length is taken once and read into one buffer of that size, so
+// that a read takes the file's size in memory and no more; a read that gives
+// fewer bytes is a failure, not the whole file.
 bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& error) {
     if (!CheckReadable(path, error))
         return false;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        error = "read failed";
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) {
+        error = "cannot read: " + ec.message();
         return false;
     }
-    bytes = content.str();
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (!in || static_cast<std::uintmax_t>(in.gcount()) != size) {
+        bytes.clear();
+        error = "read failed: fewer bytes than the file's length";
+        return false;
+    }
     return true;
 }
 

@@ -201,29 +201,29 @@ bool decides(unsigned char type) {
            type == kStitchBorerOn || type == kStitchBorerOff;
 }
 
-int nextDeciding(const Design& d, int i) {
-    while (i < d.length() && !decides(d[i].getFlags()))
-        ++i;
-    return i;
+const TevStitch* nextDeciding(const TevStitch* s, const TevStitch* end) {
+    while (s != end && !decides(s->getFlags()))
+        ++s;
+    return s;
 }
 
 // Two lists whose deciding stitches are alike, in order, have the same
 // needle points: the walks can be left out, which is most of the time a
 // comparison takes. Anything else is left to the walks.
 bool sameNeedlePoints(const Design& a, const Design& b) {
-    int i = nextDeciding(a, 0), j = nextDeciding(b, 0);
-    for (; i < a.length() && j < b.length();
-         i = nextDeciding(a, i + 1), j = nextDeciding(b, j + 1)) {
-        const TevStitch& x = a[i];
-        const TevStitch& y = b[j];
-        const unsigned char type = x.getFlags();
-        if (type != y.getFlags())
+    const TevStitch* endA = a.data() + a.length();
+    const TevStitch* endB = b.data() + b.length();
+    const TevStitch* x = nextDeciding(a.data(), endA);
+    const TevStitch* y = nextDeciding(b.data(), endB);
+    for (; x != endA && y != endB; x = nextDeciding(x + 1, endA), y = nextDeciding(y + 1, endB)) {
+        const unsigned char type = x->getFlags();
+        if (type != y->getFlags())
             return false;
         const bool point = type != kStitchBorerOn && type != kStitchBorerOff;
-        if (point && (x.getColor() != y.getColor() || x.getPoint() != y.getPoint()))
+        if (point && (x->getColor() != y->getColor() || x->getPoint() != y->getPoint()))
             return false;
     }
-    return i == a.length() && j == b.length();
+    return x == endA && y == endB;
 }
 
 } // namespace
