@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstring>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -30,7 +29,7 @@ const Design& BenchDesign(int n) {
     return it->second;
 }
 
-double LineEndFloorSeconds(const std::string& bytes) {
+double LineEndFloorSeconds(const TextBytes& bytes) {
     const auto start = Clock::now();
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
@@ -43,32 +42,13 @@ double LineEndFloorSeconds(const std::string& bytes) {
     return SecondsSince(start);
 }
 
-void WriteCsvBytes(const Design& design, std::string& bytes) {
-    std::ostringstream out;
-    WriteStitchCsv(out, design);
-    bytes = out.str();
-}
-bool ReadCsvBytes(const std::string& bytes, Design& design, std::string& error) {
-    std::istringstream in(bytes);
-    return ReadStitchCsv(in, design, error);
-}
-void WriteJsonBytes(const Design& design, std::string& bytes) {
-    std::ostringstream out;
-    WriteStitchJson(out, design);
-    bytes = out.str();
-}
-bool ReadJsonBytes(const std::string& bytes, Design& design, std::string& error) {
-    std::istringstream in(bytes);
-    return ReadStitchJson(in, design, error);
-}
-
 struct Codec {
-    void (*write)(const Design& design, std::string& bytes);
-    bool (*read)(const std::string& bytes, Design& design, std::string& error);
+    void (*write)(const Design& design, TextBytes& bytes);
+    bool (*read)(std::string_view bytes, Design& design, std::string& error);
 };
 
-const Codec kCsv = {WriteCsvBytes, ReadCsvBytes};
-const Codec kJson = {WriteJsonBytes, ReadJsonBytes};
+const Codec kCsv = {WriteStitchCsv, ReadStitchCsv};
+const Codec kJson = {WriteStitchJson, ReadStitchJson};
 
 void Report(benchmark::State& state, int n, std::size_t bytes, double op, double floor) {
     const double perStitch = 1e9 / double(state.iterations()) / n;
@@ -81,7 +61,7 @@ void Report(benchmark::State& state, int n, std::size_t bytes, double op, double
 
 void Parse(benchmark::State& state, const Codec* codec) {
     const int n = int(state.range(0));
-    std::string bytes;
+    TextBytes bytes;
     codec->write(BenchDesign(n), bytes);
     double op = 0, floor = 0;
     for (auto _ : state) {
@@ -108,7 +88,7 @@ void Write(benchmark::State& state, const Codec* codec) {
     double op = 0, floor = 0;
     std::size_t size = 0;
     for (auto _ : state) {
-        std::string bytes;
+        TextBytes bytes;
         const auto start = Clock::now();
         codec->write(design, bytes);
         const double s = SecondsSince(start);

@@ -118,6 +118,8 @@ int main() {
     b.ColourStop();
     stem(b);
     eyelet(b);
-    WriteStitchCsv(std::cout, b.Result());
+    TextBytes csv;
+    WriteStitchCsv(b.Result(), csv);
+    std::cout.write(csv.data(), std::streamsize(csv.size()));
     return std::cout.good() ? 0 : 1;
 }

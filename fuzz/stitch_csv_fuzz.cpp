@@ -2,32 +2,32 @@
 #include "fuzz/sample_designs.h"
 #include "tools/schiffli/formats/stitch_csv.h"
 
-#include <sstream>
+#include <string>
+#include <string_view>
 
 // Any bytes as a CSV stitch list. Properties: a refused list leaves no
 // stitches and says why; a list that was read writes and reads back the same.
 
 void WriteSeeds() {
     for (const auto& [name, design] : SampleDesigns()) {
-        std::ostringstream out;
-        WriteStitchCsv(out, design);
-        SaveSeed(name + ".csv", out.str());
+        TextBytes bytes;
+        WriteStitchCsv(design, bytes);
+        SaveSeed(name + ".csv", std::string(bytes.data(), bytes.size()));
     }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     Design design;
     std::string error;
-    if (!ReadStitchCsv(in, design, error)) {
+    if (!ReadStitchCsv(text, design, error)) {
         Require(design.length() == 0 && !error.empty(), "a refused list is empty and says why");
         return 0;
     }
-    std::ostringstream out;
-    WriteStitchCsv(out, design);
-    std::istringstream again(out.str());
+    TextBytes bytes;
+    WriteStitchCsv(design, bytes);
     Design back;
-    Require(ReadStitchCsv(again, back, error), "a written list reads back");
+    Require(ReadStitchCsv(bytes, back, error), "a written list reads back");
     Require(back == design, "a written list reads back the same");
     return 0;
 }

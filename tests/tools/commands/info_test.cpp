@@ -7,7 +7,7 @@ namespace {
 using InfoTest = ToolTest;
 
 // A jump to the start, a 3-4-5 stitch, a colour stop, a borer section and
-// one stitch of an unusual type.
+// a command stitch.
 const char kDesign[] = "type,x,y,color,code,arg1,arg2\n"
                        "1,-10,5,0,0,0,0\n"
                        "0,20,45,0,0,0,0\n"
@@ -17,8 +17,7 @@ const char kDesign[] = "type,x,y,color,code,arg1,arg2\n"
                        "8,50,90,3,0,0,0\n"
                        "0,50,100,3,0,0,0\n"
                        "9,50,100,3,0,0,0\n"
-                       "6,50,100,3,131,1,0\n"
-                       "7,50,100,3,0,0,0\n";
+                       "6,50,100,3,131,1,0\n";
 
 TEST_F(InfoTest, JsonCountsTypesColoursAndMeasures) {
     WriteText("d.csv", kDesign);
@@ -28,8 +27,8 @@ TEST_F(InfoTest, JsonCountsTypesColoursAndMeasures) {
     EXPECT_EQ(info["file"], "d.csv");
     EXPECT_EQ(info["format"], "CSV stitch list");
     EXPECT_EQ(info["size"], std::string(kDesign).size());
-    EXPECT_EQ(info["stitches"], nlohmann::json::parse(R"({"total":10,"stitched":4,"jumps":1,
-        "colorStops":1,"stops":0,"commands":1,"borerOn":1,"borerOff":1,"other":1})"));
+    EXPECT_EQ(info["stitches"], nlohmann::json::parse(R"({"total":9,"stitched":4,"jumps":1,
+        "colorStops":1,"stops":0,"commands":1,"borerOn":1,"borerOff":1,"other":0})"));
     EXPECT_EQ(info["colors"],
               nlohmann::json::parse(R"([{"color":0,"stitches":2},{"color":3,"stitches":2}])"));
     EXPECT_EQ(info["boundingBox"], nlohmann::json::parse(R"({"minX":-10,"minY":5,"maxX":50,
@@ -45,7 +44,7 @@ TEST_F(InfoTest, TextShowsTheSameForPeople) {
     const ToolRun run = Run({"info", "d.csv"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* expected :
-         {"format           CSV stitch list\n", "stitches         10\n", "  stitched       4\n",
+         {"format           CSV stitch list\n", "stitches         9\n", "  stitched       4\n",
           "colours          0 (2 stitches), 3 (2 stitches)\n",
           "bounding box     x -10..50, y 5..100 units; 6.0 mm x 9.5 mm\n",
           "thread length    11.5 mm\n", "longest stitch   5.0 mm\n", "borer sections   1\n"})

@@ -25,13 +25,13 @@ int dumpDesign(const DumpArgs& args) {
     if (const int failed = ParseSettingsAndLoad(args.file, args.settings, {}, options, design))
         return failed;
     std::cout << "stitch";
-    for (const StitchField& field : StitchFields())
+    for (const StitchField& field : kStitchFields)
         std::cout << "  " << field.name;
     std::cout << '\n';
     for (int i = 0; i < design.length(); ++i) {
         std::cout << i;
-        for (const StitchField& field : StitchFields())
-            std::cout << "  " << field.get(design[i]);
+        for (int value : ValuesOf(design[i]))
+            std::cout << "  " << value;
         std::cout << '\n';
     }
     return kExitOk;

@@ -3,18 +3,29 @@
 
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
+#include "tools/schiffli/formats/text_bytes.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
-
-#include <iosfwd>
+#include <string_view>
 
 // The stitch list as CSV: the header line type,x,y,color,code,arg1,arg2, then
-// one line of seven decimal integers per stitch. Lines end in \n; \r\n is
-// accepted on input.
-void WriteStitchCsv(std::ostream& out, const Design& design);
-// On a malformed line, error names its number and the design is left empty.
-bool ReadStitchCsv(std::istream& in, Design& design, std::string& error);
+// one line of seven decimal integers per stitch. Lines end in \n.
+//
+// On input, lines may end in \r\n, spaces and tabs may stand around names and
+// values, and blank lines and lines starting with # are passed over, before
+// the header too.
+
+// Longest line a list may hold, not counting its end.
+constexpr std::size_t kMaxCsvLineBytes = 4096;
+
+// Replaces bytes with the list of the design.
+void WriteStitchCsv(const Design& design, TextBytes& bytes);
+
+// Reads a whole list. On a malformed line, error names its number and the
+// design is left empty; no line is looked at beyond kMaxCsvLineBytes.
+bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error);
 
 bool LoadCsvDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
                    std::string& error);

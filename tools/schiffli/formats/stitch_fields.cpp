@@ -1,42 +1,14 @@
 #include "tools/schiffli/formats/stitch_fields.h"
 
-namespace {
+#include "tools/schiffli/printable.h"
 
-void setX(TevStitch& s, int v) {
-    s.setPoint(TevCoord<short>(short(v), s.getPoint().y));
-}
-void setY(TevStitch& s, int v) {
-    s.setPoint(TevCoord<short>(s.getPoint().x, short(v)));
-}
-
-template <typename F> void setSaurer(TevStitch& s, F change) {
-    TevSaurer record = s.getSaurer();
-    change(record);
-    s.setSaurer(record);
-}
-
-} // namespace
-
-const std::array<StitchField, kStitchFieldCount>& StitchFields() {
-    static const std::array<StitchField, kStitchFieldCount> fields = {{
-        {"type", 0, 255, [](const TevStitch& s) { return int(s.getFlags()); },
-         [](TevStitch& s, int v) { s.setFlags(static_cast<unsigned char>(v)); }},
-        {"x", -32768, 32767, [](const TevStitch& s) { return int(s.getPoint().x); }, setX},
-        {"y", -32768, 32767, [](const TevStitch& s) { return int(s.getPoint().y); }, setY},
-        {"color", 0, 255, [](const TevStitch& s) { return int(s.getColor()); },
-         [](TevStitch& s, int v) { s.setColor(static_cast<unsigned char>(v)); }},
-        {"code", 0, 255, [](const TevStitch& s) { return int(s.getSaurer().code); },
-         [](TevStitch& s, int v) {
-             setSaurer(s, [v](TevSaurer& r) { r.code = static_cast<std::uint8_t>(v); });
-         }},
-        {"arg1", -32768, 32767, [](const TevStitch& s) { return int(s.getSaurer().arg1); },
-         [](TevStitch& s, int v) {
-             setSaurer(s, [v](TevSaurer& r) { r.arg1 = static_cast<std::int16_t>(v); });
-         }},
-        {"arg2", -32768, 32767, [](const TevStitch& s) { return int(s.getSaurer().arg2); },
-         [](TevStitch& s, int v) {
-             setSaurer(s, [v](TevSaurer& r) { r.arg2 = static_cast<std::int16_t>(v); });
-         }},
-    }};
-    return fields;
+std::string StitchValueFault(int field, std::string_view text, bool fits, long long value) {
+    const StitchField& f = kStitchFields[std::size_t(field)];
+    const std::string shown = PrintableCut(text, kQuotedMost);
+    const bool inRange = fits && value >= f.min && value <= f.max;
+    if (field == 0 && !(inRange && IsStitchType(int(value))))
+        return shown + " is not a stitch type (0, 1, 2, 3, 4, 6, 8 or 9)";
+    if (!inRange)
+        return shown + " is outside " + std::to_string(f.min) + ".." + std::to_string(f.max);
+    return {};
 }

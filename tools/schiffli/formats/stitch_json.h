@@ -3,19 +3,23 @@
 
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
+#include "tools/schiffli/formats/text_bytes.h"
 
 #include <filesystem>
 #include <string>
-
-#include <iosfwd>
+#include <string_view>
 
 // The stitch list as JSON: {"stitches": [{"type":0,"x":0,"y":0,"color":0,
 // "code":0,"arg1":0,"arg2":0}, ...]}. Other keys of the outer object are
-// ignored; a stitch must have exactly the seven keys.
-void WriteStitchJson(std::ostream& out, const Design& design);
-// Parses as it reads, without building a document in memory. On an error
-// the design is left empty.
-bool ReadStitchJson(std::istream& in, Design& design, std::string& error);
+// ignored; a stitch must have exactly the seven keys, in any order.
+
+// Replaces bytes with the list of the design.
+void WriteStitchJson(const Design& design, TextBytes& bytes);
+
+// Reads a whole list straight into the design, building no document. On an
+// error the design is left empty; error names the stitch, or the byte
+// offset where the text stops being JSON.
+bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error);
 
 bool LoadJsonDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
                     std::string& error);

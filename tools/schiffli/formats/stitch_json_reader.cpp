@@ -1,0 +1,222 @@
+#include "tools/schiffli/formats/stitch_json.h"
+
+#include "tools/schiffli/formats/json_cursor.h"
+#include "tools/schiffli/formats/quick_digits.h"
+#include "tools/schiffli/formats/stitch_fields.h"
+#include "tools/schiffli/printable.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kStitchesKey = "stitches";
+
+// Every key with a one-digit value, no white space, and the comma after it.
+constexpr std::size_t shortestStitch() {
+    std::size_t n = 2 + kStitchFieldCount;
+    for (const StitchField& field : kStitchFields)
+        n += field.name.size() + 4;
+    return n;
+}
+
+// Room for any stitch the quick way reads: every key, seven values of a sign
+// and five digits, and the byte after each.
+constexpr std::ptrdiff_t kQuickRoom = 128;
+
+// Member K as the writer puts it down: "{" or "," before its key, no white
+// space, an integer of at most five digits without a leading zero.
+template <std::size_t K> bool quickMember(const char*& p, StitchValues& values) {
+    constexpr StitchField field = kStitchFields[K];
+    if (p[0] != (K == 0 ? '{' : ',') || p[1] != '"' ||
+        std::memcmp(p + 2, field.name.data(), field.name.size()) != 0 ||
+        p[2 + field.name.size()] != '"' || p[3 + field.name.size()] != ':')
+        return false;
+    p += 4 + field.name.size();
+    const char* const number = p + (*p == '-');
+    const int value = QuickDigits(p);
+    if (value == kNoQuickDigits || (*number == '0' && p - number > 1))
+        return false;
+    values[K] = value;
+    return value >= field.min && value <= field.max;
+}
+
+template <std::size_t... K>
+bool quickMembers(const char*& p, StitchValues& values, std::index_sequence<K...>) {
+    return (quickMember<K>(p, values) && ...);
+}
+
+// A stitch in the writer's own form, which is most of any list: its end, or
+// null for anything else, which the general way then reads. At least
+// kQuickRoom bytes stand from p.
+const char* quickStitch(const char* p, StitchValues& values) {
+    if (!quickMembers(p, values, std::make_index_sequence<kStitchFieldCount>()) || *p != '}' ||
+        !IsStitchType(values[0]))
+        return nullptr;
+    return p + 1;
+}
+
+class JsonStitchReader {
+public:
+    JsonStitchReader(std::string_view text, Design& design) : m_in(text), m_design(design) {
+        const std::size_t room = (text.size() + 1) / shortestStitch();
+        m_design.reserve(int(std::min<std::size_t>(room, INT_MAX)));
+    }
+
+    bool Run(std::string& error) {
+        // A byte order mark may lead UTF-8 text; it is no part of the JSON.
+        if (std::string_view(m_in.At(), std::size_t(m_in.End() - m_in.At())).substr(0, 3) ==
+            "\xEF\xBB\xBF")
+            m_in.MoveTo(m_in.At() + 3);
+        bool read = readOuter();
+        if (read && m_in.Peek() != -1)
+            read = m_in.Fail("expected the end of the text");
+        if (read && !m_sawStitches)
+            read = fail("expected an object with a \"stitches\" array");
+        if (read)
+            return true;
+        error = m_cause.empty() ? m_in.Error() : m_cause;
+        m_design.reset();
+        return false;
+    }
+
+private:
+    bool fail(const std::string& cause) {
+        if (m_cause.empty())
+            m_cause = cause;
+        return false;
+    }
+
+    // A value of the wrong kind: a container is refused on sight, any other
+    // value once it is seen to be well-formed, as it is met.
+    bool refuse(const std::string& message) {
+        const int c = m_in.Peek();
+        const char* kind = c == '{' ? "an object" : c == '[' ? "an array" : nullptr;
+        if (!kind && !m_in.Scalar(kind))
+            return false;
+        return fail(message + kind);
+    }
+
+    std::string label() const { return "stitches[" + std::to_string(m_design.length()) + "]"; }
+
+    bool key(std::string& name) {
+        std::string_view raw;
+        bool escaped = false;
+        if (!m_in.Key(raw, escaped))
+            return false;
+        name = escaped ? JsonCursor::Unescape(raw) : std::string(raw);
+        return true;
+    }
+
+    // Members until the closer; each is read by member(name).
+    template <typename F> bool members(F member) {
+        if (m_in.Peek() == '}') {
+            m_in.MoveTo(m_in.At() + 1);
+            return true;
+        }
+        for (char found = ','; found == ',';) {
+            std::string name;
+            if (!key(name) || !member(name) || !m_in.ExpectEither(',', '}', found))
+                return false;
+        }
+        return true;
+    }
+
+    bool readOuter() {
+        if (m_in.Peek() != '{')
+            return refuse("expected an object with a \"stitches\" array, found ");
+        m_in.MoveTo(m_in.At() + 1);
+        return members([this](const std::string& name) {
+            if (name != kStitchesKey)
+                return m_in.SkipValue();
+            if (m_sawStitches)
+                return fail("\"stitches\" appears twice");
+            m_sawStitches = true;
+            return readStitches();
+        });
+    }
+
+    bool readStitches() {
+        if (m_in.Peek() != '[')
+            return refuse("\"stitches\" must be an array, found ");
+        m_in.MoveTo(m_in.At() + 1);
+        if (m_in.Peek() == ']') {
+            m_in.MoveTo(m_in.At() + 1);
+            return true;
+        }
+        for (char found = ','; found == ',';)
+            if (!readStitch() || !m_in.ExpectEither(',', ']', found))
+                return false;
+        return true;
+    }
+
+    bool readStitch() {
+        if (m_in.Peek() != '{')
+            return refuse(label() + ": expected an object, found ");
+        if (m_design.length() == INT_MAX)
+            return fail("more stitches than a design can hold");
+        StitchValues values{};
+        if (m_in.End() - m_in.At() >= kQuickRoom)
+            if (const char* next = quickStitch(m_in.At(), values)) {
+                m_in.MoveTo(next);
+                AddStitch(m_design, values);
+                return true;
+            }
+        m_in.MoveTo(m_in.At() + 1);
+        unsigned seen = 0;
+        const bool read = members([&](const std::string& name) {
+            return readMember(name, values, seen);
+        });
+        if (!read)
+            return false;
+        for (std::size_t k = 0; k < kStitchFields.size(); ++k)
+            if (!(seen & (1u << k)))
+                return fail(label() + ": missing " + Quoted(kStitchFields[k].name));
+        AddStitch(m_design, values);
+        return true;
+    }
+
+    bool readMember(const std::string& name, StitchValues& values, unsigned& seen) {
+        const auto field = std::find_if(kStitchFields.begin(), kStitchFields.end(),
+                                        [&name](const StitchField& f) { return f.name == name; });
+        if (field == kStitchFields.end())
+            return fail(label() + ": unknown key " + Quoted(name));
+        const int k = int(field - kStitchFields.begin());
+        if (seen & (1u << k))
+            return fail(label() + ": " + Quoted(name) + " appears twice");
+        const std::string prefix = label() + ": " + Quoted(name);
+        const int c = m_in.Peek();
+        if (c != '-' && (c < '0' || c > '9'))
+            return refuse(prefix + " must be an integer, found ");
+        std::string_view text;
+        bool integer = false;
+        if (!m_in.Number(text, integer))
+            return false;
+        if (!integer)
+            return fail(prefix + " must be an integer, found a fraction");
+        long long value = 0;
+        const bool fits =
+            std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
+        const std::string fault = StitchValueFault(k, text, fits, value);
+        if (!fault.empty())
+            return fail(prefix + " " + fault);
+        values[std::size_t(k)] = int(value);
+        seen |= 1u << k;
+        return true;
+    }
+
+    JsonCursor m_in;
+    Design& m_design;
+    std::string m_cause;
+    bool m_sawStitches = false;
+};
+
+} // namespace
+
+bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error) {
+    design.reset();
+    return JsonStitchReader(bytes, design).Run(error);
+}

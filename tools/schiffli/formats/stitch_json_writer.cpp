@@ -1,0 +1,44 @@
+#include "tools/schiffli/formats/stitch_json.h"
+
+#include "tools/schiffli/formats/stitch_text.h"
+
+#include <array>
+
+namespace {
+
+// A stitch object on a line of its own; every one after the first is led by
+// the comma that parts it from the one before.
+struct JsonLayouts {
+    StitchLayout first, next;
+
+    JsonLayouts() {
+        std::array<std::string, kStitchFieldCount> keys;
+        for (std::size_t k = 0; k < kStitchFields.size(); ++k)
+            keys[k] = (k ? ",\"" : "\"") + std::string(kStitchFields[k].name) + "\":";
+        std::array<std::string_view, kStitchFieldCount> before;
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            before[k] = keys[k];
+        const std::string firstOpen = "\n  {" + keys[0], nextOpen = ",\n  {" + keys[0];
+        before[0] = firstOpen;
+        first = MakeStitchLayout(before, "}");
+        before[0] = nextOpen;
+        next = MakeStitchLayout(before, "}");
+    }
+};
+
+} // namespace
+
+void WriteStitchJson(const Design& design, TextBytes& bytes) {
+    static const JsonLayouts layouts;
+    const std::string_view head = "{\"stitches\": [";
+    const std::string_view tail = design.length() ? "\n]}\n" : "]}\n";
+    const int n = design.length();
+    const int firstEnd = n > 0 ? 1 : 0;
+    bytes.clear();
+    bytes.reserve(head.size() + StitchTextSize(design, 0, firstEnd, layouts.first) +
+                  StitchTextSize(design, firstEnd, n, layouts.next) + tail.size());
+    bytes += head;
+    AppendStitchText(design, 0, firstEnd, layouts.first, bytes);
+    AppendStitchText(design, firstEnd, n, layouts.next, bytes);
+    bytes += tail;
+}
