@@ -48,9 +48,15 @@ void Convert(benchmark::State& state, const char* from, const char* to) {
     const std::string input = Input(from, n);
     const std::string output = BenchDir() + "/convert-out-" + std::to_string(n) + "." + to;
     double converted = 0, plain = 0, readBack = 0;
+    bool plainFirst = true;
     for (auto _ : state) {
-        plain += LoadAndSave(input, output, false);
+        // Turn about, so that neither finds the memory of the other in its way more often.
+        if (plainFirst)
+            plain += LoadAndSave(input, output, false);
         readBack += LoadAndSave(input, output, true);
+        if (!plainFirst)
+            plain += LoadAndSave(input, output, false);
+        plainFirst = !plainFirst;
         std::string error;
         const auto start = Clock::now();
         Conversion done;
