@@ -111,15 +111,17 @@ const std::vector<FormatLoss>& FormatLosses() {
     return losses;
 }
 
-ChangeSummary::ChangeSummary(const char* extension)
-    : m_extension(extension), m_counts(FormatLosses().size()) {}
+ChangeSummary::ChangeSummary(const char* extension) : m_counts(FormatLosses().size()) {
+    const std::vector<FormatLoss>& losses = FormatLosses();
+    for (std::size_t i = 0; i < losses.size(); ++i)
+        if (!*losses[i].extension || std::string(extension) == losses[i].extension)
+            m_rows.push_back(i);
+}
 
 void ChangeSummary::Add(const DesignChange& change) {
-    const std::vector<FormatLoss>& losses = FormatLosses();
-    for (std::size_t i = 0; i < losses.size(); ++i) {
-        const FormatLoss& loss = losses[i];
-        const bool ours = *loss.extension == 0 || m_extension == loss.extension;
-        if (!ours || loss.kind != change.kind || !loss.concerns(change))
+    for (const std::size_t i : m_rows) {
+        const FormatLoss& loss = FormatLosses()[i];
+        if (loss.kind != change.kind || !loss.concerns(change))
             continue;
         if (m_counts[i].n++ == 0)
             m_counts[i].first = change.index;

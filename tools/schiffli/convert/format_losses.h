@@ -40,8 +40,8 @@ private:
         int first = 0;
     };
 
-    std::string m_extension;
-    std::vector<Count> m_counts; // one per row of FormatLosses
+    std::vector<std::size_t> m_rows; // of FormatLosses that speak of this format, in order
+    std::vector<Count> m_counts;     // one per row of FormatLosses
 };
 
 #endif
