@@ -2,7 +2,9 @@
 // satin petals, a satin centre after a colour stop, then a second colour
 // stop, a jump and a satin stem with a leaf, and last a jump back to the
 // centre for a borer eyelet.
-// Units are tenths of a millimetre; the flower is 60 mm across.
+// Units are tenths of a millimetre; the flower is 60 mm across. Design y
+// runs down, so the stem, at larger y, is below the petals and the flower
+// stands upright on a machine and in any other embroidery program.
 
 #include "tools/schiffli/formats/stitch_csv.h"
 
@@ -73,7 +75,7 @@ Point polar(double radius, double degrees) {
 
 void petals(Builder& b) {
     for (int k = 0; k < 5; ++k) {
-        const double angle = 90 + 72 * k;
+        const double angle = -90 - 72 * k; // the top petal first
         b.RunTo(polar(40, angle));
         b.Satin(polar(40, angle), polar(300, angle), 70, 56);
         b.RunTo(polar(40, angle));
@@ -96,15 +98,15 @@ void eyelet(Builder& b) {
     b.Add(kStitchBorerOff, {12, 0});
     // A borer-off stitch that does not move writes nothing to PAT; the stitch
     // after it is what closes the section there.
-    b.Add(kStitchNormal, {20, 4});
+    b.Add(kStitchNormal, {20, -4});
 }
 
 void stem(Builder& b) {
-    b.Add(kStitchJump, {0, -150});
-    b.Satin({0, -150}, {0, -700}, 8, 90);
-    b.RunTo({0, -450});
-    b.Satin({0, -450}, {220, -330}, 45, 36);
-    b.RunTo({0, -450});
+    b.Add(kStitchJump, {0, 150});
+    b.Satin({0, 150}, {0, 700}, 8, 90);
+    b.RunTo({0, 450});
+    b.Satin({0, 450}, {220, 330}, 45, 36);
+    b.RunTo({0, 450});
 }
 
 } // namespace

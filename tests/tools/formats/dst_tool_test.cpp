@@ -44,7 +44,8 @@ TEST_F(DstToolTest, InfoAndRenderReadDst) {
     ToolRun run = Run({"info", "rose.dst"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("DST"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("x 0..300, y -20..0"), std::string::npos) << run.out;
+    // The box holds the needle points; the jump behind the stop adds none.
+    EXPECT_NE(run.out.find("x 0..10, y -20..0"), std::string::npos) << run.out;
     run = Run({"render", "rose.dst", "rose.png"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_GT(std::filesystem::file_size(Path("rose.png")), 0u);

@@ -13,32 +13,25 @@ std::string Quoted(const std::filesystem::path& p) {
     return "'" + p.string() + "'";
 }
 
-// cairo writes SVG colours as percentages of 255, with six decimals.
-std::string SvgStroke(const RenderColor& c) {
-    auto percent = [](unsigned char v) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%f", v * 100.0 / 255);
-        std::string s = text;
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.')
-            s.pop_back();
-        return s + "%";
-    };
-    return "stroke:rgb(" + percent(c.r) + "," + percent(c.g) + "," + percent(c.b) + ")";
+std::string SvgHex(const RenderColor& c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
 }
 
-// Colour runs 0, 1, 0: three stitched paths, two of them in colour 0.
+// Colour runs 0, 1, 0 with a colour stop before each of the last two, the
+// second one reached by travel: 0..800 x 0..150.
 TevXArray<TevStitch> ThreeRuns() {
     return MakeDesign({{0, 0, 0},
-                       {0, 100, 200},
+                       {0, 100, 150},
                        {0, 200, 0},
                        {2, 200, 0, 1},
-                       {0, 300, 200, 1},
+                       {0, 300, 150, 1},
                        {0, 400, 0, 1},
                        {1, 500, 100, 1},
-                       {2, 500, 100, 0},
-                       {0, 600, 0},
-                       {0, 700, 200}});
+                       {2, 650, 100, 0},
+                       {0, 700, 0},
+                       {0, 800, 150}});
 }
 
 using RenderFormatsTest = TempDirTest;
@@ -54,21 +47,25 @@ TEST_F(RenderFormatsTest, FormatComesFromTheExtension) {
         EXPECT_EQ(PictureFormatFor(path), format) << path;
 }
 
-TEST_F(RenderFormatsTest, SvgIsXmlWithOnePathPerColourRun) {
+// Thread is gathered by colour, so each colour is one path here however its
+// runs alternate; the travel is one more.
+TEST_F(RenderFormatsTest, SvgIsXmlWithOnePathPerColour) {
     RenderToFile(ThreeRuns(), {}, Path("out.svg"));
     int status = 0;
     RunCommand("xmllint --noout " + Quoted(Path("out.svg")), status);
     ASSERT_EQ(status, 0);
-    const std::vector<std::pair<int, int>> expected = {{0, 2}, {1, 1}, {2, 0}};
-    for (const auto& [color, paths] : expected) {
-        const std::string query = "count(//*[local-name()='path'][contains(@style,'fill:none') and "
-                                  "contains(@style,'" +
-                                  SvgStroke(DefaultPalette()[std::size_t(color)]) + "')])";
-        const std::string count =
+    auto count = [&](const std::string& condition) {
+        const std::string query =
+            "count(//*[local-name()='path'][@fill='none' and " + condition + "])";
+        const std::string n =
             RunCommand("xmllint --xpath \"" + query + "\" " + Quoted(Path("out.svg")), status);
-        EXPECT_EQ(status, 0);
-        EXPECT_EQ(std::stoi(count), paths) << "colour " << color << ": " << query;
-    }
+        EXPECT_EQ(status, 0) << query;
+        return std::stoi(n);
+    };
+    for (const auto& [color, paths] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 0}})
+        EXPECT_EQ(count("@stroke='" + SvgHex(DefaultPalette()[std::size_t(color)]) + "'"), paths)
+            << "colour " << color;
+    EXPECT_EQ(count("@stroke-dasharray"), 1);
 }
 
 TEST_F(RenderFormatsTest, PdfHasOnePageWithTheCaption) {
@@ -81,7 +78,7 @@ TEST_F(RenderFormatsTest, PdfHasOnePageWithTheCaption) {
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     EXPECT_NE(info.find("three-runs.t15"), std::string::npos) << info;
     const std::string text = RunCommand("pdftotext " + Quoted(Path("out.pdf")) + " -", status);
-    EXPECT_NE(text.find("three-runs.t15: 10 stitches, 70.0 x 20.0 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find("three-runs.t15: 7 stitches, 2 stops, 80.0 x 15.0 mm"), std::string::npos) << text;
 }
 
 TEST_F(RenderFormatsTest, FailedWriteIsReported) {

@@ -70,7 +70,7 @@ TEST(RenderLayoutTest, ScaleBarIsARoundLengthThatFits) {
         const RenderLayout l = LayoutFor({0, 0, units, units / 2}, 1200);
         const ScaleBar bar = ScaleBarFor(l);
         EXPECT_DOUBLE_EQ(bar.millimetres, millimetres) << units;
-        EXPECT_NEAR(bar.pixels, millimetres * 10 * l.scale, 1e-9) << units;
+        EXPECT_NEAR(bar.pixels, millimetres * 10 * l.placement.scale, 1e-9) << units;
         EXPECT_LE(bar.pixels, l.width - 2 * l.margin) << units;
     }
 }

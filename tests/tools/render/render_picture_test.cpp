@@ -16,27 +16,30 @@ const RenderColor& Default(int n) {
     return DefaultPalette()[std::size_t(n)];
 }
 
-// Two zigzags in colours 0 and 1, a long jump between them at y = 400 and a
-// colour stop; the box is 0..1000 x 0..500.
+// Two zigzags in colours 0 and 1, a long jump between them along y = 400
+// (travel, at the default float limit) and a colour stop; the box is
+// 0..1000 x 250..400.
 TevXArray<TevStitch> TwoColours() {
-    return MakeDesign({{0, 0, 0},
-                       {0, 100, 400},
-                       {0, 200, 0},
+    return MakeDesign({{0, 0, 400},
+                       {0, 100, 250},
+                       {0, 200, 400},
                        {0, 300, 400},
                        {1, 700, 400},
                        {2, 700, 400, 1},
-                       {0, 800, 0, 1},
-                       {0, 900, 500, 1},
-                       {0, 1000, 0, 1}});
+                       {0, 800, 250, 1},
+                       {0, 900, 400, 1},
+                       {0, 1000, 250, 1}});
 }
 
 struct Extent {
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
 };
 
-template <typename Test> Extent ExtentWhere(const Picture& p, Test test) {
+// Over the rows above `bottom` (by default all): the legend under the
+// design has a swatch of every colour.
+template <typename Test> Extent ExtentWhere(const Picture& p, Test test, int bottom = INT_MAX) {
     Extent e;
-    for (int y = 0; y < p.height; ++y)
+    for (int y = 0; y < std::min(p.height, bottom); ++y)
         for (int x = 0; x < p.width; ++x)
             if (test(p.At(x, y))) {
                 e = {std::min(e.minX, x), std::min(e.minY, y), std::max(e.maxX, x),
@@ -45,8 +48,9 @@ template <typename Test> Extent ExtentWhere(const Picture& p, Test test) {
     return e;
 }
 
-Extent ExtentOf(const Picture& p, const RenderColor& c) {
-    return ExtentWhere(p, [&](const RenderColor& pixel) { return pixel == c; });
+Extent ExtentOf(const Picture& p, const RenderColor& c, int bottom = INT_MAX) {
+    return ExtentWhere(
+        p, [&](const RenderColor& pixel) { return pixel == c; }, bottom);
 }
 
 // Colour 0 (a red) at any coverage: thin lines may have no fully covered pixel.
@@ -81,38 +85,50 @@ TEST_F(RenderPictureTest, StitchesOfBothColoursLieInsideTheMappedBox) {
     const TevXArray<TevStitch> design = TwoColours();
     const Picture p = Render(design);
     ASSERT_EQ(p.width, 1200);
-    const RenderLayout l = LayoutFor(MeasureDesign(design), 1200);
+    const RenderLayout l = LayoutFor(MeasureDesign(design), 1200, 2);
     ASSERT_EQ(p.height, l.height);
 
     EXPECT_GT(CountIf(p, 0, 0, p.width, p.height, NotWhite), 1000);
     for (int n : {0, 1}) {
-        const Extent e = ExtentOf(p, Default(n));
+        const Extent e = ExtentOf(p, Default(n), int(l.footerTop));
         ASSERT_LE(e.minX, e.maxX) << "colour " << n << " missing";
-        EXPECT_GE(e.minX, l.ToX(0) - l.lineWidth) << n;
-        EXPECT_LE(e.maxX, l.ToX(1000) + l.lineWidth) << n;
-        EXPECT_GE(e.minY, l.ToY(500) - l.lineWidth) << n;
-        EXPECT_LE(e.maxY, l.ToY(0) + l.lineWidth) << n;
+        EXPECT_GE(e.minX, l.ToX(0) - 3 * l.lineWidth) << n;
+        EXPECT_LE(e.maxX, l.ToX(1000) + 3 * l.lineWidth) << n;
+        EXPECT_GE(e.minY, l.ToY(250) - 3 * l.lineWidth) << n;
+        EXPECT_LE(e.maxY, l.ToY(400) + 3 * l.lineWidth) << n;
     }
     EXPECT_EQ(p.Count(Default(2)), 0);
 }
 
-TEST_F(RenderPictureTest, YPointsUpAndXRight) {
-    // Colour 0 along the bottom edge, colour 1 along the left half of the top.
-    const Picture p =
-        Render(MakeDesign({{0, 0, 0}, {0, 1000, 0}, {1, 0, 500, 1}, {0, 500, 500, 1}}));
-    const Extent bottom = ExtentOf(p, Default(0));
-    const Extent top = ExtentOf(p, Default(1));
-    EXPECT_LT(top.maxY, bottom.minY);
-    EXPECT_LT(top.maxX, (bottom.minX + bottom.maxX) / 2 + 4);
+// Design y runs down: a run of growing y is drawn downwards.
+TEST_F(RenderPictureTest, LargerYIsLowerAndXRight) {
+    // Colour 0 along the top edge to the right, colour 1 from its end down.
+    const TevXArray<TevStitch> design = MakeDesign({{0, 0, 0},
+                                                    {0, 150, 0},
+                                                    {0, 300, 0},
+                                                    {2, 300, 0, 1},
+                                                    {0, 300, 150, 1},
+                                                    {0, 300, 300, 1},
+                                                    {0, 300, 450, 1}});
+    const Picture p = Render(design);
+    const int area = int(LayoutFor(MeasureDesign(design), 1200, 2).footerTop);
+    const Extent across = ExtentOf(p, Default(0), area);
+    const Extent down = ExtentOf(p, Default(1), area);
+    EXPECT_LT(across.maxY, down.minY + 12);
+    EXPECT_GT(down.maxY - down.minY, 3 * (across.maxY - across.minY));
+    EXPECT_GT(down.minX, (across.minX + across.maxX) / 2);
 }
 
 TEST_F(RenderPictureTest, HeightFollowsTheDesignsAspect) {
     for (int width : {400, 1200, 3000}) {
         RenderOptions options;
         options.width = width;
-        const Picture p = Render(MakeDesign({{0, 0, 0}, {0, 1000, 0}, {0, 1000, 500}}), options);
+        options.floatLimit = 2000;
+        const TevXArray<TevStitch> design = MakeDesign({{0, 0, 0}, {0, 1000, 0}, {0, 1000, 500}});
+        const Picture p = Render(design, options);
         ASSERT_EQ(p.width, width);
-        const Extent e = ExtentWhere(p, Reddish);
+        const Extent e =
+            ExtentWhere(p, Reddish, int(LayoutFor(MeasureDesign(design), width, 1).footerTop));
         const double drawnRatio = double(e.maxX - e.minX) / (e.maxY - e.minY);
         EXPECT_NEAR(drawnRatio, 2.0, 0.1) << width;
         EXPECT_LT(p.height, width) << width;

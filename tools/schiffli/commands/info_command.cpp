@@ -1,8 +1,10 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/design_input.h"
+#include "tools/schiffli/commands/float_limit_option.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/inspect/design_stats.h"
+#include "tools/schiffli/model/needle_figures.h"
 #include "tools/schiffli/whole_file.h"
 #include "tools/schiffli/machine/machine_options.h"
 #include "tools/schiffli/machine/needle_commands.h"
@@ -25,6 +27,7 @@ using ordered_json = nlohmann::ordered_json;
 struct InfoArgs {
     std::string file;
     bool json = false;
+    double floatLimitMm = 0;
     SettingArgs settings;
     MachineArgs machine;
 };
@@ -39,11 +42,22 @@ double roundedMm(double units) {
     return std::round(units * kMillimetresPerUnit * 10) / 10;
 }
 
+std::string count(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+ordered_json threadJson(const ThreadFigures& t) {
+    return {{"stitches", t.stitches},
+            {"stitchedLines", t.stitchedLines},
+            {"threadLengthMm", roundedMm(t.threadLength)},
+            {"travelLines", t.travelLines},
+            {"travelLengthMm", roundedMm(t.travelLength)},
+            {"longestStitchMm", roundedMm(t.longestStitch)}};
+}
+
 ordered_json toJson(const std::string& file, const DesignFormat& format, std::uintmax_t size,
-                    const std::vector<FileFact>& facts, const DesignStats& s) {
-    ordered_json colors = ordered_json::array();
-    for (const auto& [color, count] : s.stitchesPerColor)
-        colors.push_back({{"color", color}, {"stitches", count}});
+                    const std::vector<FileFact>& facts, const DesignStats& s,
+                    const NeedleFigures& n, double floatLimit) {
     ordered_json out = {{"file", file}, {"format", format.name}, {"size", size}};
     for (const FileFact& fact : facts) {
         ordered_json values = ordered_json::object();
@@ -55,15 +69,29 @@ ordered_json toJson(const std::string& file, const DesignFormat& format, std::ui
         {"total", s.total},           {"stitched", s.normal},   {"jumps", s.jumps},
         {"colorStops", s.colorStops}, {"stops", s.stops},       {"commands", s.commands},
         {"borerOn", s.borerOn},       {"borerOff", s.borerOff}, {"other", s.other}};
+    out["needlePoints"] = {{"total", n.needlePoints},
+                           {"stitches", n.total.stitches},
+                           {"stops", n.stops},
+                           {"holes", n.holes}};
+    out["floatLimitMm"] = roundedMm(floatLimit);
+    out["stitchedLines"] = n.total.stitchedLines;
+    out["threadLengthMm"] = roundedMm(n.total.threadLength);
+    out["travel"] = {{"lines", n.total.travelLines},
+                     {"lengthMm", roundedMm(n.total.travelLength)}};
+    out["longestStitchMm"] = roundedMm(n.total.longestStitch);
+    ordered_json colors = ordered_json::array();
+    for (const auto& [color, thread] : n.byColor) {
+        ordered_json entry = {{"color", color}};
+        entry.update(threadJson(thread));
+        colors.push_back(entry);
+    }
     out["colors"] = colors;
-    out["boundingBox"] = {{"minX", s.minX},
-                          {"minY", s.minY},
-                          {"maxX", s.maxX},
-                          {"maxY", s.maxY},
-                          {"widthMm", roundedMm(s.maxX - s.minX)},
-                          {"heightMm", roundedMm(s.maxY - s.minY)}};
-    out["threadLengthMm"] = roundedMm(s.threadLength);
-    out["longestStitchMm"] = roundedMm(s.longestStitch);
+    out["boundingBox"] = {{"minX", n.minX},
+                          {"minY", n.minY},
+                          {"maxX", n.maxX},
+                          {"maxY", n.maxY},
+                          {"widthMm", roundedMm(n.maxX - n.minX)},
+                          {"heightMm", roundedMm(n.maxY - n.minY)}};
     out["borerSections"] = s.borerOn;
     return out;
 }
@@ -72,30 +100,61 @@ void line(const std::string& label, const std::string& value) {
     std::cout << std::left << std::setw(16) << label << ' ' << value << '\n';
 }
 
-void printText(const std::string& file, const DesignFormat& format, std::uintmax_t size,
-               const std::vector<FileFact>& facts, const DesignStats& s) {
-    line("file", file);
-    line("format", format.name);
-    line("size", std::to_string(size) + " bytes");
-    for (const FileFact& fact : facts)
-        line(fact.name, fact.text);
+std::string travelText(const ThreadFigures& t) {
+    return count(t.travelLines, "line", "lines") + ", " + millimetres(t.travelLength);
+}
+
+std::string colorText(int color, const ThreadFigures& t) {
+    std::string text = std::to_string(color) + ": " + count(t.stitches, "stitch", "stitches") +
+                       ", thread " + millimetres(t.threadLength);
+    if (t.stitchedLines)
+        text += ", longest " + millimetres(t.longestStitch);
+    if (t.travelLines)
+        text += ", travel " + travelText(t);
+    return text;
+}
+
+void printRecords(const DesignStats& s) {
     line("stitches", std::to_string(s.total));
     const std::pair<const char*, int> types[] = {
         {"stitched", s.normal},    {"jumps", s.jumps},       {"colour stops", s.colorStops},
         {"stops", s.stops},        {"commands", s.commands}, {"borer on", s.borerOn},
         {"borer off", s.borerOff}, {"other types", s.other}};
-    for (const auto& [label, count] : types)
-        line(std::string("  ") + label, std::to_string(count));
-    std::string colors;
-    for (const auto& [color, count] : s.stitchesPerColor)
-        colors += (colors.empty() ? "" : ", ") + std::to_string(color) + " (" +
-                  std::to_string(count) + (count == 1 ? " stitch)" : " stitches)");
-    line("colours", colors.empty() ? "none" : colors);
-    line("bounding box", "x " + std::to_string(s.minX) + ".." + std::to_string(s.maxX) + ", y " +
-                             std::to_string(s.minY) + ".." + std::to_string(s.maxY) + " units; " +
-                             millimetres(s.maxX - s.minX) + " x " + millimetres(s.maxY - s.minY));
-    line("thread length", millimetres(s.threadLength));
-    line("longest stitch", millimetres(s.longestStitch));
+    for (const auto& [label, n] : types)
+        line(std::string("  ") + label, std::to_string(n));
+}
+
+void printNeedleFigures(const NeedleFigures& n, double floatLimit) {
+    line("needle points", std::to_string(n.needlePoints) + ": " +
+                              count(n.total.stitches, "stitch", "stitches") + ", " +
+                              count(n.stops, "stop", "stops") + ", " +
+                              count(n.holes, "hole", "holes"));
+    line("thread length",
+         millimetres(n.total.threadLength) + " in " + count(n.total.stitchedLines, "line", "lines"));
+    line("travel", travelText(n.total) + " (lines longer than " + millimetres(floatLimit) + ")");
+    line("longest stitch", millimetres(n.total.longestStitch));
+    bool first = true;
+    for (const auto& [color, thread] : n.byColor) {
+        line(first ? "colours" : "", colorText(color, thread));
+        first = false;
+    }
+    if (first)
+        line("colours", "none");
+    line("bounding box", "x " + std::to_string(n.minX) + ".." + std::to_string(n.maxX) + ", y " +
+                             std::to_string(n.minY) + ".." + std::to_string(n.maxY) + " units; " +
+                             millimetres(n.maxX - n.minX) + " x " + millimetres(n.maxY - n.minY));
+}
+
+void printText(const std::string& file, const DesignFormat& format, std::uintmax_t size,
+               const std::vector<FileFact>& facts, const DesignStats& s, const NeedleFigures& n,
+               double floatLimit) {
+    line("file", file);
+    line("format", format.name);
+    line("size", std::to_string(size) + " bytes");
+    for (const FileFact& fact : facts)
+        line(fact.name, fact.text);
+    printRecords(s);
+    printNeedleFigures(n, floatLimit);
     line("borer sections", std::to_string(s.borerOn));
 }
 
@@ -129,14 +188,16 @@ int runInfo(const InfoArgs& args) {
     const std::uintmax_t size = std::filesystem::file_size(args.file, ec);
     const std::vector<FileFact> facts = fileFacts(args.file, format);
     const DesignStats stats = ComputeStats(design);
+    const double limit = FloatLimitUnits(args.floatLimitMm);
+    const NeedleFigures figures = MeasureNeedlePoints(design, limit);
     const bool estimate = args.machine.Given();
     if (args.json) {
-        ordered_json out = toJson(args.file, format, size, facts, stats);
+        ordered_json out = toJson(args.file, format, size, facts, stats, figures, limit);
         if (estimate)
             out["production"] = ProductionJson(EstimateProduction(design, machine), machine);
         std::cout << out.dump(2) << '\n';
     } else {
-        printText(args.file, format, size, facts, stats);
+        printText(args.file, format, size, facts, stats, figures, limit);
         if (estimate)
             PrintProduction(std::cout, EstimateProduction(design, machine), machine);
     }
@@ -148,9 +209,11 @@ int runInfo(const InfoArgs& args) {
 void AddInfoCommand(CLI::App& app) {
     auto args = std::make_shared<InfoArgs>();
     CLI::App* sub = app.add_subcommand("info", "Show what a design holds: stitches by type, "
-                                               "colours, size, thread length");
+                                               "needle points, thread and travel by colour, size");
     sub->add_option("FILE", args->file, "Design to read (" + FormatList() + "), or needle patterns (npf, psr)")->required();
     sub->add_flag("--json", args->json, "Print the same as one JSON object");
+    AddFloatLimitOption(sub, args->floatLimitMm,
+                        "Thread length counts the shorter lines, travel the longer ones.");
     AddSettingOption(sub, args->settings);
     AddMachineOption(sub, args->machine);
     AddNeedleRowOptions(sub, args->machine);

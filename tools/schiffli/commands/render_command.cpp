@@ -1,5 +1,6 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/design_input.h"
+#include "tools/schiffli/commands/float_limit_option.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/render/render.h"
@@ -17,6 +18,7 @@ struct RenderArgs {
     std::string output;
     int width = RenderOptions().width;
     bool noJumps = false;
+    double floatLimitMm = 0;
     std::string colors;
     std::string background;
     SettingArgs settings;
@@ -25,6 +27,7 @@ struct RenderArgs {
 bool ParseRenderOptions(const RenderArgs& args, RenderOptions& options, std::string& error) {
     options.width = args.width;
     options.showJumps = !args.noJumps;
+    options.floatLimit = FloatLimitUnits(args.floatLimitMm);
     options.title = std::filesystem::path(args.input).filename().string();
     if (!args.colors.empty() && !ApplyColorList(args.colors, options.palette, error)) {
         error = "--colors: " + error;
@@ -88,7 +91,9 @@ void AddRenderCommand(CLI::App& app) {
                     "Picture width in pixels (points on a PDF page); the height follows")
         ->check(CLI::Range(kMinPictureWidth, kMaxPictureWidth))
         ->capture_default_str();
-    sub->add_flag("--no-jumps", args->noJumps, "Leave out the moves made without stitching");
+    AddFloatLimitOption(sub, args->floatLimitMm, "Travel is drawn thin and dashed.");
+    sub->add_flag("--no-jumps", args->noJumps,
+                  "Leave out the travel lines (those longer than the float limit)");
     sub->add_option("--colors", args->colors,
                     "Colours for colour numbers 0, 1, ...: #RRGGBB,#RRGGBB,... "
                     "(an empty entry keeps that colour)");
@@ -96,6 +101,7 @@ void AddRenderCommand(CLI::App& app) {
     AddSettingOption(sub, args->settings);
     AddExamples(sub, {"schiffli render rose.t15 rose.png",
                       "schiffli render rose.pat rose.svg --no-jumps --colors '#c00000,,#0050a0'",
+                      "schiffli render rose.dst rose.png --float-limit 12",
                       "schiffli render rose.csv rose.pdf --width 800 --background none"});
     SetCommandAction(sub, [args] { return RunRender(*args); });
 }

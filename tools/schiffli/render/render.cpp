@@ -1,11 +1,13 @@
 #include "tools/schiffli/render/render.h"
 
+#include "tools/schiffli/render/cairo_canvas.h"
 #include "tools/schiffli/render/render_caption.h"
 #include "tools/schiffli/render/render_draw.h"
+#include "tools/schiffli/render/render_footer.h"
 #include "tools/schiffli/render/render_layout.h"
+#include "tools/schiffli/render/svg_canvas.h"
 
 #include <cairo-pdf.h>
-#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <memory>
@@ -22,26 +24,6 @@ cairo_status_t WriteToStream(void* closure, const unsigned char* data, unsigned 
     return out ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// Vector surfaces stream into out as they are drawn; the image surface is
-// encoded once it is complete.
-Surface CreateSurface(PictureFormat format, const RenderLayout& l, std::ostream& out) {
-    switch (format) {
-    case PictureFormat::Svg: {
-        Surface s(cairo_svg_surface_create_for_stream(WriteToStream, &out, l.width, l.height),
-                  cairo_surface_destroy);
-        cairo_svg_surface_set_document_unit(s.get(), CAIRO_SVG_UNIT_PX);
-        return s;
-    }
-    case PictureFormat::Pdf:
-        return Surface(cairo_pdf_surface_create_for_stream(WriteToStream, &out, l.width, l.height),
-                       cairo_surface_destroy);
-    case PictureFormat::Png:
-        break;
-    }
-    return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l.width, l.height),
-                   cairo_surface_destroy);
-}
-
 bool Failed(cairo_status_t status, std::string& error) {
     if (status == CAIRO_STATUS_SUCCESS)
         return false;
@@ -49,16 +31,20 @@ bool Failed(cairo_status_t status, std::string& error) {
     return true;
 }
 
-} // namespace
+// A PDF page streams into out as it is finished; the image is encoded once
+// it is complete.
+Surface CreateSurface(PictureFormat format, const RenderLayout& l, std::ostream& out) {
+    if (format == PictureFormat::Pdf)
+        return Surface(cairo_pdf_surface_create_for_stream(WriteToStream, &out, l.width, l.height),
+                       cairo_surface_destroy);
+    return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l.width, l.height),
+                   cairo_surface_destroy);
+}
 
-bool RenderDesign(const TevXArray<TevStitch>& design, const RenderOptions& options,
-                  PictureFormat format, std::ostream& out, std::string& error) {
-    if (design.length() == 0) {
-        error = "the design has no stitches to draw";
-        return false;
-    }
-    const RenderLayout layout = LayoutFor(MeasureDesign(design), options.width);
-    Surface surface = CreateSurface(format, layout, out);
+bool RenderWithCairo(const Design& design, const NeedleFigures& figures, const RenderLayout& l,
+                     const RenderOptions& options, PictureFormat format, std::ostream& out,
+                     std::string& error) {
+    Surface surface = CreateSurface(format, l, out);
     if (Failed(cairo_surface_status(surface.get()), error))
         return false;
     if (format == PictureFormat::Pdf && !options.title.empty())
@@ -66,7 +52,8 @@ bool RenderDesign(const TevXArray<TevStitch>& design, const RenderOptions& optio
                                        ValidUtf8(options.title).c_str());
     {
         Context cr(cairo_create(surface.get()), cairo_destroy);
-        DrawDesign(cr.get(), design, layout, options);
+        CairoCanvas canvas(cr.get(), format == PictureFormat::Png);
+        DrawDesign(canvas, design, figures, l, options);
         if (Failed(cairo_status(cr.get()), error))
             return false;
     }
@@ -74,8 +61,26 @@ bool RenderDesign(const TevXArray<TevStitch>& design, const RenderOptions& optio
         Failed(cairo_surface_write_to_png_stream(surface.get(), WriteToStream, &out), error))
         return false;
     cairo_surface_finish(surface.get());
-    if (Failed(cairo_surface_status(surface.get()), error))
+    return !Failed(cairo_surface_status(surface.get()), error);
+}
+
+} // namespace
+
+bool RenderDesign(const Design& design, const RenderOptions& options, PictureFormat format,
+                  std::ostream& out, std::string& error) {
+    if (design.length() == 0) {
+        error = "the design has no stitches to draw";
         return false;
+    }
+    const NeedleFigures figures = MeasureNeedlePoints(design, options.floatLimit);
+    const RenderLayout layout = LayoutFor(BoundsOf(figures), options.width, LegendEntries(figures));
+    if (format == PictureFormat::Svg) {
+        SvgCanvas canvas(out, layout.width, layout.height, ValidUtf8(options.title));
+        DrawDesign(canvas, design, figures, layout, options);
+        canvas.Finish();
+    } else if (!RenderWithCairo(design, figures, layout, options, format, out, error)) {
+        return false;
+    }
     out.flush();
     if (!out) {
         error = "cannot write the picture";

@@ -33,10 +33,23 @@ std::string ValidUtf8(const std::string& text) {
     return out;
 }
 
-std::string Caption(const std::string& title, int stitches, const DesignBounds& b) {
-    char size[64];
-    std::snprintf(size, sizeof size, "%.1f x %.1f mm", b.Width() / 10.0, b.Height() / 10.0);
+namespace {
+
+std::string Count(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+} // namespace
+
+std::string Caption(const std::string& title, const NeedleFigures& f) {
     std::string caption = title.empty() ? "" : ValidUtf8(title) + ": ";
-    caption += std::to_string(stitches) + (stitches == 1 ? " stitch, " : " stitches, ");
+    caption += Count(f.total.stitches, "stitch", "stitches") + ", ";
+    if (f.stops)
+        caption += Count(f.stops, "stop", "stops") + ", ";
+    if (f.holes)
+        caption += Count(f.holes, "hole", "holes") + ", ";
+    char size[64];
+    std::snprintf(size, sizeof size, "%.1f x %.1f mm", (f.maxX - f.minX) * kMillimetresPerUnit,
+                  (f.maxY - f.minY) * kMillimetresPerUnit);
     return caption + size;
 }

@@ -1,11 +1,11 @@
 #ifndef SCHIFFLI_TOOLS_RENDER_DRAW_H
 #define SCHIFFLI_TOOLS_RENDER_DRAW_H
 
-#include "schiffli/schiffli.h"
+#include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/model/needle_figures.h"
+#include "tools/schiffli/render/render_canvas.h"
 #include "tools/schiffli/render/render_layout.h"
 #include "tools/schiffli/render/render_options.h"
-
-#include <cairo.h>
 
 // Colours that are not taken from the palette.
 constexpr RenderColor kInkColor{0x33, 0x33, 0x33, 255};
@@ -13,9 +13,26 @@ constexpr RenderColor kJumpColor{0x9a, 0x9a, 0x9a, 255};
 constexpr RenderColor kBorerColor{0xff, 0xbe, 0x00, 140};
 constexpr RenderColor kHoleColor{0x5a, 0x3a, 0x00, 255};
 
-// Draws the design onto any cairo surface of the layout's size. Stitches are
-// streamed into bounded paths, so memory does not grow with the design.
-void DrawDesign(cairo_t* cr, const TevXArray<TevStitch>& design, const RenderLayout& layout,
-                const RenderOptions& options);
+// Stops beyond this many are dots without their colour number.
+constexpr int kMaxStopLabels = 50;
+
+// How thick lines and how large labels are drawn, in picture units.
+struct Pen {
+    double lineWidth = 1;
+    double fontSize = 10;
+};
+
+// The design's needle points at a placement: borer lines, thread, travel
+// (unless options leave it out), holes, stops, and the marks of its start
+// and end. Paths stay short, so memory does not grow with the design. A
+// caller may draw several copies, each at a placement of its own.
+void DrawNeedlePoints(Canvas& canvas, const Design& design, const Placement& placement,
+                      const Pen& pen, const RenderOptions& options);
+
+// The whole picture: background, the design, and under it the scale bar,
+// the caption and the colour legend with stitch counts.
+// figures are the design's, measured with the options' float limit.
+void DrawDesign(Canvas& canvas, const Design& design, const NeedleFigures& figures,
+                const RenderLayout& layout, const RenderOptions& options);
 
 #endif

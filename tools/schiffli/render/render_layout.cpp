@@ -10,22 +10,21 @@ constexpr double kUnitsPerMillimetre = 10;
 // Tall, narrow designs are scaled down rather than made into endless strips.
 constexpr double kMaxAspect = 2;
 
+// A legend entry: a swatch and "255: 1000000" beside it.
+constexpr double kLegendColumnEms = 7;
+constexpr double kLegendRowEms = 1.5;
+
 } // namespace
 
-DesignBounds MeasureDesign(const TevXArray<TevStitch>& design) {
-    const TevCoord<short> first = design[0].getPoint();
-    DesignBounds b{first.x, first.y, first.x, first.y};
-    for (int i = 1; i < design.length(); ++i) {
-        const TevCoord<short>& p = design[i].getPoint();
-        b.minX = std::min<int>(b.minX, p.x);
-        b.maxX = std::max<int>(b.maxX, p.x);
-        b.minY = std::min<int>(b.minY, p.y);
-        b.maxY = std::max<int>(b.maxY, p.y);
-    }
-    return b;
+DesignBounds MeasureDesign(const Design& design) {
+    return BoundsOf(MeasureNeedlePoints(design));
 }
 
-RenderLayout LayoutFor(const DesignBounds& bounds, int width) {
+DesignBounds BoundsOf(const NeedleFigures& f) {
+    return {f.minX, f.minY, f.maxX, f.maxY};
+}
+
+RenderLayout LayoutFor(const DesignBounds& bounds, int width, int legendEntries) {
     RenderLayout l;
     l.bounds = bounds;
     l.width = width;
@@ -36,17 +35,23 @@ RenderLayout LayoutFor(const DesignBounds& bounds, int width) {
     const double areaWidth = width - 2 * l.margin;
     const double spanX = std::max(bounds.Width(), 1);
     const double spanY = std::max(bounds.Height(), 1);
-    l.scale = std::min(areaWidth / spanX, kMaxAspect * areaWidth / spanY);
+    Placement& p = l.placement;
+    p.scale = std::min(areaWidth / spanX, kMaxAspect * areaWidth / spanY);
+    p.originX = l.margin + (areaWidth - bounds.Width() * p.scale) / 2 - bounds.minX * p.scale;
+    p.originY = l.margin - bounds.minY * p.scale;
 
-    l.originX = l.margin + (areaWidth - bounds.Width() * l.scale) / 2;
-    l.originY = l.margin;
-    l.footerTop = l.margin + bounds.Height() * l.scale + l.margin / 2;
-    l.height = int(std::ceil(l.footerTop + 3.2 * l.fontSize + l.margin / 2));
+    l.footerTop = l.margin + bounds.Height() * p.scale + l.margin / 2;
+    l.legendTop = l.footerTop + 3.4 * l.fontSize;
+    l.legendColumnWidth = kLegendColumnEms * 0.8 * l.fontSize;
+    l.legendColumns = std::max(1, int(areaWidth / l.legendColumnWidth));
+    const int rows = (legendEntries + l.legendColumns - 1) / l.legendColumns;
+    const double legend = rows * kLegendRowEms * 0.8 * l.fontSize;
+    l.height = int(std::ceil(l.legendTop + legend + l.margin / 2));
     return l;
 }
 
 ScaleBar ScaleBarFor(const RenderLayout& layout) {
-    const double pixelsPerMillimetre = layout.scale * kUnitsPerMillimetre;
+    const double pixelsPerMillimetre = layout.placement.scale * kUnitsPerMillimetre;
     const double longest = (layout.width - 2 * layout.margin) / 4;
     // 1, 2 or 5 times a power of ten: the longest that fits, at least 0.1 mm.
     double best = 0.1;

@@ -1,0 +1,13 @@
+#ifndef SCHIFFLI_TOOLS_COMMANDS_FLOAT_LIMIT_OPTION_H
+#define SCHIFFLI_TOOLS_COMMANDS_FLOAT_LIMIT_OPTION_H
+
+#include <CLI/CLI.hpp>
+
+// --float-limit MM, for the commands that tell thread from travel; the
+// value is kept in millimetres.
+void AddFloatLimitOption(CLI::App* sub, double& millimetres, const char* whatItChanges);
+
+// The limit in design units.
+double FloatLimitUnits(double millimetres);
+
+#endif

@@ -1,0 +1,81 @@
+#include "tools/schiffli/render/cairo_canvas.h"
+
+namespace {
+
+constexpr double kFullCircle = 6.283185307179586;
+
+void SetColor(cairo_t* cr, const RenderColor& c) {
+    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+}
+
+} // namespace
+
+CairoCanvas::CairoCanvas(cairo_t* cr, bool raster) : m_cr(cr), m_raster(raster) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+double CairoCanvas::Resolution() const {
+    return m_raster ? 1 : 0;
+}
+
+void CairoCanvas::Paint(const RenderColor& color) {
+    SetColor(m_cr, color);
+    cairo_paint(m_cr);
+}
+
+void CairoCanvas::StrokeLines(const LineStyle& style, const PathPoint* points, std::size_t n) {
+    cairo_new_path(m_cr);
+    for (std::size_t i = 0; i < n; ++i)
+        (points[i].move ? cairo_move_to : cairo_line_to)(m_cr, points[i].x, points[i].y);
+    SetColor(m_cr, style.color);
+    cairo_set_line_width(m_cr, style.width);
+    const double dashes[] = {style.dash, style.gap};
+    cairo_set_dash(m_cr, dashes, style.dash > 0 ? 2 : 0, 0);
+    cairo_stroke(m_cr);
+}
+
+void CairoCanvas::PaintShapes(const ShapeStyle& style) {
+    if (style.fill.a) {
+        SetColor(m_cr, style.fill);
+        cairo_fill_preserve(m_cr);
+    }
+    if (style.outlineWidth > 0) {
+        SetColor(m_cr, style.outline);
+        cairo_set_line_width(m_cr, style.outlineWidth);
+        cairo_set_dash(m_cr, nullptr, 0, 0);
+        cairo_stroke_preserve(m_cr);
+    }
+    cairo_new_path(m_cr);
+}
+
+void CairoCanvas::Circles(const ShapeStyle& style, const PictureSpot* centres, std::size_t n,
+                          double radius) {
+    cairo_new_path(m_cr);
+    for (std::size_t i = 0; i < n; ++i) {
+        cairo_new_sub_path(m_cr);
+        cairo_arc(m_cr, centres[i].x, centres[i].y, radius, 0, kFullCircle);
+        cairo_close_path(m_cr);
+    }
+    PaintShapes(style);
+}
+
+void CairoCanvas::Squares(const ShapeStyle& style, const PictureSpot* centres, std::size_t n,
+                          double halfSide) {
+    cairo_new_path(m_cr);
+    for (std::size_t i = 0; i < n; ++i)
+        cairo_rectangle(m_cr, centres[i].x - halfSide, centres[i].y - halfSide, 2 * halfSide,
+                        2 * halfSide);
+    PaintShapes(style);
+}
+
+void CairoCanvas::Text(double x, double y, double size, const RenderColor& color,
+                       const std::string& text) {
+    cairo_new_path(m_cr);
+    SetColor(m_cr, color);
+    cairo_set_font_size(m_cr, size);
+    cairo_move_to(m_cr, x, y);
+    cairo_show_text(m_cr, text.c_str());
+    cairo_new_path(m_cr);
+}

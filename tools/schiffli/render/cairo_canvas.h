@@ -1,0 +1,32 @@
+#ifndef SCHIFFLI_TOOLS_RENDER_CAIRO_CANVAS_H
+#define SCHIFFLI_TOOLS_RENDER_CAIRO_CANVAS_H
+
+#include "tools/schiffli/render/render_canvas.h"
+
+#include <cairo.h>
+
+// Draws through a cairo context onto any of its surfaces (PNG's image, a PDF
+// page).
+class CairoCanvas : public Canvas {
+public:
+    // raster: the surface is an image, whose pixels set the resolution.
+    CairoCanvas(cairo_t* cr, bool raster);
+
+    double Resolution() const override;
+    void Paint(const RenderColor& color) override;
+    void StrokeLines(const LineStyle& style, const PathPoint* points, std::size_t n) override;
+    void Circles(const ShapeStyle& style, const PictureSpot* centres, std::size_t n,
+                 double radius) override;
+    void Squares(const ShapeStyle& style, const PictureSpot* centres, std::size_t n,
+                 double halfSide) override;
+    void Text(double x, double y, double size, const RenderColor& color,
+              const std::string& text) override;
+
+private:
+    void PaintShapes(const ShapeStyle& style);
+
+    cairo_t* m_cr;
+    bool m_raster;
+};
+
+#endif
