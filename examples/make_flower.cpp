@@ -48,7 +48,7 @@ public:
         const Point n = {-(b.y - a.y) / len, (b.x - a.x) / len};
         for (int i = 0; i <= zigzags; ++i) {
             const double t = double(i) / zigzags;
-            const double w = (i % 2 ? 1 : -1) * (3 + width * std::sin(kPi * t));
+            const double w = (i % 2 ? -1 : 1) * (3 + width * std::sin(kPi * t));
             Add(kStitchNormal, {a.x + (b.x - a.x) * t + n.x * w, a.y + (b.y - a.y) * t + n.y * w});
         }
     }
@@ -82,8 +82,9 @@ void petals(Builder& b) {
     }
 }
 
+// From the top down, ending above the stem.
 void centre(Builder& b) {
-    for (int y = -40, i = 0; y <= 40; y += 5, ++i) {
+    for (int y = 40, i = 0; y >= -40; y -= 5, ++i) {
         const double x = std::sqrt(40.0 * 40 - y * y);
         b.Add(kStitchNormal, {i % 2 ? x : -x, double(y)});
     }
@@ -94,7 +95,7 @@ void eyelet(Builder& b) {
     b.Add(kStitchJump, {12, 0});
     b.Add(kStitchBorerOn, {12, 0});
     for (int k = 1; k <= 12; ++k)
-        b.Add(kStitchNormal, polar(12, 30 * k));
+        b.Add(kStitchNormal, polar(12, -30 * k));
     b.Add(kStitchBorerOff, {12, 0});
     // A borer-off stitch that does not move writes nothing to PAT; the stitch
     // after it is what closes the section there.

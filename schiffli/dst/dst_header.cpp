@@ -70,6 +70,10 @@ bool KeyAt(const unsigned char* data, const DstField& field) {
 
 } // namespace
 
+long DstFieldLargest(const DstField& field) {
+    return WidestValue(field.kind == DstFieldKind::kSigned ? field.width - 1 : field.width);
+}
+
 DstHeaderBytes FormatDstHeader(const DstHeader& header) {
     const std::array<long, kDstFieldCount> numbers = {
         0,           header.stitchCount, header.colorCount, header.maxX, header.minX, header.maxY,

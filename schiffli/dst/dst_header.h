@@ -22,6 +22,10 @@ using DstHeaderBytes = std::array<unsigned char, kDstHeaderSize>;
 // the label keeps printable ASCII, each other character becomes '_'.
 DstHeaderBytes FormatDstHeader(const DstHeader& header);
 
+// The largest magnitude a numeric field can show. A field showing it stands
+// for that value or more: a count beyond it has no other form.
+long DstFieldLargest(const DstField& field);
+
 // Each numeric field as read, or nothing when its key, value or CR is not
 // where it belongs. The label is read up to its CR, NUL or end-of-text.
 struct DstParsedHeader {

@@ -19,20 +19,22 @@ public:
         : m_out(out), m_end(start) {}
 
     // Moves to the design point (x, y) in records of `kind`, cut into the
-    // fewest equal steps that fit; a zero move writes one record only when
-    // `always` is set.
-    void MoveTo(int x, int y, DstRecordKind kind, bool always) {
+    // fewest equal steps that fit, the last of them of `lastKind`; a zero
+    // move writes one record only when `always` is set.
+    void MoveTo(int x, int y, DstRecordKind kind, bool always) { MoveTo(x, y, kind, kind, always); }
+
+    void MoveTo(int x, int y, DstRecordKind kind, DstRecordKind lastKind, bool always) {
         const int dx = x - m_x, dy = -y - m_y;
         const int longest = std::max(std::abs(dx), std::abs(dy));
         if (longest == 0 && !always)
             return;
         if (longest <= kDstMaxMove)
-            return Put({dx, dy, kind});
+            return Put({dx, dy, lastKind});
         const int steps = (longest + kDstMaxMove - 1) / kDstMaxMove;
         int doneX = 0, doneY = 0;
         for (int i = 1; i <= steps; ++i) {
             const int endX = StepEnd(dx, i, steps), endY = StepEnd(dy, i, steps);
-            Put({endX - doneX, endY - doneY, kind});
+            Put({endX - doneX, endY - doneY, i == steps ? lastKind : kind});
             doneX = endX;
             doneY = endY;
         }
@@ -85,12 +87,14 @@ private:
 } // namespace
 
 std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches,
-                                     const std::string& label) {
+                                     const std::string& label, DstLongStitch longStitch) {
     // One record a stitch, and the end record, is all most designs take; a
     // long move or a stop takes a few more.
     std::vector<unsigned char> out(kDstHeaderSize +
                                    (std::size_t(stitches.length()) + 16) * kDstRecordSize * 5 / 4);
     DstRecordWriter writer(out, kDstHeaderSize);
+    const DstRecordKind approach =
+        longStitch == DstLongStitch::Travel ? DstRecordKind::kJump : DstRecordKind::kStitch;
     for (int i = 0; i < stitches.length(); ++i) {
         const TevStitch& stitch = stitches[i];
         const int x = stitch.getPoint().x, y = stitch.getPoint().y;
@@ -108,7 +112,7 @@ std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches,
             writer.MoveTo(x, y, DstRecordKind::kJump, false);
             break;
         default:
-            writer.MoveTo(x, y, DstRecordKind::kStitch, true);
+            writer.MoveTo(x, y, approach, DstRecordKind::kStitch, true);
         }
     }
     const DstHeaderBytes header = FormatDstHeader(writer.Finish(label));

@@ -7,12 +7,20 @@
 #include <string>
 #include <vector>
 
+// What becomes of a stitch longer than one record can move.
+enum class DstLongStitch {
+    Travel, // jumps there, then one stitch record: the needle goes down once
+    Split,  // stitch records all the way, a needle point at each
+};
+
 // The whole DST file of a design, starting from (0, 0). Each stitch moves
 // the frame to its point: ordinary stitches and every type without a DST
 // counterpart as stitch records, jumps as jump records, a move longer than
-// one record in equal steps. Stops (types 2 and 3) reach their point by
-// jumps and then change colour; borer on/off markers only move, by jumps.
+// one record in the fewest equal steps. Stops (types 2 and 3) reach their
+// point by jumps and then change colour; borer on/off markers only move, by
+// jumps.
 std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches,
-                                     const std::string& label);
+                                     const std::string& label,
+                                     DstLongStitch longStitch = DstLongStitch::Travel);
 
 #endif

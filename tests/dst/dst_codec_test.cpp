@@ -25,31 +25,43 @@ Bytes Records(const Bytes& file) {
     return Bytes(file.begin() + kDstHeaderSize, file.end());
 }
 
+TevXArray<TevStitch> SmallDesign() {
+    return MakeDesign({{0, 0, 0, 0},
+                       {0, 10, 0, 0},
+                       {1, 10, 20, 0},
+                       {2, 10, 20, 0},
+                       {0, 250, 20, 0}, // longer than a record: two steps of 120
+                       {8, 250, 20, 0}, // borer markers: moves only
+                       {0, 250, 25, 0},
+                       {9, 260, 25, 0}});
+}
+
 TEST(DstCodec, WritesASmallDesignByteExact) {
-    const Bytes file = EncodeDst(MakeDesign({{0, 0, 0, 0},
-                                             {0, 10, 0, 0},
-                                             {1, 10, 20, 0},
-                                             {2, 10, 20, 0},
-                                             {0, 250, 20, 0}, // two stitches of 120
-                                             {8, 250, 20, 0}, // borer markers: moves only
-                                             {0, 250, 25, 0},
-                                             {9, 260, 25, 0}}),
-                                 "fixture");
+    const Bytes file = EncodeDst(SmallDesign(), "fixture");
     const std::string header(file.begin(), file.begin() + kDstHeaderSize);
     const std::string fields =
         "LA:fixture         \rST:      8\rCO:  1\r+X:  260\r-X:    0\r+Y:    0\r-Y:   25\r"
         "AX:+  260\rAY:-   25\rMX:+    0\rMY:+    0\rPD:******\r\x1a";
     EXPECT_EQ(header, fields + std::string(kDstHeaderSize - fields.size(), ' '));
+    // The long stitch travels by a jump and stitches once, at its end.
     EXPECT_EQ(ToHex(Records(file)), ToHex(FromHex("00 00 03  05 00 03  A0 50 83  00 00 C3"
-                                                  "04 05 07  04 05 07  90 80 03  05 00 83"
+                                                  "04 05 87  04 05 07  90 80 03  05 00 83"
                                                   "00 00 F3")));
 
     std::string label;
     const std::vector<DstTestStitch> expected = {{0, 0, 0, 0},    {0, 10, 0, 0},   {1, 10, 20, 0},
-                                                 {2, 10, 20, 1},  {0, 130, 20, 1}, {0, 250, 20, 1},
+                                                 {2, 10, 20, 1},  {1, 130, 20, 1}, {0, 250, 20, 1},
                                                  {0, 250, 25, 1}, {1, 260, 25, 1}};
     EXPECT_EQ(Decoded(file, &label), expected);
     EXPECT_EQ(label, "fixture");
+}
+
+TEST(DstCodec, SplitLongStitchesAreStitchedAllTheWay) {
+    const Bytes file = EncodeDst(SmallDesign(), "fixture", DstLongStitch::Split);
+    EXPECT_EQ(ToHex(Records(file)), ToHex(FromHex("00 00 03  05 00 03  A0 50 83  00 00 C3"
+                                                  "04 05 07  04 05 07  90 80 03  05 00 83"
+                                                  "00 00 F3")));
+    EXPECT_EQ(Decoded(file)[4], (DstTestStitch{0, 130, 20, 1}));
 }
 
 struct TypeCase {
@@ -88,23 +100,28 @@ TEST(DstCodec, EachStitchTypeComesBackAsItsNearestDstKind) {
 
 TEST(DstCodec, LongMovesAreCutIntoTheFewestEqualSteps) {
     // From (0, 0) to a corner of the design range, then to the opposite one:
-    // 32768 in 271 steps, then 65535 in 542, none longer than 121.
-    const std::vector<DstTestStitch> got =
-        Decoded(EncodeDst(MakeDesign({{1, -32768, 32767, 0}, {0, 32767, -32768, 0}}), ""));
-    ASSERT_EQ(got.size(), 271u + 542u);
-    EXPECT_EQ(got[270], (DstTestStitch{1, -32768, 32767, 0}));
-    EXPECT_EQ(got.back(), (DstTestStitch{0, 32767, -32768, 0}));
-    for (std::size_t i = 271; i < got.size(); ++i) {
-        const int dx = got[i].x - got[i - 1].x, dy = got[i].y - got[i - 1].y;
-        EXPECT_TRUE(dx == 120 || dx == 121) << dx;
-        EXPECT_EQ(dx, -dy);
-        EXPECT_EQ(got[i].type, 0);
+    // 32768 in 271 steps, then 65535 in 542, none longer than 121. The stitch
+    // travels by jumps but for its last step, unless split.
+    for (const DstLongStitch mode : {DstLongStitch::Travel, DstLongStitch::Split}) {
+        const std::vector<DstTestStitch> got = Decoded(
+            EncodeDst(MakeDesign({{1, -32768, 32767, 0}, {0, 32767, -32768, 0}}), "", mode));
+        ASSERT_EQ(got.size(), 271u + 542u);
+        EXPECT_EQ(got[270], (DstTestStitch{1, -32768, 32767, 0}));
+        EXPECT_EQ(got.back(), (DstTestStitch{0, 32767, -32768, 0}));
+        for (std::size_t i = 271; i < got.size(); ++i) {
+            const int dx = got[i].x - got[i - 1].x, dy = got[i].y - got[i - 1].y;
+            EXPECT_TRUE(dx == 120 || dx == 121) << dx;
+            EXPECT_EQ(dx, -dy);
+            const bool last = i + 1 == got.size();
+            EXPECT_EQ(got[i].type, mode == DstLongStitch::Split || last ? 0 : 1) << i;
+        }
     }
 }
 
 // Each stitch of the design is reached in order; what lies between two of
 // them is the cut of one move: equal steps (within one unit) of the kind the
-// stitch's type moves by, and no more of them than needed.
+// stitch's type moves by, and no more of them than needed; a stitch travels
+// by jumps and stitches at its end only.
 void ExpectEveryNeedlePositionKept(const TevXArray<TevStitch>& design,
                                    const std::vector<DstTestStitch>& got) {
     std::size_t j = 0;
@@ -120,7 +137,7 @@ void ExpectEveryNeedlePositionKept(const TevXArray<TevStitch>& design,
             const int dx = got[j].x - px, dy = got[j].y - py;
             minX = std::min(minX, dx), maxX = std::max(maxX, dx);
             minY = std::min(minY, dy), maxY = std::max(maxY, dy);
-            EXPECT_EQ(got[j].type, moveType) << "at " << j;
+            EXPECT_EQ(got[j].type, k + 1 < steps ? 1 : moveType) << "at " << j;
             px = got[j].x, py = got[j].y;
         }
         if (steps > 0) {

@@ -121,13 +121,14 @@ TEST_F(DstT15RoundTrip, WhatEachFormatCannotCarry) {
     EXPECT_EQ(NeedlePositions(ThroughT15(ThroughDst(shortStitch))),
               (std::vector<DstTestStitch>{{0, 0, 0, 0}, {0, 1, 1, 0}, {0, 20, 1, 0}}));
 
-    // A stitch longer than one step: T15 travels there by jumps, DST
-    // stitches its way in equal steps.
+    // A stitch longer than one step: both travel there by jumps and put the
+    // needle down once, at its end.
     const TevXArray<TevStitch> longStitch = MakeDesign({{0, 0, 0, 0}, {0, 200, 0, 0}});
-    EXPECT_EQ(Listed(ThroughT15(longStitch)),
-              (std::vector<DstTestStitch>{{0, 0, 0, 0}, {1, 100, 0, 0}, {0, 200, 0, 0}}));
-    EXPECT_EQ(Listed(ThroughDst(longStitch)),
-              (std::vector<DstTestStitch>{{0, 0, 0, 0}, {0, 100, 0, 0}, {0, 200, 0, 0}}));
+    const std::vector<DstTestStitch> travelled = {{0, 0, 0, 0}, {1, 100, 0, 0}, {0, 200, 0, 0}};
+    EXPECT_EQ(Listed(ThroughT15(longStitch)), travelled);
+    EXPECT_EQ(Listed(ThroughDst(longStitch)), travelled);
+    EXPECT_EQ(NeedlePositions(ThroughT15(ThroughDst(longStitch))), NeedlePositions(longStitch));
+    EXPECT_EQ(NeedlePositions(ThroughDst(ThroughT15(longStitch))), NeedlePositions(longStitch));
 
     // DST has no borer: the section comes back as jumps around its holes,
     // and a T15 file written from it drills nothing.

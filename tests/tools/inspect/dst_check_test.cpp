@@ -82,6 +82,20 @@ TEST(DstCheck, HeaderValuesThatDisagreeWithTheRecords) {
     EXPECT_EQ(Findings(file), expected);
 }
 
+// CO: has three digits and ST: seven; a larger count is written as the
+// largest that fits, which check takes for "at least".
+TEST(DstCheck, CountsBeyondTheirFieldAreWrittenAsItsLargest) {
+    TevXArray<TevStitch> design = MakeDesign({{0, 10, 0, 0}});
+    for (int i = 0; i < 1000; ++i)
+        design.add(MakeDesign({{2, 10, 0, 0}})[0]);
+    Bytes file = EncodeDst(design, "many");
+    EXPECT_EQ(std::string(file.begin() + 31, file.begin() + 37), "CO:999");
+    EXPECT_EQ(Findings(file), std::vector<std::string>{});
+    Put(file, 34, "998");
+    EXPECT_EQ(Findings(file), std::vector<std::string>{
+                                  "31  note  header field CO: says 998, the records give 1000"});
+}
+
 TEST(DstCheck, GarbageHeaderIsOneFinding) {
     Bytes file = CleanFile();
     std::fill(file.begin(), file.begin() + kDstHeaderSize, 'x');

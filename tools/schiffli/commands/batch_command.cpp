@@ -1,6 +1,7 @@
 #include "tools/schiffli/batch/batch_plan.h"
 #include "tools/schiffli/batch/batch_progress.h"
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/long_stitch_option.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/formats/design_format.h"
@@ -29,6 +30,7 @@ struct BatchArgs {
     bool skipExisting = false;
     bool strict = false;
     SettingArgs settings;
+    bool splitLongStitches = false;
 };
 
 // An output written no earlier than its input came from it as it now is.
@@ -111,6 +113,7 @@ int runBatch(const BatchArgs& args) {
                                 ")");
     const std::vector<BatchJob> jobs = PlanBatch(args.inputs, to, args.outDir);
     DesignOptions options;
+    options.splitLongStitches = args.splitLongStitches;
     if (const int failed = ApplySettings(args.settings, batchUse(jobs, to), options))
         return failed;
     if (jobs.empty())
@@ -147,6 +150,7 @@ void AddBatchCommand(CLI::App& app) {
     sub->add_flag("--skip-existing", args->skipExisting,
                   "Leave alone every output that is not older than its input");
     AddSettingOption(sub, args->settings);
+    AddLongStitchOption(sub, args->splitLongStitches);
     AddExamples(sub, {"schiffli batch tapes/ --to pat --out converted/",
                       "schiffli batch a.t15 b.t15 --to csv"});
     SetCommandAction(sub, [args] { return runBatch(*args); });

@@ -1,4 +1,5 @@
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/long_stitch_option.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/formats/design_format.h"
@@ -15,10 +16,12 @@ struct ConvertArgs {
     std::string output;
     SettingArgs settings;
     bool strict = false;
+    bool splitLongStitches = false;
 };
 
 int runConvert(const ConvertArgs& args) {
     DesignOptions options;
+    options.splitLongStitches = args.splitLongStitches;
     if (IsNeedleConversion(args.input, args.output)) {
         if (const int failed = ApplySettings(args.settings, {}, options))
             return failed;
@@ -53,6 +56,7 @@ void AddConvertCommand(CLI::App& app) {
                   "Fail, and write nothing, when the input is damaged or the output's format "
                   "changes the design");
     AddSettingOption(sub, args->settings);
+    AddLongStitchOption(sub, args->splitLongStitches);
     AddExamples(sub, {"schiffli convert rose.t15 rose.pat",
                       "schiffli convert rose.csv rose.t15 --setting MAX_STITCH=80"});
     SetCommandAction(sub, [args] { return runConvert(*args); });

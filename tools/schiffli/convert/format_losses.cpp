@@ -84,8 +84,10 @@ std::vector<FormatLoss> makeLosses() {
         {"dst", "machine commands (types 4 and 6)", "stitches", ChangeKind::kAdded, isCommand,
          "DST has no machine commands: ", "command stitch written as a stitch",
          "command stitches written as stitches"},
-        {"dst", "stitches longer than " + dstMove + " units on an axis",
-         "cut into equal stitches that fit", ChangeKind::kAdded, notCommand,
+        {"dst", "stitches longer than " + dstMove + " units on an axis, with `--long-stitch split`",
+         "cut into equal stitches that fit, a needle point at each (by default such a stitch "
+         "travels by jumps and keeps its one needle point)",
+         ChangeKind::kAdded, notCommand,
          "DST cuts stitches longer than " + dstMove + " units: ", "stitch added", "stitches added"},
         {"dst", "colour numbers: it counts its colour changes, " + dstCycle + " and again from 0",
          "that count", ChangeKind::kColor, any,

@@ -19,6 +19,9 @@ struct DesignOptions {
     // settings above applied to the copy, rather than on a new one: a copy
     // does not read the settings file again, so batch workers never race on it.
     const CSaurerFile* prototype = nullptr;
+    // DST: a long stitch in stitch records all the way instead of jumps and
+    // one stitch at its end.
+    bool splitLongStitches = false;
 };
 
 #endif

@@ -39,9 +39,11 @@ bool LoadDstDesign(const std::filesystem::path& path, const DesignOptions&, Desi
     return true;
 }
 
-bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions&, const Design& design,
-                   std::string& error) {
-    const std::vector<unsigned char> bytes = EncodeDst(design, path.stem().string());
+bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& options,
+                   const Design& design, std::string& error) {
+    const std::vector<unsigned char> bytes =
+        EncodeDst(design, path.stem().string(),
+                  options.splitLongStitches ? DstLongStitch::Split : DstLongStitch::Travel);
     return WriteFileAtomically(
         path,
         [&bytes](std::ostream& out, std::string&) {

@@ -62,9 +62,12 @@ void CheckHeader(const unsigned char* data, const HeaderValues& actual, const Fi
     for (std::size_t i = kDstStitchCount; i <= kDstLastY; ++i) {
         const DstField& field = kDstFields[i];
         const std::string key(field.key, kDstKeySize);
+        const long said = header.values[i].value_or(0);
+        // A count too large for its field is written as the largest it shows.
+        const bool atMost = said == DstFieldLargest(field) && actual[i] > said;
         if (!header.values[i])
             report(Note(field.offset, "header field " + key + " is missing or unreadable"));
-        else if (*header.values[i] != actual[i])
+        else if (said != actual[i] && !atMost)
             report(Note(field.offset, "header field " + key + " says " +
                                           std::to_string(*header.values[i]) +
                                           ", the records give " + std::to_string(actual[i])));
