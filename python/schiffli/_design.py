@@ -157,6 +157,12 @@ class Design:
 
     @property
     def stitches(self) -> np.ndarray:
+        """The stitches in place, an array of STITCH_DTYPE.
+
+        Example::
+
+            jumps = design.stitches[design.stitches["type"] == schiffli.JUMP]
+        """
         return self._list.array()
 
     @stitches.setter

@@ -75,6 +75,12 @@ class NeedlePattern:
 
     @property
     def needles(self) -> np.ndarray:
+        """One bool per needle, in place; assigning replaces the needles.
+
+        Example::
+
+            pattern.needles[::3] = True
+        """
         return self._bits[:self._count]
 
     @needles.setter
@@ -84,6 +90,13 @@ class NeedlePattern:
 
     @property
     def rapport(self) -> int:
+        """An unsigned 32-bit value the files keep (the needle-pattern file 16
+        bits of it).
+
+        Example::
+
+            pattern.rapport = 2
+        """
         return self._rapport
 
     @rapport.setter
@@ -94,7 +107,12 @@ class NeedlePattern:
 
     @property
     def packed(self) -> bytes:
-        """The needles as the files store them, spare bits included."""
+        """The needles as the files store them, spare bits included.
+
+        Example::
+
+            schiffli.NeedlePattern([True, False, True]).packed  # b"\\x05"
+        """
         return np.packbits(self._bits, bitorder="little").tobytes()
 
     def __eq__(self, other: object) -> bool:
@@ -111,7 +129,13 @@ class NeedlePattern:
 
 
 class DesignData(NamedTuple):
-    """What a design data file holds: the needle patterns and the records."""
+    """What a design data file holds: the needle patterns and the records.
+
+    Example::
+
+        data = schiffli.read_psr("rose.psr")
+        print(len(data.patterns), data.records["code"])
+    """
 
     patterns: List[NeedlePattern]
     records: np.ndarray
