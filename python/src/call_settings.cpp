@@ -13,12 +13,6 @@ namespace py = pybind11;
 
 namespace {
 
-// The converter every call copies; a copy does not read the settings file.
-const CSaurerFile& processConverter() {
-    static const CSaurerFile converter;
-    return converter;
-}
-
 // An integer as its decimal digits, anything else as its repr, which then
 // fails the check the command makes.
 std::string valueText(py::handle value) {
@@ -66,8 +60,7 @@ CallSettings::CallSettings(const py::dict& settings) {
     }
 }
 
-const DesignOptions& CallSettings::Options() {
-    m_options.prototype = &processConverter();
+const DesignOptions& CallSettings::Options() const {
     return m_options;
 }
 

@@ -10,14 +10,14 @@
 // as the command checks --setting, with a SettingWarning for a value that
 // does not act as given. A script reads and writes with the same settings,
 // so a setting that one call leaves alone is no mistake and gets none. They
-// apply on top of the process's converter, which reads the settings file
-// once, on the first call that needs it. Parse with the GIL held; Options
-// may be called without it.
+// apply, as the command's do, on top of the converter that reads the
+// settings file once, on the first call that needs it. Parse with the GIL
+// held; the options may be used without it.
 class CallSettings {
 public:
     explicit CallSettings(const pybind11::dict& settings);
 
-    const DesignOptions& Options();
+    const DesignOptions& Options() const;
 
 private:
     DesignOptions m_options;
