@@ -24,7 +24,7 @@ SharedDesign readDesign(const fs::path& path, const py::kwargs& settings) {
         read = LoadDesign(path, call.Options(), design, error);
     }
     if (!read)
-        ThrowDesignFailure(error);
+        ThrowDesignFailure(path, error);
     return std::make_shared<Design>(std::move(design));
 }
 
@@ -39,7 +39,7 @@ void writeDesign(const SharedDesign& design, const fs::path& path, const py::kwa
         saved = SaveDesign(path, call.Options(), *design, error);
     }
     if (!saved)
-        ThrowDesignFailure(error);
+        ThrowDesignFailure(path, error);
 }
 
 } // namespace

@@ -2,38 +2,54 @@
 
 #include "tools/schiffli/formats/damage_cause.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/whole_file.h"
 
 namespace py = pybind11;
+namespace fs = std::filesystem;
 
 namespace {
+
+// The path attribute: the file as the caller named it where it is theirs.
+py::object pathOf(const Failure& failure) {
+    if (failure.file)
+        return FileSystemText(failure.file->native());
+    return failure.shown.empty() ? py::object(py::none())
+                                 : py::object(FileSystemText(failure.shown));
+}
 
 void raise(const Failure& failure) {
     const py::module_ errors = py::module_::import("schiffli._errors");
     const py::object type =
         errors.attr(failure.kind == Failure::Kind::File ? "FileError" : "UsageError");
-    const py::object path =
-        failure.path.empty() ? py::none() : py::object(FileSystemText(failure.path));
     const std::string message =
-        failure.path.empty() ? failure.cause : failure.path + ": " + failure.cause;
+        failure.shown.empty() ? failure.cause : failure.shown + ": " + failure.cause;
     const py::object offset = failure.offset ? py::int_(*failure.offset) : py::object(py::none());
     const py::object error =
-        type(FileSystemText(message), path, FileSystemText(failure.cause), offset);
+        type(FileSystemText(message), pathOf(failure), FileSystemText(failure.cause), offset);
     PyErr_SetObject(type.ptr(), error.ptr());
+}
+
+[[noreturn]] void throwFile(std::string shown, std::optional<fs::path> file, std::string cause) {
+    const std::optional<std::uint64_t> offset = ByteOfCause(cause);
+    throw Failure(Failure::Kind::File, std::move(shown), std::move(file), std::move(cause), offset);
 }
 
 } // namespace
 
-void ThrowFileFailure(std::string path, std::string cause) {
-    const std::optional<std::uint64_t> offset = ByteOfCause(cause);
-    throw Failure(Failure::Kind::File, std::move(path), std::move(cause), offset);
+void ThrowPathFailure(const fs::path& file, std::string cause) {
+    throwFile(DisplayPath(file), file, std::move(cause));
+}
+
+void ThrowFileFailure(std::string shown, std::string cause) {
+    throwFile(std::move(shown), std::nullopt, std::move(cause));
 }
 
 void ThrowUsageFailure(std::string cause) {
-    throw Failure(Failure::Kind::Usage, {}, std::move(cause));
+    throw Failure(Failure::Kind::Usage, {}, std::nullopt, std::move(cause), std::nullopt);
 }
 
-void ThrowDesignFailure(const DesignError& error) {
-    ThrowFileFailure(error.file, error.cause);
+void ThrowDesignFailure(const fs::path& file, const DesignError& error) {
+    throwFile(error.file, file, error.cause);
 }
 
 py::str FileSystemText(const std::string& text) {

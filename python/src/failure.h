@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,19 +17,24 @@ struct Failure : std::exception {
     enum class Kind { File, Usage };
 
     Kind kind = Kind::File;
-    std::string path; // as shown to people; empty when no file is concerned
+    std::string shown; // the file as messages show it; empty when none is concerned
+    std::optional<std::filesystem::path> file; // the file as the caller named it
     std::string cause;
     std::optional<std::uint64_t> offset; // of the damage in a damaged file
 
-    Failure(Kind k, std::string p, std::string c, std::optional<std::uint64_t> at = {})
-        : kind(k), path(std::move(p)), cause(std::move(c)), offset(at) {}
+    Failure(Kind k, std::string s, std::optional<std::filesystem::path> f, std::string c,
+            std::optional<std::uint64_t> at)
+        : kind(k), shown(std::move(s)), file(std::move(f)), cause(std::move(c)), offset(at) {}
     const char* what() const noexcept override { return cause.c_str(); }
 };
 
-// A cause that names the byte of the damage gives the failure its offset.
-[[noreturn]] void ThrowFileFailure(std::string path, std::string cause);
+// A failure of the file the caller named, or of one a message names. A cause
+// that names the byte of the damage gives the failure its offset.
+[[noreturn]] void ThrowPathFailure(const std::filesystem::path& file, std::string cause);
+[[noreturn]] void ThrowFileFailure(std::string shown, std::string cause);
 [[noreturn]] void ThrowUsageFailure(std::string cause);
-[[noreturn]] void ThrowDesignFailure(const DesignError& error);
+// A load or save of the caller's file that failed.
+[[noreturn]] void ThrowDesignFailure(const std::filesystem::path& file, const DesignError& error);
 
 // File-system text (names, and causes that quote them) as Python shows file
 // names: bytes that are not UTF-8 survive as escapes.

@@ -41,7 +41,7 @@ std::vector<Finding> findings(const fs::path& path, const MachineArgs& machine) 
     const NeedleFormat* needles = FindNeedleFormat(path);
     const DesignFormat* format = needles ? nullptr : FindDesignFormat(path);
     if (!needles && !format)
-        ThrowFileFailure(DisplayPath(path), UnknownFormatCause(path));
+        ThrowPathFailure(path, UnknownFormatCause(path));
     if (needles && machine.Given())
         ThrowUsageFailure("a machine checks how a design fits, and " + DisplayPath(path) +
                           " holds no design");
@@ -63,7 +63,7 @@ std::vector<Finding> findings(const fs::path& path, const MachineArgs& machine) 
     if (!prepared)
         throwFailure(failure, machine);
     if (!read)
-        ThrowFileFailure(DisplayPath(path), cause);
+        ThrowPathFailure(path, cause);
     return found;
 }
 

@@ -81,7 +81,7 @@ template <typename Call> void run(const fs::path& path, Call call) {
         done = call(cause);
     }
     if (!done)
-        ThrowFileFailure(DisplayPath(path), cause);
+        ThrowPathFailure(path, cause);
 }
 
 py::list readNpf(const fs::path& path) {

@@ -65,6 +65,9 @@ def test_a_file_name_that_is_not_utf8_is_written_and_read(folder: Path, flower):
     schiffli.write(flower, name)
     assert schiffli.read(name) == flower
     assert (folder / "rose-\udcff.csv").is_file()
+    with pytest.raises(schiffli.FileError) as caught:
+        schiffli.read(b"gone-\xff.pat")
+    assert caught.value.path == caught.value.filename == "gone-\udcff.pat"
 
 
 def test_extensions_in_any_case(folder: Path, flower):
