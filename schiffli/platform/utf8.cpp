@@ -25,35 +25,6 @@ std::size_t DecodeUtf8(const char* p, std::size_t left, char32_t& c) {
     return length;
 }
 
-namespace {
-
-// Windows keeps wide text in UTF-16, where code points beyond the first
-// plane take two units.
-void AppendWide(char32_t c, std::wstring& out) {
-    if (sizeof(wchar_t) == 2 && c >= 0x10000) {
-        out += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
-        out += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-        out += static_cast<wchar_t>(c);
-    }
-}
-
-} // namespace
-
-bool Utf8ToWide(const std::string& text, std::wstring& out) {
-    out.clear();
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t c = 0;
-        const std::size_t n = DecodeUtf8(text.data() + i, text.size() - i, c);
-        if (n == 0)
-            return false;
-        AppendWide(c, out);
-        i += n;
-    }
-    return true;
-}
-
 void AppendUtf8(char32_t c, std::string& out) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
         c = 0xFFFD;

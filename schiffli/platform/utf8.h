@@ -9,10 +9,6 @@
 // sequence, an overlong form, a surrogate, a value beyond U+10FFFF).
 std::size_t DecodeUtf8(const char* p, std::size_t left, char32_t& c);
 
-// The whole text as wide characters; false, with out unspecified, at the
-// first byte that is not well-formed UTF-8.
-bool Utf8ToWide(const std::string& text, std::wstring& out);
-
 // Appends c in UTF-8; surrogates and values beyond U+10FFFF become U+FFFD.
 void AppendUtf8(char32_t c, std::string& out);
 

@@ -31,18 +31,18 @@ TEST(Utf8Test, WellFormedTextDecodesAndAnythingElseIsRefused) {
         {"latin-1", "\xE4rmel", false, U""},
     };
     for (const Case& c : cases) {
-        std::wstring out;
-        ASSERT_EQ(Utf8ToWide(c.bytes, out), c.valid) << c.name;
-        if (!c.valid)
-            continue;
         std::u32string decoded;
+        bool valid = true;
         char32_t cp = 0;
-        for (std::size_t i = 0; i < c.bytes.size();) {
+        for (std::size_t i = 0; valid && i < c.bytes.size();) {
             const std::size_t n = DecodeUtf8(c.bytes.data() + i, c.bytes.size() - i, cp);
-            ASSERT_NE(n, 0u) << c.name;
+            valid = n != 0;
             decoded += cp;
             i += n;
         }
+        ASSERT_EQ(valid, c.valid) << c.name;
+        if (!c.valid)
+            continue;
         EXPECT_EQ(decoded, c.text) << c.name;
         std::string again;
         for (char32_t d : decoded)
