@@ -58,11 +58,7 @@ SaurerFileError CSaurerFile::LastError() const {
         error.message = m_failure.detail;
     else if (!m_failure.cause)
         error.message = standardText(m_failure.code);
-    // What is not a file says so on its own: "is a folder, not a file".
-    else if (m_failure.cause.category() == FileErrorCategory())
-        error.message = DescribeCause(m_failure.cause);
     else
-        error.message.append(standardText(m_failure.code)).append(": ").append(
-            DescribeCause(m_failure.cause));
+        error.message = DescribeFailure(standardText(m_failure.code), m_failure.cause);
     return error;
 }

@@ -25,6 +25,8 @@ public:
     // Writes all bytes or throws CFileException.
     void Write(const void* buffer, std::size_t count);
     std::uint64_t GetLength() const;
+    // Moves the position of the next Read. Throws CFileException.
+    void Seek(std::uint64_t offset);
     void Close();
 
     // True when something exists at the path.

@@ -39,3 +39,9 @@ std::string DescribeCause(const std::error_code& cause) {
         text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
     return text;
 }
+
+std::string DescribeFailure(const char* failed, const std::error_code& cause) {
+    if (cause.category() == FileErrorCategory())
+        return DescribeCause(cause);
+    return std::string(failed).append(": ").append(DescribeCause(cause));
+}

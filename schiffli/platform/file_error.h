@@ -30,4 +30,8 @@ template <> struct is_error_code_enum<FileError> : true_type {};
 // "no space left on device".
 std::string DescribeCause(const std::error_code& cause);
 
+// What failed and why: "cannot write the file: permission denied". A refusal
+// of the platform's own says it all alone: "is a FIFO, not a file".
+std::string DescribeFailure(const char* failed, const std::error_code& cause);
+
 #endif

@@ -8,7 +8,25 @@
 
 #include <cstdint>
 
-bool ReadWholeFile(const wchar_t* path, CMemFile& mem, std::error_code& cause) {
+namespace {
+
+// Storage of the exact length, from either kind of buffer.
+unsigned char* sized(CMemFile& mem, std::size_t size) {
+    return mem.Resize(size);
+}
+unsigned char* sized(std::string& bytes, std::size_t size) {
+    bytes.resize(size);
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+void release(CMemFile& mem) {
+    mem.Close();
+}
+void release(std::string& bytes) {
+    std::string().swap(bytes);
+}
+
+template <typename Buffer>
+bool readWhole(const wchar_t* path, Buffer& buffer, std::error_code& cause) {
     CFile file;
     if (!file.Open(path, CFile::modeRead)) {
         cause = file.Error();
@@ -20,12 +38,22 @@ bool ReadWholeFile(const wchar_t* path, CMemFile& mem, std::error_code& cause) {
         return false;
     }
     const auto size = static_cast<std::size_t>(length);
-    if (file.Read(mem.Resize(size), size) != size) {
-        mem.Close();
+    if (file.Read(sized(buffer, size), size) != size) {
+        release(buffer);
         cause = FileError::ShortRead;
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ReadWholeFile(const wchar_t* path, CMemFile& mem, std::error_code& cause) {
+    return readWhole(path, mem, cause);
+}
+
+bool ReadWholeFile(const wchar_t* path, std::string& bytes, std::error_code& cause) {
+    return readWhole(path, bytes, cause);
 }
 
 bool CommitWholeFile(CAtomicFile& target, const CMemFile& mem, std::error_code& cause) {

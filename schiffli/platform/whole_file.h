@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_PLATFORM_WHOLE_FILE_H
 #define SCHIFFLI_PLATFORM_WHOLE_FILE_H
 
+#include <string>
 #include <system_error>
 
 class CAtomicFile;
@@ -14,6 +15,7 @@ class CMemFile;
 // file, is too large to hold, or holds fewer bytes than that length by the
 // time it is read. Read faults throw CFileException, no memory std::bad_alloc.
 bool ReadWholeFile(const wchar_t* path, CMemFile& mem, std::error_code& cause);
+bool ReadWholeFile(const wchar_t* path, std::string& bytes, std::error_code& cause);
 
 // Writes mem's content to the opened target and renames it over the file;
 // false, with that file as it was, when either step fails.

@@ -20,6 +20,11 @@ TEST(FileErrorTest, CausesAreWrittenAsAMessageContinuesThem) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DescribeCause(c.cause), c.text) << c.cause.message();
+    // A refusal of the platform's own needs no word of what failed.
+    EXPECT_EQ(DescribeFailure("cannot write the file",
+                              std::make_error_code(std::errc::permission_denied)),
+              "cannot write the file: permission denied");
+    EXPECT_EQ(DescribeFailure("cannot read the file", FileError::IsFifo), "is a FIFO, not a file");
 }
 
 } // namespace

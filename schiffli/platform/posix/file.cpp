@@ -77,6 +77,11 @@ std::uint64_t CFile::GetLength() const {
     return std::uint64_t(st.st_size);
 }
 
+void CFile::Seek(std::uint64_t offset) {
+    if (::lseek(int(m_handle), off_t(offset), SEEK_SET) < 0)
+        throw CFileException("seek failed", LastSystemError());
+}
+
 void CFile::Close() {
     if (m_handle >= 0)
         ::close(int(m_handle));

@@ -67,6 +67,13 @@ std::uint64_t CFile::GetLength() const {
     return std::uint64_t(size.QuadPart);
 }
 
+void CFile::Seek(std::uint64_t offset) {
+    LARGE_INTEGER to;
+    to.QuadPart = LONGLONG(offset);
+    if (!::SetFilePointerEx(AsHandle(m_handle), to, nullptr, FILE_BEGIN))
+        throw CFileException("seek failed", LastSystemError());
+}
+
 void CFile::Close() {
     if (m_handle != -1)
         ::CloseHandle(AsHandle(m_handle));
