@@ -2,7 +2,7 @@
 
 #include "tools/schiffli/formats/damage_cause.h"
 #include "tools/schiffli/formats/design_io.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 namespace py = pybind11;
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include "tools/schiffli/inspect/finding_report.h"
 #include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/machine/needle_formats.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>

@@ -1,7 +1,7 @@
 #include "tools/schiffli/machine/needle_files.h"
 #include "python/src/bindings.h"
 #include "python/src/failure.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/stl/filesystem.h>

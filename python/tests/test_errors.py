@@ -50,7 +50,7 @@ def test_a_bad_input_fails_with_the_command_message(name, folder: Path, command)
 @pytest.mark.parametrize("target, message", [
     ("flower", "flower: no extension (known: t15, pat, csv, json, dst)"),
     ("no/such/folder/flower.t15",
-     "no/such/folder/flower.t15: cannot write: the folder no/such/folder does not exist"),
+     "no/such/folder/flower.t15: cannot write the file: the folder no/such/folder does not exist"),
     (".", ".: is a folder, not a file"),
     ("a-folder.pat", "a-folder.pat: is a folder, not a file"),
     ("rows.npf", "rows.npf: holds needle patterns, not a design"),

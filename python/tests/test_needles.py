@@ -70,7 +70,7 @@ def test_assigning_needles_replaces_them_and_the_spare_bits():
     (lambda: schiffli.write_psr("none.psr", [schiffli.NeedlePattern(0)]), schiffli.FileError,
      "none.psr: pattern 0 has no needles; a design data file cannot hold it"),
     (lambda: schiffli.write_npf("no/folder/x.npf", [every(2)] * 2), schiffli.FileError,
-     "no/folder/x.npf: cannot write: the folder no/folder does not exist"),
+     "no/folder/x.npf: cannot write the file: the folder no/folder does not exist"),
     (lambda: schiffli.write_psr("x.psr", [every(2)], [(256, 0, 0, 0)]), schiffli.UsageError,
      "record 0: value 256 is outside 0..255"),
     (lambda: schiffli.write_npf("x.npf", [every(2), "all"]), schiffli.UsageError,

@@ -1,6 +1,6 @@
 #include "tests/support/test_files.h"
 #include "tools/schiffli/batch/batch_progress.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <ostream>
 

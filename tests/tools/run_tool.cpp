@@ -4,6 +4,7 @@
 #include <csignal>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,7 +28,7 @@ struct Pipe {
 };
 
 [[noreturn]] void execTool(const std::vector<std::string>& args, const std::filesystem::path& dir,
-                           Pipe& in, Pipe& out, Pipe& err) {
+                           const ToolStart& start, Pipe& in, Pipe& out, Pipe& err) {
     ::dup2(in.fd[0], 0);
     ::dup2(out.fd[1], 1);
     ::dup2(err.fd[1], 2);
@@ -36,6 +37,10 @@ struct Pipe {
         p->closeEnd(1);
     }
     if (!dir.empty() && ::chdir(dir.c_str()) != 0)
+        ::_exit(127);
+    if (start.umask >= 0)
+        ::umask(mode_t(start.umask));
+    if (start.unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
         ::_exit(127);
     std::vector<char*> argv;
     std::string program = SCHIFFLI_TOOL_PATH;
@@ -85,7 +90,7 @@ void exchange(const std::string& input, Pipe& in, Pipe& out, Pipe& err, ToolRun&
 } // namespace
 
 ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& workDir,
-                const std::string& input) {
+                const std::string& input, const ToolStart& start) {
     // A tool that exits before reading all of its input must not kill us.
     std::signal(SIGPIPE, SIG_IGN);
     Pipe in, out, err;
@@ -93,7 +98,7 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::pat
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0)
-        execTool(args, workDir, in, out, err);
+        execTool(args, workDir, start, in, out, err);
     in.closeEnd(0);
     out.closeEnd(1);
     err.closeEnd(1);

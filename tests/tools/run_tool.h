@@ -12,10 +12,16 @@ struct ToolRun {
     std::string err;
 };
 
+// How the executable is started beyond its arguments.
+struct ToolStart {
+    int umask = -1;            // the process's umask; -1 keeps the test's own
+    bool unprivileged = false; // as nobody, when the test runs as root
+};
+
 // Runs the schiffli executable with these arguments (without the program
 // name), in the given working directory (the current one when empty), with
 // input on its stdin; waits for it and captures both output streams.
 ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& workDir = {},
-                const std::string& input = {});
+                const std::string& input = {}, const ToolStart& start = {});
 
 #endif

@@ -168,4 +168,30 @@ TEST_F(BatchTest, NoFileInheritsReaderStateFromAnother) {
     EXPECT_NE(ReadText("a.csv"), ReadText("alone.csv"));
 }
 
+// The umask belongs to the whole process: the parallel jobs must neither see
+// another's nor leave it changed.
+TEST_F(BatchTest, ParallelJobsGiveEveryOutputTheModeOfTheUmask) {
+    constexpr int kFiles = 400;
+    std::filesystem::create_directory(Path("in"));
+    for (int i = 0; i < kFiles; ++i)
+        WriteText("in/d" + std::to_string(i) + ".csv", Design(i));
+    for (const int mask : {077, 022}) {
+        const std::string out = "out" + std::to_string(mask);
+        const ToolRun run = RunTool({"batch", "in", "--to", "json", "--out", out, "--jobs", "8"},
+                                    Dir(), {}, ToolStart{mask, false});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto expected = std::filesystem::perms(0666 & ~mask);
+        int files = 0;
+        std::vector<std::string> wrong;
+        for (const auto& e : std::filesystem::directory_iterator(Path(out))) {
+            ++files;
+            if (e.status().permissions() != expected)
+                wrong.push_back(e.path().filename().string());
+        }
+        EXPECT_EQ(files, kFiles);
+        EXPECT_TRUE(wrong.empty()) << wrong.size() << " outputs with another mode under umask 0"
+                                   << std::oct << mask << ", " << wrong.front() << " the first";
+    }
+}
+
 } // namespace

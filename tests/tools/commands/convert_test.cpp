@@ -57,7 +57,8 @@ TEST_F(ConvertTest, FailuresSayWhyAndLeaveNoFile) {
         {{"convert", "a.csv", "dir.csv"}, 1, "dir.csv: is a folder"},
         {{"convert", "a.csv", "dir.csv/"}, 1, "dir.csv/: is a folder, not a file"},
         {{"convert", "a.csv", "new/"}, 1, "new/: names a folder, not a file"},
-        {{"convert", "a.csv", "no/out.json"}, 1, "no/out.json: cannot write: the folder no does"},
+        {{"convert", "a.csv", "no/out.json"}, 1,
+         "no/out.json: cannot write the file: the folder no does not exist"},
         {{"convert", "a.csv", "out.json", "--setting", "MAX=1"}, 2, "MAX=1: unknown key"},
         {{"convert", "a.csv", "out.json", "--setting", "MAX_STITCH"}, 2, "expected KEY=VALUE"},
         {{"convert", "a.csv", "out.json", "--setting", "MAX_STITCH=1x"}, 2, "not a 32-bit integer"},
@@ -163,13 +164,21 @@ TEST_F(ConvertTest, MachineFilesWithoutStitchesAreFailures) {
     WriteText("d.csv", kLongStitch);
     const ToolRun run = Run({"convert", "d.csv", "nowhere/d.t15"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("nowhere/d.t15: cannot write: the folder nowhere does not exist"),
-              std::string::npos)
+    EXPECT_NE(
+        run.err.find("nowhere/d.t15: cannot write the file: the folder nowhere does not exist"),
+        std::string::npos)
         << run.err;
-    const ToolRun latin1 = Run({"convert", "d.csv", "caf\xe9.t15"});
-    EXPECT_EQ(latin1.exitCode, 1);
-    EXPECT_NE(latin1.err.find("the file name is not valid UTF-8"), std::string::npos) << latin1.err;
     EXPECT_EQ(Listing(), (std::vector<std::string>{"bare.pat", "blank.t15", "d.csv", "empty.t15"}));
+}
+
+// The library takes every name the file system holds, UTF-8 or not.
+TEST_F(ConvertTest, MachineFilesWhoseNamesAreNotUtf8AreWrittenAndRead) {
+    WriteText("d.csv", kLongStitch);
+    const ToolRun save = Run({"convert", "d.csv", "caf\xe9.t15"});
+    EXPECT_EQ(save.exitCode, 0) << save.err;
+    const ToolRun read = Run({"convert", "caf\xe9.t15", "caf\xe9.pat"});
+    EXPECT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"caf\xe9.pat", "caf\xe9.t15", "d.csv"}));
 }
 
 TEST_F(ConvertTest, ADamagedMachineFileNamesTheByteTheLibraryFindsAt) {

@@ -111,7 +111,7 @@ TEST_F(ConversionTest, UnderStrictAnExistingTargetStaysAsItWas) {
     const ToolRun unreadable = Run({"convert", "d.csv", "nowhere/d.pat", "--strict"});
     EXPECT_EQ(unreadable.exitCode, 1);
     EXPECT_EQ(unreadable.err,
-              "schiffli: nowhere/d.pat: cannot write: the folder nowhere does not exist\n");
+              "schiffli: nowhere/d.pat: cannot write the file: the folder nowhere does not exist\n");
 }
 
 // A machine file that reads only in part converts, saying where the damage

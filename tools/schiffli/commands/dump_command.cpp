@@ -5,9 +5,8 @@
 #include "tools/schiffli/formats/stitch_fields.h"
 #include "tools/schiffli/machine/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -46,16 +45,13 @@ int runDump(const DumpArgs& args) {
         return ReportFailure(error);
     if (!format->dump)
         return dumpDesign(args);
-    if (!CheckReadable(args.file, error))
+    const auto dump = [format](std::istream& in, std::string& damage) {
+        const bool whole = format->dump(in, std::cout, damage);
+        std::cout.flush();
+        return whole;
+    };
+    if (!ReadFileStream(args.file, dump, error))
         return ReportFailure(DisplayPath(args.file) + ": " + error);
-    std::ifstream in(args.file, std::ios::binary);
-    std::string damage;
-    const bool whole = format->dump(in, std::cout, damage);
-    std::cout.flush();
-    if (in.bad())
-        return ReportFailure(DisplayPath(args.file) + ": read failed");
-    if (!whole)
-        return ReportFailure(DisplayPath(args.file) + ": " + damage);
     return kExitOk;
 }
 

@@ -5,7 +5,7 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/inspect/design_stats.h"
 #include "tools/schiffli/model/needle_figures.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/machine/machine_options.h"
 #include "tools/schiffli/machine/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"

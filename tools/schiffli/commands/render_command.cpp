@@ -3,10 +3,10 @@
 #include "tools/schiffli/commands/float_limit_option.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/render/render.h"
 #include "tools/schiffli/render/render_layout.h"
 #include "tools/schiffli/render/renderer_module.h"
-#include "tools/schiffli/whole_file.h"
 
 #include <iostream>
 #include <memory>

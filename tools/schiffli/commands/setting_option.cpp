@@ -4,7 +4,7 @@
 #include "tools/schiffli/commands/settings_file.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/setting_override.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <cwchar>
 #include <iostream>

@@ -2,7 +2,7 @@
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/commands/settings_file.h"
 #include "tools/schiffli/formats/machine_formats.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <nlohmann/json.hpp>
 

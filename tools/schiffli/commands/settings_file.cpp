@@ -4,7 +4,7 @@
 #include "schiffli/platform/paths.h"
 #include "schiffli/platform/profile.h"
 #include "tools/schiffli/commands/setting_table.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <climits>
 
@@ -20,13 +20,9 @@ fs::path DefaultSettingsFile() {
 // when two different fallbacks do not both come back.
 bool ReadSettingsFile(const fs::path& file, std::vector<std::optional<int>>& values,
                       std::string& error) {
-    std::wstring wide;
     if (!CheckReadable(file, error))
         return false;
-    if (!LibraryPath(file, wide)) {
-        error = "the file name is not valid UTF-8";
-        return false;
-    }
+    const std::wstring wide = LibraryPath(file);
     values.clear();
     for (const SettingInfo& info : SettingTable()) {
         const int low = ProfileGetInt(kSettingsSection, info.key, INT_MIN, wide.c_str());

@@ -5,7 +5,7 @@
 #include "tools/schiffli/convert/input_damage.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <atomic>
 #include <future>

@@ -1,6 +1,6 @@
 #include "tools/schiffli/convert/input_damage.h"
 
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 bool FindInputDamage(const DesignFormat& format, const std::filesystem::path& path,
                      InputDamage& damage, std::string& error) {

@@ -1,7 +1,7 @@
 #include "tools/schiffli/formats/design_format.h"
 
 #include "tools/schiffli/machine/needle_formats.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <algorithm>
 #include <cctype>

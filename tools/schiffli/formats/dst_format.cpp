@@ -2,36 +2,18 @@
 
 #include "schiffli/dst/dst_reader.h"
 #include "schiffli/dst/dst_writer.h"
-#include "schiffli/platform/file_error.h"
-#include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/mem_file.h"
-#include "schiffli/platform/whole_file.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <ostream>
 #include <utility>
 
 bool LoadDstDesign(const std::filesystem::path& path, const DesignOptions&, Design& design,
                    std::string& error) {
-    std::wstring wide;
-    if (!CheckReadable(path, error))
-        return false;
-    if (!LibraryPath(path, wide)) {
-        error = "the file name is not valid UTF-8";
-        return false;
-    }
     // Held once, in one buffer of the file's size, as the machine formats are.
     CMemFile bytes;
-    std::error_code cause;
-    try {
-        if (!ReadWholeFile(wide.c_str(), bytes, cause)) {
-            error = "cannot read: " + DescribeCause(cause);
-            return false;
-        }
-    } catch (const CFileException& e) {
-        error = "read failed: " + DescribeCause(e.Cause());
+    if (!ReadWholeFile(path, bytes, error))
         return false;
-    }
     DstDesign dst;
     if (!DecodeDst(bytes.Data(), bytes.GetLength(), dst, error))
         return false;

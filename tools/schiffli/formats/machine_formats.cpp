@@ -2,20 +2,13 @@
 
 #include "tools/schiffli/formats/damage_cause.h"
 #include "tools/schiffli/formats/design_format.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 namespace {
 
 std::string formatName(const std::filesystem::path& path) {
     const DesignFormat* format = FindDesignFormat(path);
     return format ? format->name : "machine";
-}
-
-bool libraryPath(const std::filesystem::path& path, std::wstring& wide, std::string& error) {
-    if (LibraryPath(path, wide))
-        return true;
-    error = "the file name is not valid UTF-8";
-    return false;
 }
 
 // Why the converter's Read or Save returned 0, as it tells it: a damaged file
@@ -52,11 +45,10 @@ CSaurerFile MakeConverter(const DesignOptions& options) {
 
 bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        Design& design, std::string& error) {
-    std::wstring wide;
-    if (!CheckReadable(path, error) || !libraryPath(path, wide, error))
+    if (!CheckReadable(path, error))
         return false;
     CSaurerFile converter = MakeConverter(options);
-    if (converter.Read(wide.c_str(), design))
+    if (converter.Read(LibraryPath(path).c_str(), design))
         return true;
     error = causeOf(converter.LastError(), path);
     return false;
@@ -64,12 +56,9 @@ bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& o
 
 bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        const Design& design, std::string& error) {
-    std::wstring wide;
-    if (!libraryPath(path, wide, error))
-        return false;
     // Save takes the list by reference but leaves it as it is.
     CSaurerFile converter = MakeConverter(options);
-    if (converter.Save(wide.c_str(), const_cast<Design&>(design)))
+    if (converter.Save(LibraryPath(path).c_str(), const_cast<Design&>(design)))
         return true;
     error = converter.LastError().message;
     return false;

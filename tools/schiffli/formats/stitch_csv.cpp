@@ -1,6 +1,6 @@
 #include "tools/schiffli/formats/stitch_csv.h"
 
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <ostream>
 

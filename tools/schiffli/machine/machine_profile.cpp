@@ -1,6 +1,6 @@
 #include "tools/schiffli/machine/machine_profile.h"
 
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <cmath>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "tools/schiffli/machine/needle_changes.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/needle_json.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <iostream>
 

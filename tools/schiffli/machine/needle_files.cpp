@@ -5,7 +5,7 @@
 #include "tools/schiffli/inspect/record_dump.h"
 #include "tools/schiffli/machine/psr_walk.h"
 #include "tools/schiffli/machine/staging_dir.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <exception>
 #include <functional>
@@ -25,13 +25,6 @@ bool guarded(const LibraryCall& call, const std::wstring& path, std::string& cau
         cause = e.what();
         return false;
     }
-}
-
-bool libraryPath(const fs::path& path, std::wstring& wide, std::string& cause) {
-    if (LibraryPath(path, wide))
-        return true;
-    cause = "the file name is not valid UTF-8";
-    return false;
 }
 
 // The library puts its own extension on every name, so only a file that
@@ -67,9 +60,7 @@ bool readThrough(const fs::path& path, const char* extension, const LibraryCall&
         if (!copyBytes(name, bytes, cause))
             return false;
     }
-    std::wstring wide;
-    if (!libraryPath(name, wide, cause))
-        return false;
+    const std::wstring wide = LibraryPath(name);
     cause.clear();
     if (guarded(call, wide, cause))
         return true;
@@ -87,9 +78,7 @@ bool writeThrough(const fs::path& path, const char* extension, const LibraryCall
     if (!direct && !staging.Create(cause))
         return false;
     const fs::path name = direct ? path : staging.File(std::string("staged") + extension);
-    std::wstring wide;
-    if (!libraryPath(name, wide, cause))
-        return false;
+    const std::wstring wide = LibraryPath(name);
     cause.clear();
     if (!guarded(call, wide, cause)) {
         if (cause.empty())

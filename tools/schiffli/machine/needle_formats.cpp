@@ -2,7 +2,7 @@
 
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/machine/needle_files.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 const std::vector<NeedleFormat>& NeedleFormats() {
     static const std::vector<NeedleFormat> all = {

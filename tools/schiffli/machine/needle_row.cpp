@@ -3,7 +3,7 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/needle_runs.h"
-#include "tools/schiffli/whole_file.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,30 +1,18 @@
 #include "tools/schiffli/render/render_caption.h"
 
+#include "schiffli/platform/utf8.h"
+
 #include <cstdio>
 #include <string>
 
 std::string ValidUtf8(const std::string& text) {
-    static const unsigned long kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80             ? 1
-                           : (lead & 0xE0) == 0xC0 ? 2
-                           : (lead & 0xF0) == 0xE0 ? 3
-                           : (lead & 0xF8) == 0xF0 ? 4
-                                                   : 0;
-        bool valid = length > 0 && i + std::size_t(length) <= text.size();
-        unsigned long code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + std::size_t(k)]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        valid = valid && code >= kSmallest[length] && code <= 0x10FFFF &&
-                (code < 0xD800 || code > 0xDFFF);
-        if (valid) {
-            out.append(text, i, std::size_t(length));
-            i += std::size_t(length);
+        char32_t c = 0;
+        const std::size_t n = DecodeUtf8(text.data() + i, text.size() - i, c);
+        if (n) {
+            out.append(text, i, n);
+            i += n;
         } else {
             out += '?';
             ++i;

@@ -1,0 +1,222 @@
+#include "tools/schiffli/platform_files.h"
+
+#include "schiffli/platform/atomic_file.h"
+#include "schiffli/platform/file.h"
+#include "schiffli/platform/file_error.h"
+#include "schiffli/platform/file_exception.h"
+#include "schiffli/platform/posix/native_path.h"
+#include "schiffli/platform/whole_file.h"
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <streambuf>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readCause(const std::error_code& cause) {
+    if (cause == std::errc::no_such_file_or_directory)
+        return "no such file";
+    return DescribeFailure("cannot read the file", cause);
+}
+
+std::string writeCause(const fs::path& target, const std::error_code& cause) {
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (cause == std::errc::no_such_file_or_directory && !fs::is_directory(folder, ec))
+        return "cannot write the file: the folder " + DisplayPath(folder) + " does not exist";
+    return DescribeFailure("cannot write the file", cause);
+}
+
+// Hands what the stream gathers to the temporary file; the first failure is
+// kept and nothing more is written after it.
+class AtomicFileBuffer : public std::streambuf {
+public:
+    explicit AtomicFileBuffer(CAtomicFile& file) : m_file(file) {
+        setp(m_bytes, m_bytes + sizeof m_bytes);
+    }
+    const std::error_code& Failure() const { return m_failure; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!drain())
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            sputc(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return drain() ? 0 : -1; }
+
+private:
+    bool drain() {
+        if (!m_failure && pptr() > pbase()) {
+            try {
+                m_file.Write(pbase(), std::size_t(pptr() - pbase()));
+            } catch (const CFileException& e) {
+                m_failure = e.Cause();
+            }
+        }
+        setp(m_bytes, m_bytes + sizeof m_bytes);
+        return !m_failure;
+    }
+
+    CAtomicFile& m_file;
+    std::error_code m_failure;
+    char m_bytes[1 << 16];
+};
+
+// A file read through a stream; the first failure is kept, and the stream
+// then sees the end of the file.
+class InputFileBuffer : public std::streambuf {
+public:
+    CFile file;
+    std::error_code failure;
+
+protected:
+    int_type underflow() override {
+        if (failure)
+            return traits_type::eof();
+        std::size_t got = 0;
+        try {
+            got = file.Read(m_bytes, sizeof m_bytes);
+        } catch (const CFileException& e) {
+            failure = e.Cause();
+        }
+        m_read += got;
+        setg(m_bytes, m_bytes, m_bytes + got);
+        return got ? traits_type::to_int_type(m_bytes[0]) : traits_type::eof();
+    }
+
+    // Readers that measure the stream seek to its end and back.
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from,
+                     std::ios_base::openmode mode) override {
+        off_type base = 0;
+        try {
+            if (from == std::ios_base::cur)
+                base = off_type(m_read) - off_type(egptr() - gptr());
+            else if (from == std::ios_base::end)
+                base = off_type(file.GetLength());
+        } catch (const CFileException& e) {
+            failure = e.Cause();
+            return pos_type(off_type(-1));
+        }
+        if (offset == 0 && from == std::ios_base::cur)
+            return pos_type(base);
+        return seekpos(pos_type(base + offset), mode);
+    }
+
+    pos_type seekpos(pos_type position, std::ios_base::openmode) override {
+        if (failure || off_type(position) < 0)
+            return pos_type(off_type(-1));
+        try {
+            file.Seek(std::uint64_t(off_type(position)));
+        } catch (const CFileException& e) {
+            failure = e.Cause();
+            return pos_type(off_type(-1));
+        }
+        m_read = std::uint64_t(off_type(position));
+        setg(m_bytes, m_bytes, m_bytes);
+        return position;
+    }
+
+private:
+    std::uint64_t m_read = 0; // where the file stands after the last read
+    char m_bytes[1 << 16];
+};
+
+} // namespace
+
+namespace {
+
+template <typename Buffer>
+bool readWhole(const fs::path& path, Buffer& bytes, std::string& error) {
+    std::error_code cause;
+    try {
+        if (ReadWholeFile(LibraryPath(path).c_str(), bytes, cause))
+            return true;
+    } catch (const CFileException& e) {
+        cause = e.Cause();
+    }
+    error = readCause(cause);
+    return false;
+}
+
+} // namespace
+
+bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& error) {
+    return readWhole(path, bytes, error);
+}
+
+bool ReadWholeFile(const fs::path& path, CMemFile& bytes, std::string& error) {
+    return readWhole(path, bytes, error);
+}
+
+bool CheckReadable(const fs::path& path, std::string& error) {
+    CFile file;
+    if (file.Open(LibraryPath(path).c_str(), CFile::modeRead))
+        return true;
+    error = readCause(file.Error());
+    return false;
+}
+
+bool ReadFileStream(const fs::path& path,
+                    const std::function<bool(std::istream&, std::string&)>& read,
+                    std::string& error) {
+    InputFileBuffer buffer;
+    if (!buffer.file.Open(LibraryPath(path).c_str(), CFile::modeRead)) {
+        error = readCause(buffer.file.Error());
+        return false;
+    }
+    std::istream in(&buffer);
+    const bool done = read(in, error);
+    if (buffer.failure) {
+        error = readCause(buffer.failure);
+        return false;
+    }
+    return done;
+}
+
+bool CheckWritable(const fs::path& target, std::string& error) {
+    CAtomicFile file;
+    if (file.Open(LibraryPath(target).c_str()))
+        return true;
+    error = writeCause(target, file.Error());
+    return false;
+}
+
+bool WriteFileAtomically(const fs::path& target,
+                         const std::function<bool(std::ostream&, std::string&)>& write,
+                         std::string& error) {
+    CAtomicFile file;
+    if (!file.Open(LibraryPath(target).c_str())) {
+        error = writeCause(target, file.Error());
+        return false;
+    }
+    AtomicFileBuffer buffer(file);
+    std::ostream out(&buffer);
+    const bool written = write(out, error);
+    out.flush();
+    std::error_code cause = buffer.Failure();
+    if (written && !cause) {
+        try {
+            file.Commit();
+            return true;
+        } catch (const CFileException& e) {
+            cause = e.Cause();
+        }
+    }
+    file.Abandon();
+    if (cause)
+        error = writeCause(target, cause);
+    return false;
+}
+
+std::wstring LibraryPath(const fs::path& path) {
+    return FromNativePath(path.native());
+}
+
+std::string DisplayPath(const fs::path& path) {
+    return path.string();
+}

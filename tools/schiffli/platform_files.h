@@ -1,0 +1,48 @@
+#ifndef SCHIFFLI_TOOLS_PLATFORM_FILES_H
+#define SCHIFFLI_TOOLS_PLATFORM_FILES_H
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+class CMemFile;
+
+// Every file of the tool is read and written through the library's platform
+// layer, with its refusals: a folder, a FIFO or a device is never read or
+// replaced, every output replaces its target atomically. Each error is the
+// cause alone, as a message puts it after "FILE: ".
+
+// Reads the whole file, in one buffer of its length.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error);
+bool ReadWholeFile(const std::filesystem::path& path, CMemFile& bytes, std::string& error);
+
+// Whether the file can be opened for reading.
+bool CheckReadable(const std::filesystem::path& path, std::string& error);
+
+// Opens the file and hands read a stream of it, for inputs of any size; false
+// when the file cannot be opened, a read fails (error then holds the cause)
+// or read returns false (with its own cause).
+bool ReadFileStream(const std::filesystem::path& path,
+                    const std::function<bool(std::istream&, std::string&)>& read,
+                    std::string& error);
+
+// Whether the target could be replaced as a plain create would find: its
+// folder, its permissions, what is there now.
+bool CheckWritable(const std::filesystem::path& target, std::string& error);
+
+// Writes through a temporary file beside the target, renamed over it only
+// when write returned true and everything reached the disk; otherwise
+// nothing is left behind. A replaced file keeps its permissions.
+bool WriteFileAtomically(const std::filesystem::path& target,
+                         const std::function<bool(std::ostream&, std::string&)>& write,
+                         std::string& error);
+
+// The path in the wide form the library takes, for any name the file system
+// holds (UTF-8 or not).
+std::wstring LibraryPath(const std::filesystem::path& path);
+
+// The path as the person typed it, for messages.
+std::string DisplayPath(const std::filesystem::path& path);
+
+#endif
