@@ -81,6 +81,24 @@ TEST_F(LinksAndSpecialFilesTest, ADanglingLinkCreatesTheFileItNamesALoopIsRefuse
     EXPECT_EQ(m_error, std::errc::too_many_symbolic_link_levels);
 }
 
+// In a folder such as /tmp a link planted by someone else is not followed,
+// as the kernel follows none there; one's own is.
+TEST_F(LinksAndSpecialFilesTest, InASharedFolderOnlyTheSaversOwnLinksAreFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a link of another user's needs root";
+    fs::create_directory(Path("shared"));
+    fs::permissions(Path("shared"), fs::perms(01777));
+    WriteBytes(Path("victim.t15"), FromHex("01"));
+    fs::create_symlink(Path("victim.t15"), Path("shared/planted.t15"));
+    ASSERT_EQ(::lchown(Path("shared/planted.t15").c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(Replace(Path("shared/planted.t15"), FromHex("02")));
+    EXPECT_EQ(m_error, std::errc::permission_denied);
+    EXPECT_EQ(ReadBytes(Path("victim.t15")), FromHex("01"));
+    fs::create_symlink(Path("victim.t15"), Path("shared/own.t15"));
+    ASSERT_TRUE(Replace(Path("shared/own.t15"), FromHex("03"))) << m_error.message();
+    EXPECT_EQ(ReadBytes(Path("victim.t15")), FromHex("03"));
+}
+
 // Opens the file for reading; should the open wait for a FIFO's writer, a
 // writer comes after a while, so that the test fails instead of hanging.
 bool openForReading(CFile& in, const fs::path& path) {

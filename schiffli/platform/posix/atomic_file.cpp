@@ -39,6 +39,19 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The kernel's rule for links in a shared folder such as /tmp (sticky and
+// writable by all): only a link of the follower's own or of the folder's
+// owner is followed, so that nobody can plant one that leads a save of
+// someone else's onto a file of theirs.
+bool mayFollow(const std::string& link, const struct stat& st) {
+    struct stat folder;
+    const std::string dir = folderOf(link);
+    if (::stat(dir.empty() ? "." : dir.c_str(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || st.st_uid == ::geteuid() || st.st_uid == folder.st_uid;
+}
+
 // Follows symbolic links from path to the file they lead to, which may not
 // exist yet (a dangling link names the file to create). exists and st tell
 // what is there.
@@ -51,6 +64,8 @@ std::error_code resolveLinks(std::string& path, struct stat& st, bool& exists) {
         exists = true;
         if (!S_ISLNK(st.st_mode))
             return {};
+        if (!mayFollow(path, st))
+            return std::make_error_code(std::errc::permission_denied);
         std::string to;
         if (!readLink(path, std::size_t(st.st_size), to))
             return LastSystemError();
