@@ -194,12 +194,12 @@ int runInfo(const InfoArgs& args) {
     if (args.json) {
         ordered_json out = toJson(args.file, format, size, facts, stats, figures, limit);
         if (estimate)
-            out["production"] = ProductionJson(EstimateProduction(design, machine), machine);
+            out["production"] = ProductionJson(EstimateProduction(figures, machine), machine);
         std::cout << out.dump(2) << '\n';
     } else {
         printText(args.file, format, size, facts, stats, figures, limit);
         if (estimate)
-            PrintProduction(std::cout, EstimateProduction(design, machine), machine);
+            PrintProduction(std::cout, EstimateProduction(figures, machine), machine);
     }
     return kExitOk;
 }

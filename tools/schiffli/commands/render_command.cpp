@@ -3,6 +3,7 @@
 #include "tools/schiffli/commands/float_limit_option.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/machine/fabric_preview.h"
 #include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/render/render.h"
 #include "tools/schiffli/render/render_layout.h"
@@ -22,6 +23,11 @@ struct RenderArgs {
     std::string colors;
     std::string background;
     SettingArgs settings;
+    MachineArgs machine;
+    std::uint32_t from = 0;
+    std::uint32_t count = FabricPreview().count;
+    const CLI::Option* fromOption = nullptr;
+    const CLI::Option* countOption = nullptr;
 };
 
 bool ParseRenderOptions(const RenderArgs& args, RenderOptions& options, std::string& error) {
@@ -56,6 +62,14 @@ int RunRender(const RenderArgs& args) {
     std::string error;
     if (!ParseRenderOptions(args, options, error))
         return ReportUsageError(error);
+    const bool fabric = args.machine.Given();
+    if (!fabric && (args.fromOption->count() || args.countOption->count()))
+        return ReportUsageError("--from and --count choose the working needles of a fabric "
+                                "preview (--needles, --repeat or --machine)");
+    FabricPreview preview;
+    if (fabric)
+        if (const int failed = PrepareFabric(args.machine, args.from, args.count, preview))
+            return failed;
     const auto format = PictureFormatFor(args.output);
     const auto knownPicture = [&](std::string& cause) {
         if (!format)
@@ -67,11 +81,13 @@ int RunRender(const RenderArgs& args) {
     if (const int failed = ParseSettingsAndLoad(args.input, args.settings, {}, designOptions,
                                                 design, knownPicture))
         return failed;
-    const RenderDesignFunction render = LoadRenderer(error);
-    if (!render)
+    const Renderer renderer = LoadRenderer(error);
+    if (!renderer.design)
         return ReportFailure(error);
     const auto draw = [&](std::ostream& out, std::string& cause) {
-        return render(design, options, *format, out, cause);
+        return fabric ? RenderFabric(renderer.picture, design, preview, options, *format, out,
+                                     cause)
+                      : renderer.design(design, options, *format, out, cause);
     };
     if (!WriteFileAtomically(args.output, draw, error))
         return ReportFailure(DisplayPath(args.output) + ": " + error);
@@ -99,7 +115,18 @@ void AddRenderCommand(CLI::App& app) {
                     "(an empty entry keeps that colour)");
     sub->add_option("--background", args->background, "#RRGGBB or none (default white)");
     AddSettingOption(sub, args->settings);
+    AddMachineOption(sub, args->machine);
+    AddNeedleRowOptions(sub, args->machine);
+    args->fromOption = sub->add_option("--from", args->from,
+                                       "Fabric preview: the window of working needles starts "
+                                       "at the first from this needle on")
+                           ->capture_default_str();
+    args->countOption =
+        sub->add_option("--count", args->count, "Fabric preview: working needles in the window")
+            ->check(CLI::Range(1u, kMaxFabricCopies))
+            ->capture_default_str();
     AddExamples(sub, {"schiffli render rose.t15 rose.png",
+                      "schiffli render rose.t15 fabric.png --needles rows.npf:1 --count 4",
                       "schiffli render rose.pat rose.svg --no-jumps --colors '#c00000,,#0050a0'",
                       "schiffli render rose.dst rose.png --float-limit 12",
                       "schiffli render rose.csv rose.pdf --width 800 --background none"});

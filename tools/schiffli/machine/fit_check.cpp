@@ -4,7 +4,7 @@
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/machine/needle_repeat.h"
 #include "tools/schiffli/machine/needle_runs.h"
-#include "tools/schiffli/model/needle_points.h"
+#include "tools/schiffli/model/needle_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,23 +21,6 @@ void forEachNeedlePoint(const Design& design, const PointVisit& visit) {
     NeedlePointWalk walk(design);
     for (NeedlePoint p; walk.Next(p);)
         visit(p);
-}
-
-struct Extent {
-    int minX = 0, maxX = 0, minY = 0, maxY = 0;
-    bool any = false;
-};
-
-Extent extentOf(const Design& design) {
-    Extent e;
-    forEachNeedlePoint(design, [&e](const NeedlePoint& p) {
-        e.minX = e.any ? std::min<int>(e.minX, p.point.x) : p.point.x;
-        e.maxX = e.any ? std::max<int>(e.maxX, p.point.x) : p.point.x;
-        e.minY = e.any ? std::min<int>(e.minY, p.point.y) : p.point.y;
-        e.maxY = e.any ? std::max<int>(e.maxY, p.point.y) : p.point.y;
-        e.any = true;
-    });
-    return e;
 }
 
 // The stitch numbers of the needle points that pick takes, as runs, the
@@ -60,7 +43,7 @@ void problem(const FindingSink& report, const std::string& message) {
 }
 
 void checkOverlap(const Design& design, const MachineProfile& profile, const NeedleRow& row,
-                  const Extent& e, const FindingSink& report) {
+                  const NeedleFigures& e, const FindingSink& report) {
     const double repeat = row.ClosestMm();
     const double width = profile.UnitsToMm(e.maxX - e.minX);
     if (repeat <= 0 || width <= repeat + 1e-9)
@@ -156,8 +139,8 @@ void checkBorerSections(const Design& design, const MachineProfile& profile, con
 
 void CheckFit(const Design& design, const MachineProfile& profile, const NeedleRow& row,
               const FindingSink& report) {
-    const Extent e = extentOf(design);
-    if (!e.any)
+    const NeedleFigures e = MeasureNeedlePoints(design);
+    if (e.needlePoints == 0)
         return;
     checkOverlap(design, profile, row, e, report);
     checkTravel(profile.UnitsToMm(e.maxX - e.minX), profile.frameTravelXMm, "wide", "x", report);

@@ -51,6 +51,7 @@ bool patternRow(const std::string& text, const MachineProfile& profile, NeedleRo
                     false);
     row.pattern = data.patterns[index];
     row.source = "pattern " + std::to_string(index) + " of " + DisplayPath(file);
+    row.label = std::filesystem::path(file).filename().string() + ":" + std::to_string(index);
     ForEachSetBit(*row.pattern, 0, std::min(row.pattern->getNumberOfNeedles(), profile.needles),
                   [&row](std::uint32_t) { ++row.count; });
     if (row.pattern->getNumberOfNeedles() > profile.needles)
@@ -108,7 +109,7 @@ bool ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, Ne
     if (args.repeat.empty()) {
         row.spacingMm = profile.needleGaugeMm;
         row.count = profile.needles;
-        row.source = "every needle";
+        row.source = row.label = "every needle";
         return true;
     }
     const auto quarters = ParseQuarters(args.repeat);
@@ -120,6 +121,7 @@ bool ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, Ne
     row.spacingMm = QuartersToMm(*quarters);
     row.count = std::uint32_t(std::floor(rowMm / row.spacingMm + 1e-9)) + 1;
     row.source = "--repeat " + args.repeat;
+    row.label = args.repeat;
     return true;
 }
 

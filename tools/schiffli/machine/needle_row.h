@@ -21,6 +21,7 @@ struct WorkingNeedle {
 // profile.
 struct NeedleRow {
     std::string source; // "pattern 1 of rows.npf", "--repeat 8/4", "every needle"
+    std::string label;  // short, for captions: "rows.npf:1", "8/4", "every needle"
     double gaugeMm = kFourQuartersMm;
     std::optional<TevSaurerNeedlesPattern> pattern;
     double spacingMm = 0;    // without a pattern: between neighbouring working needles

@@ -2,7 +2,6 @@
 
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/machine/needle_row.h"
-#include "tools/schiffli/model/needle_points.h"
 
 #include <cmath>
 #include <cstdio>
@@ -57,15 +56,14 @@ double ProductionEstimate::ThreadMm() const {
     return all;
 }
 
-ProductionEstimate EstimateProduction(const Design& design, const ProductionMachine& machine) {
+ProductionEstimate EstimateProduction(const NeedleFigures& figures,
+                                      const ProductionMachine& machine) {
     ProductionEstimate e;
-    NeedlePointWalk walk(design);
-    for (NeedlePoint p; walk.Next(p);) {
-        ++e.needlePoints;
-        e.stops += p.kind == NeedleKind::Stop;
-        if (p.line == LineKind::Stitched)
-            e.threadMmByColor[p.lineColor] += machine.profile.UnitsToMm(p.LineLength());
-    }
+    e.needlePoints = std::uint64_t(figures.needlePoints);
+    e.stops = std::uint64_t(figures.stops);
+    for (const auto& [color, thread] : figures.byColor)
+        if (thread.threadLength > 0)
+            e.threadMmByColor[color] = machine.profile.UnitsToMm(thread.threadLength);
     e.stitchingSeconds = 60.0 * e.needlePoints / machine.profile.stitchesPerMinute;
     e.stopSeconds = e.stops * machine.profile.secondsPerStop;
     return e;

@@ -1,8 +1,8 @@
 #ifndef SCHIFFLI_TOOLS_PRODUCTION_ESTIMATE_H
 #define SCHIFFLI_TOOLS_PRODUCTION_ESTIMATE_H
 
-#include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/machine/machine_options.h"
+#include "tools/schiffli/model/needle_figures.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,9 +24,10 @@ struct ProductionMachine {
 // code of the failure, which it has reported.
 int PrepareProduction(const MachineArgs& args, ProductionMachine& machine);
 
-// What a run of the design takes on the machine, from its needle points: every
-// one is a stroke of the machine, every stop costs its seconds, and the
-// thread is what lies on the fabric (travel is cut and not counted).
+// What a run of the design takes on the machine, from the figures of its
+// needle points: every one is a stroke of the machine, every stop costs its
+// seconds, and the thread is what lies on the fabric (travel is cut and not
+// counted).
 struct ProductionEstimate {
     std::uint64_t needlePoints = 0;
     std::uint64_t stops = 0;
@@ -38,7 +39,8 @@ struct ProductionEstimate {
     double ThreadMm() const;
 };
 
-ProductionEstimate EstimateProduction(const Design& design, const ProductionMachine& machine);
+ProductionEstimate EstimateProduction(const NeedleFigures& figures,
+                                      const ProductionMachine& machine);
 
 void PrintProduction(std::ostream& out, const ProductionEstimate& estimate,
                      const ProductionMachine& machine);

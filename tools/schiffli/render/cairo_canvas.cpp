@@ -70,6 +70,13 @@ void CairoCanvas::Squares(const ShapeStyle& style, const PictureSpot* centres, s
     PaintShapes(style);
 }
 
+void CairoCanvas::Rectangle(const ShapeStyle& style, double x, double y, double width,
+                            double height) {
+    cairo_new_path(m_cr);
+    cairo_rectangle(m_cr, x, y, width, height);
+    PaintShapes(style);
+}
+
 void CairoCanvas::Text(double x, double y, double size, const RenderColor& color,
                        const std::string& text) {
     cairo_new_path(m_cr);

@@ -19,6 +19,8 @@ public:
                  double radius) override;
     void Squares(const ShapeStyle& style, const PictureSpot* centres, std::size_t n,
                  double halfSide) override;
+    void Rectangle(const ShapeStyle& style, double x, double y, double width,
+                   double height) override;
     void Text(double x, double y, double size, const RenderColor& color,
               const std::string& text) override;
 

@@ -41,19 +41,19 @@ Surface CreateSurface(PictureFormat format, const RenderLayout& l, std::ostream&
                    cairo_surface_destroy);
 }
 
-bool RenderWithCairo(const Design& design, const NeedleFigures& figures, const RenderLayout& l,
-                     const RenderOptions& options, PictureFormat format, std::ostream& out,
-                     std::string& error) {
+bool RenderWithCairo(const RenderLayout& l, const std::string& title, PictureFormat format,
+                     std::ostream& out, std::string& error,
+                     const std::function<void(Canvas&)>& draw) {
     Surface surface = CreateSurface(format, l, out);
     if (Failed(cairo_surface_status(surface.get()), error))
         return false;
-    if (format == PictureFormat::Pdf && !options.title.empty())
+    if (format == PictureFormat::Pdf && !title.empty())
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
-                                       ValidUtf8(options.title).c_str());
+                                       ValidUtf8(title).c_str());
     {
         Context cr(cairo_create(surface.get()), cairo_destroy);
         CairoCanvas canvas(cr.get(), format == PictureFormat::Png);
-        DrawDesign(canvas, design, figures, l, options);
+        draw(canvas);
         if (Failed(cairo_status(cr.get()), error))
             return false;
     }
@@ -74,11 +74,19 @@ bool RenderDesign(const Design& design, const RenderOptions& options, PictureFor
     }
     const NeedleFigures figures = MeasureNeedlePoints(design, options.floatLimit);
     const RenderLayout layout = LayoutFor(BoundsOf(figures), options.width, LegendEntries(figures));
-    if (format == PictureFormat::Svg) {
-        SvgCanvas canvas(out, layout.width, layout.height, ValidUtf8(options.title));
+    return RenderPicture(layout, options.title, format, out, error, [&](Canvas& canvas) {
         DrawDesign(canvas, design, figures, layout, options);
+    });
+}
+
+bool RenderPicture(const RenderLayout& layout, const std::string& title, PictureFormat format,
+                   std::ostream& out, std::string& error,
+                   const std::function<void(Canvas&)>& draw) {
+    if (format == PictureFormat::Svg) {
+        SvgCanvas canvas(out, layout.width, layout.height, ValidUtf8(title));
+        draw(canvas);
         canvas.Finish();
-    } else if (!RenderWithCairo(design, figures, layout, options, format, out, error)) {
+    } else if (!RenderWithCairo(layout, title, format, out, error, draw)) {
         return false;
     }
     out.flush();

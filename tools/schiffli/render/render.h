@@ -3,8 +3,11 @@
 
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/render/picture_format.h"
+#include "tools/schiffli/render/render_canvas.h"
+#include "tools/schiffli/render/render_layout.h"
 #include "tools/schiffli/render/render_options.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -13,6 +16,14 @@
 bool RenderDesign(const Design& design, const RenderOptions& options, PictureFormat format,
                   std::ostream& out, std::string& error);
 
+// A picture of the layout's size in the format, which draw draws on its
+// canvas, into out; title names the document. For pictures made of more
+// than one design's drawing; failures as RenderDesign's.
+bool RenderPicture(const RenderLayout& layout, const std::string& title, PictureFormat format,
+                   std::ostream& out, std::string& error,
+                   const std::function<void(Canvas&)>& draw);
+
 using RenderDesignFunction = decltype(&RenderDesign);
+using RenderPictureFunction = decltype(&RenderPicture);
 
 #endif

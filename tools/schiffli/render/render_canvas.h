@@ -48,6 +48,9 @@ public:
                          double radius) = 0;
     virtual void Squares(const ShapeStyle& style, const PictureSpot* centres, std::size_t n,
                          double halfSide) = 0;
+    // The rectangle with its top left corner at (x, y).
+    virtual void Rectangle(const ShapeStyle& style, double x, double y, double width,
+                           double height) = 0;
     // Text in valid UTF-8, starting at x on the baseline y.
     virtual void Text(double x, double y, double size, const RenderColor& color,
                       const std::string& text) = 0;

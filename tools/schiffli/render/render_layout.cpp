@@ -24,7 +24,7 @@ DesignBounds BoundsOf(const NeedleFigures& f) {
     return {f.minX, f.minY, f.maxX, f.maxY};
 }
 
-RenderLayout LayoutFor(const DesignBounds& bounds, int width, int legendEntries) {
+RenderLayout LayoutFor(const DesignBounds& bounds, int width, int legendEntries, double topRoom) {
     RenderLayout l;
     l.bounds = bounds;
     l.width = width;
@@ -38,9 +38,10 @@ RenderLayout LayoutFor(const DesignBounds& bounds, int width, int legendEntries)
     Placement& p = l.placement;
     p.scale = std::min(areaWidth / spanX, kMaxAspect * areaWidth / spanY);
     p.originX = l.margin + (areaWidth - bounds.Width() * p.scale) / 2 - bounds.minX * p.scale;
-    p.originY = l.margin - bounds.minY * p.scale;
+    const double top = l.margin + topRoom * l.fontSize;
+    p.originY = top - bounds.minY * p.scale;
 
-    l.footerTop = l.margin + bounds.Height() * p.scale + l.margin / 2;
+    l.footerTop = top + bounds.Height() * p.scale + l.margin / 2;
     l.legendTop = l.footerTop + 3.4 * l.fontSize;
     l.legendColumnWidth = kLegendColumnEms * 0.8 * l.fontSize;
     l.legendColumns = std::max(1, int(areaWidth / l.legendColumnWidth));

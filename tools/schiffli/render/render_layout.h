@@ -51,8 +51,10 @@ struct RenderLayout {
 };
 
 // width is within kMinPictureWidth..kMaxPictureWidth; the legend has room
-// for legendEntries colours.
-RenderLayout LayoutFor(const DesignBounds& bounds, int width, int legendEntries = 0);
+// for legendEntries colours, and topRoom font sizes stay free above the
+// design for marks along its top.
+RenderLayout LayoutFor(const DesignBounds& bounds, int width, int legendEntries = 0,
+                       double topRoom = 0);
 
 // A round length for the scale bar, in millimetres, and its length in pixels.
 struct ScaleBar {

@@ -21,7 +21,7 @@ std::vector<fs::path> Candidates() {
 
 } // namespace
 
-RenderDesignFunction LoadRenderer(std::string& error) {
+Renderer LoadRenderer(std::string& error) {
     std::error_code ec;
     for (const fs::path& file : Candidates()) {
         if (!fs::is_regular_file(file, ec))
@@ -29,18 +29,18 @@ RenderDesignFunction LoadRenderer(std::string& error) {
         void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
             error = std::string("cannot load the renderer: ") + ::dlerror();
-            return nullptr;
+            return {};
         }
-        using Entry = RenderDesignFunction (*)();
+        using Entry = const Renderer* (*)();
         const auto entry =
             reinterpret_cast<Entry>(::dlsym(module, SCHIFFLI_NAME_OF(SCHIFFLI_RENDERER_ENTRY)));
         if (!entry) {
             error = "cannot load the renderer: " + file.string() + " has no entry";
-            return nullptr;
+            return {};
         }
-        return entry();
+        return *entry();
     }
     error = std::string("cannot load the renderer: ") + SCHIFFLI_RENDERER_FILE +
             " is missing beside the executable";
-    return nullptr;
+    return {};
 }

@@ -9,11 +9,18 @@
 // its own that only a command drawing a picture loads: loading them costs
 // every other command more than its own work on a small file.
 
-// The module's one entry, returning its RenderDesign.
+// What the module gives: a design's picture, and a picture drawn by the
+// caller (several copies of a design on the fabric).
+struct Renderer {
+    RenderDesignFunction design = nullptr;
+    RenderPictureFunction picture = nullptr;
+};
+
+// The module's one entry, returning its Renderer.
 #define SCHIFFLI_RENDERER_ENTRY schiffli_renderer
 
-// RenderDesign from the module beside the executable (or where it is
-// installed), or null with the cause in error.
-RenderDesignFunction LoadRenderer(std::string& error);
+// The module's functions, from the module beside the executable (or where it
+// is installed); both null, with the cause in error, when it cannot be loaded.
+Renderer LoadRenderer(std::string& error);
 
 #endif

@@ -174,6 +174,18 @@ void SvgCanvas::Squares(const ShapeStyle& style, const PictureSpot* centres, std
     Drain();
 }
 
+void SvgCanvas::Rectangle(const ShapeStyle& style, double x, double y, double width,
+                          double height) {
+    m_text += "<rect";
+    Attribute("x", x);
+    Attribute("y", y);
+    Attribute("width", width);
+    Attribute("height", height);
+    ShapeStyleAttributes(style);
+    m_text += "/>\n";
+    Drain();
+}
+
 void SvgCanvas::Text(double x, double y, double size, const RenderColor& color,
                      const std::string& text) {
     m_text += "<text font-family=\"sans-serif\"";
