@@ -94,8 +94,14 @@ constexpr RecordKinds kRecordKinds = MakeRecordKinds();
 // from the buffer, every other record through ReadT15Record.
 [[gnu::flatten]] int CSaurerFile::ReadT15(const wchar_t* path, TevXArray<TevStitch>& stitches) {
     CMemFile mem;
-    if (!LoadWhole(path, mem) || !SkipT15Header(mem))
+    if (!LoadWhole(path, mem))
         return 0;
+    // A file too short for the leader is no tape at all; a longer one has lost
+    // its records, and the host learns where they should have started.
+    if (!SkipT15Header(mem))
+        return mem.GetLength() > kT15RecordSearchStart + kT15RecordSize
+                   ? FailDamaged(kT15RecordSearchStart, "no record starts behind the leader")
+                   : 0;
     const std::size_t first = mem.GetPosition();
     const std::size_t records = (mem.GetLength() - first) / kT15RecordSize;
     ResetT15Reader();

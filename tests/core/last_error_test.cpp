@@ -16,6 +16,9 @@ protected:
         fs::create_directory(Path("folder.pat"));
         WriteBytes(Path("empty.t15"), {});
         WriteBytes(Path("short.pat"), FromHex("FF FF 00"));
+        // Long enough for a leader, but no record start byte behind it.
+        WriteBytes(Path("blank.t15"), Bytes(400, 0));
+        WriteBytes(Path("leader.t15"), Bytes(260, 0xC0));
         WriteBytes(Path("header.pat"), FromHex("FF FF 00 A7 E5  FD 05 F5 E1 00  85 00 00 00 01"));
     }
 };
@@ -50,6 +53,9 @@ TEST_F(LastErrorTest, EveryFailedCallSaysWhyAndKeepsItsResult) {
         {"empty.t15", false, SaurerFileErrorCode::NoStitches, "the file is empty", -1},
         {"short.pat", false, SaurerFileErrorCode::Damaged, "the file ends before its second record",
          3},
+        {"blank.t15", false, SaurerFileErrorCode::Damaged, "no record starts behind the leader",
+         256},
+        {"leader.t15", false, SaurerFileErrorCode::NoStitches, "no stitches could be read", -1},
         {"header.pat", false, SaurerFileErrorCode::NoStitches, "no stitches could be read", -1},
     };
     for (const Case& c : cases) {

@@ -153,7 +153,7 @@ TEST_F(ConvertTest, MachineFilesWithoutStitchesAreFailures) {
         std::string error;
     } cases[] = {
         {"empty.t15", "empty.t15: no stitches could be read: the file is empty or not a T15 file"},
-        {"blank.t15", "blank.t15: no stitches could be read"},
+        {"blank.t15", "blank.t15: at byte 256: no record starts behind the leader"},
         {"bare.pat", "bare.pat: no stitches could be read: the file is empty or not a PAT file"},
     };
     for (const auto& c : cases) {
