@@ -44,6 +44,7 @@ private:
     std::intptr_t m_handle = -1;
     NativePath m_target;
     NativePath m_temp;
+    std::uint64_t m_leftover = 0; // the temporary's id in leftovers.h
     std::error_code m_error;
 };
 

@@ -1,3 +1,4 @@
+#include "schiffli/platform/interrupt.h"
 #include "schiffli/schiffli.h"
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/usage_error.h"
@@ -20,6 +21,8 @@ bool isHelpOrVersion(const CLI::ParseError& e) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // First, before any thread: Ctrl-C and kill then leave no temporary file.
+    EndInOrderWhenInterrupted();
     CLI::App app{"schiffli: convert, inspect and preview schiffli machine files", "schiffli"};
     app.set_version_flag("--version", std::string("schiffli ") + SCHIFFLI_VERSION_STRING);
     app.require_subcommand(0, 1);

@@ -1,6 +1,7 @@
 #include "schiffli/platform/atomic_file.h"
 
 #include "schiffli/platform/file_exception.h"
+#include "schiffli/platform/leftovers.h"
 #include "schiffli/platform/posix/descriptor_io.h"
 #include "schiffli/platform/posix/file_kind.h"
 #include "schiffli/platform/posix/native_path.h"
@@ -121,6 +122,17 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// The temporary is no leftover once it has the target's name.
+std::error_code renameIntoPlace(const std::string& temp, const std::string& target,
+                                std::uint64_t& leftover) {
+    LeftoverLock lock;
+    if (::rename(temp.c_str(), target.c_str()) != 0)
+        return LastSystemError();
+    lock.Forget(leftover);
+    leftover = 0;
+    return {};
+}
+
 } // namespace
 
 CAtomicFile::~CAtomicFile() { Abandon(); }
@@ -139,6 +151,7 @@ bool CAtomicFile::Open(const wchar_t* target) {
     if (m_error)
         return false;
     std::string temp;
+    LeftoverLock lock;
     const int fd = createTemporary(folderOf(path), temp, m_error);
     if (fd < 0)
         return false;
@@ -147,6 +160,7 @@ bool CAtomicFile::Open(const wchar_t* target) {
     m_handle = fd;
     m_target = path;
     m_temp = temp;
+    m_leftover = lock.Add(temp); // should this throw, the destructor removes the file
     return true;
 }
 
@@ -162,8 +176,8 @@ void CAtomicFile::Commit() {
         cause = LastSystemError();
     if (::close(fd) != 0 && !cause)
         cause = LastSystemError();
-    if (!cause && ::rename(m_temp.c_str(), m_target.c_str()) != 0)
-        cause = LastSystemError();
+    if (!cause)
+        cause = renameIntoPlace(m_temp, m_target, m_leftover);
     if (cause)
         throw CFileException("replace failed", cause);
     m_temp.clear();
@@ -174,7 +188,10 @@ void CAtomicFile::Abandon() {
     if (m_handle >= 0)
         ::close(int(m_handle));
     m_handle = -1;
+    LeftoverLock lock;
     if (!m_temp.empty())
         ::unlink(m_temp.c_str());
     m_temp.clear();
+    lock.Forget(m_leftover);
+    m_leftover = 0;
 }

@@ -2,9 +2,12 @@
 
 #include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
+#include "schiffli/platform/leftovers.h"
 #include "schiffli/platform/temp_name.h"
 #include "schiffli/platform/win32/handle_io.h"
 #include "schiffli/platform/win32/long_path.h"
+
+#include <utility>
 
 namespace {
 
@@ -56,14 +59,17 @@ bool CAtomicFile::Open(const wchar_t* target) {
     const DWORD attributes = kept ? kept : FILE_ATTRIBUTE_NORMAL;
     const std::wstring folder = folderOf(path);
     const std::uint64_t seed = nameSeed();
+    LeftoverLock lock;
     for (unsigned attempt = 0; attempt < kTempAttempts; ++attempt) {
         const std::wstring temp = folder + widen(TempFileName(seed, attempt));
-        const HANDLE h =
-            ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
+        // Shared for deletion, so that an interrupted program can remove it while open.
+        const HANDLE h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                       CREATE_NEW, attributes, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
             m_handle = reinterpret_cast<std::intptr_t>(h);
             m_target = path;
             m_temp = temp;
+            m_leftover = lock.Add(temp); // should this throw, the destructor removes the file
             return true;
         }
         const DWORD error = ::GetLastError();
@@ -90,9 +96,14 @@ void CAtomicFile::Commit() {
         cause = LastSystemError();
     if (!::CloseHandle(h) && !cause)
         cause = LastSystemError();
-    if (!cause && !::MoveFileExW(m_temp.c_str(), m_target.c_str(),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        cause = LastSystemError();
+    if (!cause) {
+        LeftoverLock lock;
+        if (!::MoveFileExW(m_temp.c_str(), m_target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            cause = LastSystemError();
+        else
+            lock.Forget(std::exchange(m_leftover, 0));
+    }
     if (cause)
         throw CFileException("replace failed", cause);
     m_temp.clear();
@@ -102,7 +113,9 @@ void CAtomicFile::Abandon() {
     if (m_handle != -1)
         ::CloseHandle(AsHandle(m_handle));
     m_handle = -1;
+    LeftoverLock lock;
     if (!m_temp.empty())
         ::DeleteFileW(m_temp.c_str());
     m_temp.clear();
+    lock.Forget(std::exchange(m_leftover, 0));
 }

@@ -14,6 +14,8 @@ BatchProgress::BatchProgress(int total, std::FILE* stream, bool terminal)
 
 void BatchProgress::Converted(const std::string& input, const std::string& output) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stopped)
+        return;
     ++m_done;
     if (m_terminal)
         drawBar();
@@ -23,6 +25,8 @@ void BatchProgress::Converted(const std::string& input, const std::string& outpu
 
 void BatchProgress::Skipped(const std::string& input, const std::string& output) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stopped)
+        return;
     ++m_done;
     ++m_skipped;
     if (m_terminal)
@@ -33,6 +37,8 @@ void BatchProgress::Skipped(const std::string& input, const std::string& output)
 
 void BatchProgress::Failed(const std::string& message) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stopped)
+        return;
     ++m_done;
     ++m_failed;
     clearBar();
@@ -43,6 +49,8 @@ void BatchProgress::Failed(const std::string& message) {
 
 void BatchProgress::Warned(const std::string& message) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stopped)
+        return;
     clearBar();
     std::fprintf(m_stream, "warning: %s\n", message.c_str());
     if (m_terminal)
@@ -59,6 +67,14 @@ int BatchProgress::Finish() {
 int BatchProgress::SkippedCount() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_skipped;
+}
+
+BatchCounts BatchProgress::Stop() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    clearBar();
+    std::fflush(m_stream);
+    m_stopped = true;
+    return {m_done, m_failed, m_skipped};
 }
 
 void BatchProgress::drawBar() {

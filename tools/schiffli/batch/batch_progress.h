@@ -5,6 +5,13 @@
 #include <mutex>
 #include <string>
 
+// How many files of a batch are finished, and how.
+struct BatchCounts {
+    int done = 0;
+    int failed = 0;
+    int skipped = 0;
+};
+
 // Reports a batch as its files finish, from any thread. On a terminal a bar
 // is redrawn in place, with failures printed above it; elsewhere each file
 // gets one plain line.
@@ -21,6 +28,8 @@ public:
     // Removes the bar; returns the number of failed files.
     int Finish();
     int SkippedCount();
+    // Removes the bar and prints no more: the batch was interrupted.
+    BatchCounts Stop();
 
 private:
     void drawBar();
@@ -33,6 +42,7 @@ private:
     int m_done = 0;
     int m_failed = 0;
     int m_skipped = 0;
+    bool m_stopped = false;
 };
 
 #endif

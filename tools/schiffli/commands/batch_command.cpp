@@ -1,3 +1,4 @@
+#include "schiffli/platform/interrupt.h"
 #include "tools/schiffli/batch/batch_plan.h"
 #include "tools/schiffli/batch/batch_progress.h"
 #include "tools/schiffli/commands/commands.h"
@@ -84,13 +85,15 @@ bool knownExtension(const std::string& extension) {
     return false;
 }
 
-void printSummary(std::size_t total, int failed, int skipped) {
-    std::cout << "converted " << total - std::size_t(failed) - std::size_t(skipped) << " of "
-              << total << (total == 1 ? " file" : " files");
-    if (skipped)
-        std::cout << ", " << skipped << " skipped as up to date";
-    if (failed)
-        std::cout << ", " << failed << " failed";
+void printSummary(std::size_t total, const BatchCounts& counts) {
+    std::cout << "converted " << counts.done - counts.failed - counts.skipped << " of " << total
+              << (total == 1 ? " file" : " files");
+    if (counts.skipped)
+        std::cout << ", " << counts.skipped << " skipped as up to date";
+    if (counts.failed)
+        std::cout << ", " << counts.failed << " failed";
+    if (std::size_t(counts.done) < total)
+        std::cout << ", " << total - std::size_t(counts.done) << " not done";
     std::cout << '\n';
 }
 
@@ -125,9 +128,14 @@ int runBatch(const BatchArgs& args) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned workers = std::min<std::size_t>(args.jobs ? args.jobs : cores, jobs.size());
     BatchProgress progress(int(jobs.size()), stderr, ::isatty(2) == 1);
+    const InterruptNote note([&progress, &jobs] {
+        const BatchCounts done = progress.Stop();
+        std::cout << "interrupted: ";
+        printSummary(jobs.size(), done);
+    });
     runJobs(jobs, options, workers, args, progress);
     const int failed = progress.Finish();
-    printSummary(jobs.size(), failed, progress.SkippedCount());
+    printSummary(jobs.size(), {int(jobs.size()), failed, progress.SkippedCount()});
     return failed ? kExitFailed : kExitOk;
 }
 

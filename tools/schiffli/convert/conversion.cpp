@@ -1,5 +1,6 @@
 #include "tools/schiffli/convert/conversion.h"
 
+#include "schiffli/platform/leftovers.h"
 #include "tools/schiffli/convert/design_changes.h"
 #include "tools/schiffli/convert/format_losses.h"
 #include "tools/schiffli/convert/input_damage.h"
@@ -67,13 +68,19 @@ Written tryBeside(const fs::path& output, const DesignOptions& options, const De
     }
     const fs::path folder = scratchFolder(output);
     std::error_code ec;
-    if (!fs::create_directory(folder, ec)) {
-        error = DisplayPath(output) + ": cannot write: " + ec.message();
-        return {};
+    std::uint64_t leftover = 0;
+    {
+        LeftoverLock lock;
+        if (!fs::create_directory(folder, ec)) {
+            error = DisplayPath(output) + ": cannot write: " + ec.message();
+            return {};
+        }
+        leftover = lock.Add(folder);
     }
     const fs::path trial = folder / output.filename();
     Written w = saveAndReadBack(trial, options, design, error);
     fs::remove_all(folder, ec);
+    LeftoverLock().Forget(leftover);
     if (!w.saved)
         error = DisplayPath(output) + ": " + error.substr(DisplayPath(trial).size() + 2);
     return w;

@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_STAGING_DIR_H
 #define SCHIFFLI_TOOLS_STAGING_DIR_H
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +22,7 @@ public:
 
 private:
     std::filesystem::path m_dir;
+    std::uint64_t m_leftover = 0;
 };
 
 #endif

@@ -1,0 +1,31 @@
+#ifndef SCHIFFLI_PLATFORM_INTERRUPT_H
+#define SCHIFFLI_PLATFORM_INTERRUPT_H
+
+#include <functional>
+
+// Ends a program in order when it is interrupted (SIGINT or SIGTERM; on
+// Windows Ctrl-C, Ctrl-Break or its console closing): the leftovers of its
+// live saves are removed (leftovers.h), the note in effect is said, and the
+// process exits with 128 plus the signal's number, 130 or 143. The signals
+// are taken on a thread of their own, so call this before any other thread
+// starts. A signal the program was started with ignored stays ignored.
+void EndInOrderWhenInterrupted();
+
+// What to say before exiting on a signal, such as a summary of the work done,
+// for as long as this lives. The note runs on the signal's thread while the
+// others go on; the destructor waits for a note that is running.
+class InterruptNote {
+public:
+    explicit InterruptNote(std::function<void()> say);
+    ~InterruptNote();
+    InterruptNote(const InterruptNote&) = delete;
+    InterruptNote& operator=(const InterruptNote&) = delete;
+
+private:
+    std::function<void()> m_previous;
+};
+
+// The end itself, from the signal's thread: leftovers, note, exit.
+[[noreturn]] void EndInterrupted(int exitCode);
+
+#endif
