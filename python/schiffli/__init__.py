@@ -11,71 +11,21 @@ Example::
     schiffli.write(design, "rose.pat")
 """
 
-import os
-from typing import Any, Dict, Union
-
-from . import _schiffli
 from ._design import FIELDS, STITCH_DTYPE, Design, Stitch
 from ._errors import Error, FileError, SettingWarning, UsageError
-from ._inspect import Finding, check
-from ._needles import RECORD_DTYPE, DesignData, NeedlePattern, read_npf, read_psr, write_npf, write_psr
-
-Path = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
+from ._files import read, settings, write
+from ._inspect import DEFAULT_FLOAT_LIMIT_MM, Finding, check, info
+from ._needles import (RECORD_DTYPE, DesignData, NeedlePattern, read_npf, read_psr, write_npf,
+                       write_psr)
+from ._render import render
 
 #: Stitch types, the values of the type field.
 STITCH, JUMP, COLOR_STOP, STOP, COMMAND_4, COMMAND_6, BORER_ON, BORER_OFF = 0, 1, 2, 3, 4, 6, 8, 9
 
 __all__ = [
-    "BORER_OFF", "BORER_ON", "COLOR_STOP", "COMMAND_4", "COMMAND_6", "FIELDS", "JUMP",
-    "RECORD_DTYPE", "STITCH", "STITCH_DTYPE", "STOP", "check", "Design", "DesignData", "Error",
-    "FileError", "Finding", "NeedlePattern", "read", "read_npf", "read_psr", "settings",
-    "SettingWarning", "Stitch", "UsageError", "write", "write_npf", "write_psr",
+    "BORER_OFF", "BORER_ON", "COLOR_STOP", "COMMAND_4", "COMMAND_6", "DEFAULT_FLOAT_LIMIT_MM",
+    "FIELDS", "JUMP", "RECORD_DTYPE", "STITCH", "STITCH_DTYPE", "STOP", "check", "Design",
+    "DesignData", "Error", "FileError", "Finding", "info", "NeedlePattern", "read", "read_npf",
+    "read_psr", "render", "settings", "SettingWarning", "Stitch", "UsageError", "write",
+    "write_npf", "write_psr",
 ]
-
-
-def read(path: Path, **settings: int) -> Design:
-    """Reads a design by its file's extension, in any case: .t15, .pat (the
-    machine files), .dst, .csv, .json (stitch lists).
-
-    settings override the T15 settings for this call, by key in any case
-    (max_stitch=80); see settings(). Raises FileError when the file cannot
-    be read, is damaged or holds no stitches, or its extension names no
-    format; UsageError for an unknown setting or a value that is no 32-bit
-    integer.
-
-    Example::
-
-        design = schiffli.read("rose.t15", borer_offset_y=150)
-    """
-    return Design._of(_schiffli.read(path, **settings))
-
-
-def write(design: Any, path: Path, **settings: int) -> None:
-    """Writes a design (or anything Design() takes) by the file's extension,
-    as read() knows them. The file is replaced only when complete: after a
-    failure an existing file is as it was, and no file is left behind.
-
-    Example::
-
-        schiffli.write(design, "rose.pat")
-    """
-    if not isinstance(design, Design):
-        design = Design(design)
-    _schiffli.write(design._list, path, **settings)
-
-
-def settings(**settings: int) -> Dict[str, int]:
-    """The eight T15 settings that a call with these settings uses, by key.
-
-    Every call starts from the settings file beside the running Python
-    interpreter (inifiles/t15.ini), read once, when the first call needs it,
-    and created with the defaults where it is missing and can be made; the
-    keyword settings of a call apply on top. A key is one of the eight, in
-    any case; a value must be a 32-bit integer, and a 16-bit setting keeps
-    its low 16 bits.
-
-    Example::
-
-        schiffli.settings(max_stitch=80)["MAX_STITCH"]  # 80
-    """
-    return _schiffli.settings(**settings)

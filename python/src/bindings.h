@@ -8,5 +8,7 @@
 void BindDesignFiles(pybind11::module_& m);
 void BindNeedleFiles(pybind11::module_& m);
 void BindInspectFiles(pybind11::module_& m);
+void BindInfo(pybind11::module_& m);
+void BindRender(pybind11::module_& m);
 
 #endif

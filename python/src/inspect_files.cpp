@@ -1,5 +1,6 @@
 #include "python/src/bindings.h"
 #include "python/src/failure.h"
+#include "python/src/machine_args.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/inspect/check_file.h"
 #include "tools/schiffli/inspect/finding_report.h"
@@ -10,27 +11,12 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
-#include <optional>
 #include <vector>
 
 namespace py = pybind11;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A machine that cannot be prepared: a usage error, or a file (the profile,
-// the needle file) that failed, named at the start of the message.
-[[noreturn]] void throwFailure(const CommandFailure& failure, const MachineArgs& machine) {
-    if (failure.usage)
-        ThrowUsageFailure(failure.message);
-    const std::string needleFile = machine.needles.substr(0, machine.needles.rfind(':'));
-    for (const std::string& file : {machine.profile, machine.needles, needleFile}) {
-        const std::string lead = DisplayPath(file) + ": ";
-        if (!file.empty() && failure.message.compare(0, lead.size(), lead) == 0)
-            ThrowFileFailure(DisplayPath(file), failure.message.substr(lead.size()));
-    }
-    ThrowFileFailure({}, failure.message);
-}
 
 // What the command's check finds, the file's own findings, then, when the
 // machine is given, how the design fits it. A file the check cannot take
@@ -61,7 +47,7 @@ std::vector<Finding> findings(const fs::path& path, const MachineArgs& machine) 
             ReportFit(path, fit, keep);
     }
     if (!prepared)
-        throwFailure(failure, machine);
+        ThrowMachineFailure(failure, machine);
     if (!read)
         ThrowPathFailure(path, cause);
     return found;
@@ -69,12 +55,8 @@ std::vector<Finding> findings(const fs::path& path, const MachineArgs& machine) 
 
 py::list check(const fs::path& path, const std::string& profile, const std::string& needles,
                const std::string& repeat) {
-    MachineArgs machine;
-    machine.profile = profile;
-    machine.needles = needles;
-    machine.repeat = repeat;
     py::list out;
-    for (const Finding& f : findings(path, machine))
+    for (const Finding& f : findings(path, MachineArgsOf(profile, needles, repeat)))
         out.append(py::make_tuple(LevelName(f.level),
                                   f.offset == kWholeDesign ? py::object(py::none())
                                                            : py::object(py::int_(f.offset)),

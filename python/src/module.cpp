@@ -12,4 +12,6 @@ PYBIND11_MODULE(_schiffli, m) {
     BindDesignFiles(m);
     BindNeedleFiles(m);
     BindInspectFiles(m);
+    BindInfo(m);
+    BindRender(m);
 }

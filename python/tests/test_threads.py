@@ -71,12 +71,14 @@ def quick_switches():
     sys.setswitchinterval(interval)
 
 
-@pytest.mark.parametrize("operation", ["read", "write"])
+@pytest.mark.parametrize("operation", ["read", "write", "check", "render"])
 def test_the_gil_is_let_go_while_a_file_is_converted(operation, folder: Path, quick_switches):
     design = big_design(3_000_000)
     schiffli.write(design, "big.t15")
     calls = {"read": lambda: schiffli.read("big.t15"),
-             "write": lambda: schiffli.write(design, "again.t15")}
+             "write": lambda: schiffli.write(design, "again.t15"),
+             "check": lambda: schiffli.check("big.t15"),
+             "render": lambda: schiffli.render(design.stitches[:200_000], "png", width=400)}
     # A busy machine may keep this thread from running for a while; three
     # tries make that unlikely to fail a GIL that is let go.
     assert any(ran_during(calls[operation]) for _ in range(3))

@@ -3,6 +3,7 @@
 #include "tools/schiffli/commands/float_limit_option.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/inspect/design_info.h"
 #include "tools/schiffli/inspect/design_stats.h"
 #include "tools/schiffli/model/needle_figures.h"
 #include "tools/schiffli/platform_files.h"
@@ -13,12 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
 #include <memory>
-#include <variant>
 
 namespace {
 
@@ -38,62 +37,8 @@ std::string millimetres(double units) {
     return text;
 }
 
-double roundedMm(double units) {
-    return std::round(units * kMillimetresPerUnit * 10) / 10;
-}
-
 std::string count(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-ordered_json threadJson(const ThreadFigures& t) {
-    return {{"stitches", t.stitches},
-            {"stitchedLines", t.stitchedLines},
-            {"threadLengthMm", roundedMm(t.threadLength)},
-            {"travelLines", t.travelLines},
-            {"travelLengthMm", roundedMm(t.travelLength)},
-            {"longestStitchMm", roundedMm(t.longestStitch)}};
-}
-
-ordered_json toJson(const std::string& file, const DesignFormat& format, std::uintmax_t size,
-                    const std::vector<FileFact>& facts, const DesignStats& s,
-                    const NeedleFigures& n, double floatLimit) {
-    ordered_json out = {{"file", file}, {"format", format.name}, {"size", size}};
-    for (const FileFact& fact : facts) {
-        ordered_json values = ordered_json::object();
-        for (const auto& [key, value] : fact.values)
-            std::visit([&values, &key = key](auto v) { values[key] = v; }, value);
-        out[fact.name] = values;
-    }
-    out["stitches"] = {
-        {"total", s.total},           {"stitched", s.normal},   {"jumps", s.jumps},
-        {"colorStops", s.colorStops}, {"stops", s.stops},       {"commands", s.commands},
-        {"borerOn", s.borerOn},       {"borerOff", s.borerOff}, {"other", s.other}};
-    out["needlePoints"] = {{"total", n.needlePoints},
-                           {"stitches", n.total.stitches},
-                           {"stops", n.stops},
-                           {"holes", n.holes}};
-    out["floatLimitMm"] = roundedMm(floatLimit);
-    out["stitchedLines"] = n.total.stitchedLines;
-    out["threadLengthMm"] = roundedMm(n.total.threadLength);
-    out["travel"] = {{"lines", n.total.travelLines},
-                     {"lengthMm", roundedMm(n.total.travelLength)}};
-    out["longestStitchMm"] = roundedMm(n.total.longestStitch);
-    ordered_json colors = ordered_json::array();
-    for (const auto& [color, thread] : n.byColor) {
-        ordered_json entry = {{"color", color}};
-        entry.update(threadJson(thread));
-        colors.push_back(entry);
-    }
-    out["colors"] = colors;
-    out["boundingBox"] = {{"minX", n.minX},
-                          {"minY", n.minY},
-                          {"maxX", n.maxX},
-                          {"maxY", n.maxY},
-                          {"widthMm", roundedMm(n.maxX - n.minX)},
-                          {"heightMm", roundedMm(n.maxY - n.minY)}};
-    out["borerSections"] = s.borerOn;
-    return out;
 }
 
 void line(const std::string& label, const std::string& value) {
@@ -158,16 +103,6 @@ void printText(const std::string& file, const DesignFormat& format, std::uintmax
     line("borer sections", std::to_string(s.borerOn));
 }
 
-// What the format tells of the file itself; nothing when it tells nothing
-// or the file cannot be read again.
-std::vector<FileFact> fileFacts(const std::string& file, const DesignFormat& format) {
-    std::vector<FileFact> facts;
-    std::string bytes, error;
-    if (format.info && ReadWholeFile(file, bytes, error))
-        format.info(bytes, facts);
-    return facts;
-}
-
 int runInfo(const InfoArgs& args) {
     MachineProfile profile;
     std::string error;
@@ -184,20 +119,19 @@ int runInfo(const InfoArgs& args) {
     if (const int failed = ParseSettingsAndLoad(args.file, args.settings, {}, options, design))
         return failed;
     const DesignFormat& format = *FindDesignFormat(args.file);
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(args.file, ec);
-    const std::vector<FileFact> facts = fileFacts(args.file, format);
-    const DesignStats stats = ComputeStats(design);
     const double limit = FloatLimitUnits(args.floatLimitMm);
     const NeedleFigures figures = MeasureNeedlePoints(design, limit);
     const bool estimate = args.machine.Given();
     if (args.json) {
-        ordered_json out = toJson(args.file, format, size, facts, stats, figures, limit);
+        ordered_json out = DesignFileInfoJson(args.file, format, design, figures, limit);
         if (estimate)
             out["production"] = ProductionJson(EstimateProduction(figures, machine), machine);
         std::cout << out.dump(2) << '\n';
     } else {
-        printText(args.file, format, size, facts, stats, figures, limit);
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(args.file, ec);
+        printText(args.file, format, size, FileFacts(args.file, format), ComputeStats(design),
+                  figures, limit);
         if (estimate)
             PrintProduction(std::cout, EstimateProduction(figures, machine), machine);
     }

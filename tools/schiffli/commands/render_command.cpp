@@ -5,6 +5,7 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/machine/fabric_preview.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/render/picture_request.h"
 #include "tools/schiffli/render/render.h"
 #include "tools/schiffli/render/render_layout.h"
 #include "tools/schiffli/render/renderer_module.h"
@@ -17,11 +18,8 @@ namespace {
 struct RenderArgs {
     std::string input;
     std::string output;
-    int width = RenderOptions().width;
+    PictureRequest picture;
     bool noJumps = false;
-    double floatLimitMm = 0;
-    std::string colors;
-    std::string background;
     SettingArgs settings;
     MachineArgs machine;
     std::uint32_t from = 0;
@@ -30,37 +28,13 @@ struct RenderArgs {
     const CLI::Option* countOption = nullptr;
 };
 
-bool ParseRenderOptions(const RenderArgs& args, RenderOptions& options, std::string& error) {
-    options.width = args.width;
-    options.showJumps = !args.noJumps;
-    options.floatLimit = FloatLimitUnits(args.floatLimitMm);
-    options.title = std::filesystem::path(args.input).filename().string();
-    if (!args.colors.empty() && !ApplyColorList(args.colors, options.palette, error)) {
-        error = "--colors: " + error;
-        return false;
-    }
-    if (!args.background.empty()) {
-        const auto background = ParseBackground(args.background);
-        if (!background) {
-            error = "--background: '" + args.background + "' is not a colour (use #RRGGBB or none)";
-            return false;
-        }
-        options.background = *background;
-    }
-    return true;
-}
-
-std::string UnknownPictureFormat(const std::filesystem::path& path) {
-    const std::string ext = path.extension().string();
-    return DisplayPath(path) + ": " +
-           (ext.empty() ? std::string("no extension") : "unknown extension " + ext) +
-           " (known: png, svg, pdf)";
-}
-
 int RunRender(const RenderArgs& args) {
+    PictureRequest request = args.picture;
+    request.showJumps = !args.noJumps;
+    request.title = std::filesystem::path(args.input).filename().string();
     RenderOptions options;
     std::string error;
-    if (!ParseRenderOptions(args, options, error))
+    if (!MakeRenderOptions(request, options, error))
         return ReportUsageError(error);
     const bool fabric = args.machine.Given();
     if (!fabric && (args.fromOption->count() || args.countOption->count()))
@@ -73,7 +47,7 @@ int RunRender(const RenderArgs& args) {
     const auto format = PictureFormatFor(args.output);
     const auto knownPicture = [&](std::string& cause) {
         if (!format)
-            cause = UnknownPictureFormat(args.output);
+            cause = DisplayPath(args.output) + ": " + UnknownPictureCause(args.output);
         return format.has_value();
     };
     DesignOptions designOptions;
@@ -103,17 +77,17 @@ void AddRenderCommand(CLI::App& app) {
                                                      ") as a PNG, SVG or PDF picture");
     sub->add_option("FILE", args->input, "Design to draw")->required();
     sub->add_option("OUT", args->output, "Picture to write (.png, .svg, .pdf)")->required();
-    sub->add_option("--width", args->width,
+    sub->add_option("--width", args->picture.width,
                     "Picture width in pixels (points on a PDF page); the height follows")
         ->check(CLI::Range(kMinPictureWidth, kMaxPictureWidth))
         ->capture_default_str();
-    AddFloatLimitOption(sub, args->floatLimitMm, "Travel is drawn thin and dashed.");
+    AddFloatLimitOption(sub, args->picture.floatLimitMm, "Travel is drawn thin and dashed.");
     sub->add_flag("--no-jumps", args->noJumps,
                   "Leave out the travel lines (those longer than the float limit)");
-    sub->add_option("--colors", args->colors,
+    sub->add_option("--colors", args->picture.colors,
                     "Colours for colour numbers 0, 1, ...: #RRGGBB,#RRGGBB,... "
                     "(an empty entry keeps that colour)");
-    sub->add_option("--background", args->background, "#RRGGBB or none (default white)");
+    sub->add_option("--background", args->picture.background, "#RRGGBB or none (default white)");
     AddSettingOption(sub, args->settings);
     AddMachineOption(sub, args->machine);
     AddNeedleRowOptions(sub, args->machine);

@@ -2,6 +2,9 @@
 #define SCHIFFLI_TOOLS_NEEDLE_COMMANDS_H
 
 #include "tools/schiffli/machine/machine_options.h"
+#include "tools/schiffli/machine/needle_formats.h"
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -13,6 +16,9 @@
 // and the records. The options about working needles belong to designs.
 int RunNeedleInfo(const std::string& file, bool json, const MachineProfile& profile,
                   const MachineArgs& args);
+// What info --json prints of a needle file of the format that held data.
+nlohmann::ordered_json NeedleInfoJson(const std::string& file, const NeedleFormat& format,
+                                      const NeedleData& data, double gaugeMm);
 int RunNeedleDump(const std::string& file);
 
 // Whether convert IN OUT is about needle files: either side is one.

@@ -76,6 +76,20 @@ std::string recordText(const TevSaurerFileRec& r) {
 
 } // namespace
 
+ordered_json NeedleInfoJson(const std::string& file, const NeedleFormat& format,
+                            const NeedleData& data, double gaugeMm) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    ordered_json out = {
+        {"file", file}, {"format", format.name}, {"size", size}, {"gaugeMm", gaugeMm}};
+    out["patterns"] = ordered_json::array();
+    for (const TevSaurerNeedlesPattern& pattern : data.patterns)
+        out["patterns"].push_back(patternJson(pattern, gaugeMm));
+    if (format.hasRecords)
+        out["records"] = NeedleDataToJson(data, true)["records"];
+    return out;
+}
+
 int RunNeedleInfo(const std::string& file, bool json, const MachineProfile& profile,
                   const MachineArgs& args) {
     if (!args.needles.empty() || !args.repeat.empty() || args.workingNeedles)
@@ -86,20 +100,13 @@ int RunNeedleInfo(const std::string& file, bool json, const MachineProfile& prof
     std::string error;
     if (!LoadNeedleFile(file, data, error))
         return ReportFailure(error);
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
     const double gauge = profile.needleGaugeMm;
     if (json) {
-        ordered_json out = {{"file", file}, {"format", format.name}, {"size", size},
-                            {"gaugeMm", gauge}};
-        out["patterns"] = ordered_json::array();
-        for (const TevSaurerNeedlesPattern& pattern : data.patterns)
-            out["patterns"].push_back(patternJson(pattern, gauge));
-        if (format.hasRecords)
-            out["records"] = NeedleDataToJson(data, true)["records"];
-        std::cout << out.dump(2) << '\n';
+        std::cout << NeedleInfoJson(file, format, data, gauge).dump(2) << '\n';
         return kExitOk;
     }
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
     line("file", file);
     line("format", format.name);
     line("size", std::to_string(size) + " bytes");

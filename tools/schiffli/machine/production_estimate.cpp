@@ -36,17 +36,25 @@ std::string numberText(double v) {
 
 } // namespace
 
-int PrepareProduction(const MachineArgs& args, ProductionMachine& machine) {
+bool PrepareProduction(const MachineArgs& args, ProductionMachine& machine,
+                       CommandFailure& failure) {
     std::string error;
-    if (!ResolveProfile(args, machine.profile, error))
-        return ReportFailure(error);
+    if (!ResolveProfile(args, machine.profile, error)) {
+        failure = CommandFailure{error, false};
+        return false;
+    }
     machine.profileFile = args.profile;
     NeedleRow row;
-    if (const int failed = ResolveNeedleRow(args, machine.profile, row))
-        return failed;
+    if (!ResolveNeedleRow(args, machine.profile, row, failure))
+        return false;
     machine.workingNeedles = args.workingNeedles ? args.workingNeedles : row.count;
     machine.workingFrom = args.workingNeedles ? "--working-needles" : row.source;
-    return kExitOk;
+    return true;
+}
+
+int PrepareProduction(const MachineArgs& args, ProductionMachine& machine) {
+    CommandFailure failure;
+    return PrepareProduction(args, machine, failure) ? kExitOk : ReportCommandFailure(failure);
 }
 
 double ProductionEstimate::ThreadMm() const {

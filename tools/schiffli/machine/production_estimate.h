@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_PRODUCTION_ESTIMATE_H
 #define SCHIFFLI_TOOLS_PRODUCTION_ESTIMATE_H
 
+#include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/machine/machine_options.h"
 #include "tools/schiffli/model/needle_figures.h"
 
@@ -20,8 +21,11 @@ struct ProductionMachine {
 };
 
 // From the options: the working needles of --needles, --working-needles or
-// --repeat, else every needle of the profile. Returns kExitOk, or the exit
-// code of the failure, which it has reported.
+// --repeat, else every needle of the profile; false with the failure when
+// they give no machine.
+bool PrepareProduction(const MachineArgs& args, ProductionMachine& machine,
+                       CommandFailure& failure);
+// The same, reporting the failure: kExitOk, or its exit code.
 int PrepareProduction(const MachineArgs& args, ProductionMachine& machine);
 
 // What a run of the design takes on the machine, from the figures of its
