@@ -64,10 +64,6 @@ def test_png_by_default_at_the_width_asked_for_and_pdf_on_request(flower):
     (lambda d: schiffli.render(d, background="#12"), schiffli.UsageError,
      "--background: '#12' is not a colour"),
     (lambda d: schiffli.render(d, float_limit=-1), schiffli.UsageError, "float_limit=-1"),
-    (lambda d: schiffli.render(d, "rose.bmp"), schiffli.FileError,
-     "rose.bmp: unknown extension .bmp (known: png, svg, pdf)"),
-    (lambda d: schiffli.render(d, "no/folder/rose.png"), schiffli.FileError,
-     "no/folder/rose.png: cannot write: the folder no/folder does not exist"),
     (lambda d: schiffli.render(schiffli.Design()), schiffli.FileError,
      "the design has no stitches to draw"),
     (lambda d: schiffli.render(d, max_stitch=50), schiffli.UsageError,
@@ -80,3 +76,51 @@ def test_a_picture_that_cannot_be_drawn_fails_and_leaves_nothing(call, kind, mes
         call(flower)
     assert str(caught.value).startswith(message)
     assert sorted(os.listdir(folder)) == before
+
+
+@pytest.mark.parametrize("target", ["rose.bmp", "no/folder/rose.png", "a-folder.png"])
+def test_a_picture_that_cannot_be_written_fails_as_the_command_fails(target, folder: Path,
+                                                                     flower, command):
+    schiffli.write(flower, "flower.t15")
+    (folder / "a-folder.png").mkdir()
+    before = sorted(os.listdir(folder))
+    with pytest.raises(schiffli.FileError) as caught:
+        schiffli.render("flower.t15", target)
+    assert str(caught.value) == command.failure("render", "flower.t15", target)
+    assert caught.value.path == target
+    assert sorted(os.listdir(folder)) == before
+
+
+@pytest.mark.parametrize("keywords, options", [
+    ({"repeat": "8/4"}, ["--repeat", "8/4"]),
+    ({"repeat": "12/4", "count": 3, "from_needle": 7}, ["--repeat", "12/4", "--count", "3",
+                                                        "--from", "7"]),
+    ({"needles": "rows.npf:1", "jumps": False}, ["--needles", "rows.npf:1", "--no-jumps"]),
+    ({"machine": "machine.json"}, ["--machine", "machine.json"]),
+])
+def test_a_fabric_preview_is_the_one_the_command_draws(keywords, options, folder: Path, flower,
+                                                       command):
+    schiffli.write(flower, "flower.t15")
+    every_third = schiffli.NeedlePattern([i % 3 == 0 for i in range(1008)])
+    schiffli.write_npf("rows.npf", [schiffli.NeedlePattern([True] * 1008), every_third])
+    (folder / "machine.json").write_text('{"needleGaugeMm": 20}')
+    for fmt in ("png", "svg"):
+        command("render", "flower.t15", f"command.{fmt}", *options)
+    assert rendered_alone(f"schiffli.render('flower.t15', 'png', **{keywords!r})") == \
+        (folder / "command.png").read_bytes()
+    svg = schiffli.render("flower.t15", "svg", **keywords)
+    assert svg == (folder / "command.svg").read_bytes()
+    assert svg != schiffli.render("flower.t15", "svg")
+
+
+@pytest.mark.parametrize("keywords, kind, message", [
+    ({"count": 3}, schiffli.UsageError, "from_needle and count choose the working needles"),
+    ({"repeat": "8/4", "count": 0}, schiffli.UsageError, "count=0: a whole number from 1 to"),
+    ({"repeat": "8/4", "from_needle": -1}, schiffli.UsageError, "from_needle=-1"),
+    ({"repeat": "5"}, schiffli.UsageError, "--repeat: '5' is not a repeat n/4"),
+    ({"needles": "missing.npf"}, schiffli.FileError, "missing.npf: no such file"),
+])
+def test_a_fabric_preview_that_cannot_be_drawn_fails(keywords, kind, message, flower):
+    with pytest.raises(kind) as caught:
+        schiffli.render(flower, **keywords)
+    assert str(caught.value).startswith(message)

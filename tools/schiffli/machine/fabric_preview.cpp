@@ -67,14 +67,23 @@ std::string titleOf(const FabricPreview& preview, const FabricLayout& fabric,
 
 } // namespace
 
-int PrepareFabric(const MachineArgs& args, std::uint32_t from, std::uint32_t count,
-                  FabricPreview& preview) {
+bool PrepareFabric(const MachineArgs& args, std::uint32_t from, std::uint32_t count,
+                   FabricPreview& preview, CommandFailure& failure) {
     std::string error;
-    if (!ResolveProfile(args, preview.profile, error))
-        return ReportFailure(error);
+    if (!ResolveProfile(args, preview.profile, error)) {
+        failure = CommandFailure{error, false};
+        return false;
+    }
     preview.from = from;
     preview.count = count;
-    return ResolveNeedleRow(args, preview.profile, preview.row);
+    return ResolveNeedleRow(args, preview.profile, preview.row, failure);
+}
+
+int PrepareFabric(const MachineArgs& args, std::uint32_t from, std::uint32_t count,
+                  FabricPreview& preview) {
+    CommandFailure failure;
+    return PrepareFabric(args, from, count, preview, failure) ? kExitOk
+                                                              : ReportCommandFailure(failure);
 }
 
 bool RenderFabric(RenderPictureFunction picture, const Design& design,

@@ -20,8 +20,10 @@ struct FabricPreview {
 
 constexpr std::uint32_t kMaxFabricCopies = 200;
 
-// From the options; kExitOk, or the exit code of the failure, which it has
-// reported.
+// From the options; false with the failure when they give no machine.
+bool PrepareFabric(const MachineArgs& args, std::uint32_t from, std::uint32_t count,
+                   FabricPreview& preview, CommandFailure& failure);
+// The same, reporting the failure: kExitOk, or its exit code.
 int PrepareFabric(const MachineArgs& args, std::uint32_t from, std::uint32_t count,
                   FabricPreview& preview);
 
