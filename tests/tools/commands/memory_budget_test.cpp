@@ -1,0 +1,157 @@
+// Every command within the memory the README promises it, on large designs
+// and on inputs that would make a careless reader take without bound: the
+// real tool under a limit of its address space (ulimit -v), computed from the
+// README's budget for the files it is given.
+#include "tests/tools/background_tool.h"
+#include "tests/tools/tool_test.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kMB = 1 << 20;
+constexpr std::uint64_t kBase = 64 * kMB; // the program, its libraries and threads
+constexpr std::uint64_t kDesignPerStitch = 16;
+constexpr int kStitches = 2000000;
+constexpr unsigned kSeconds = 120;
+
+// What a row's budget counts: the README's terms.
+struct Budget {
+    int files = 1;   // times the larger of its files
+    int designs = 0; // times the design
+};
+
+struct Row {
+    std::vector<std::string> args;
+    Budget budget;
+    bool fails = false; // the input is no design: a clear refusal
+};
+
+class MemoryBudgetTest : public ToolTest {
+protected:
+    static void SetUpTestSuite() {
+        char name[] = "/tmp/schiffli-budget-XXXXXX";
+        ASSERT_NE(::mkdtemp(name), nullptr);
+        s_dir = name;
+        std::ostringstream csv;
+        csv << "type,x,y,color,code,arg1,arg2\n";
+        for (int i = 0; i < kStitches; ++i)
+            csv << (i % 40000 == 39999 ? 1 : 0) << ',' << (i * 37) % 2000 - 1000 << ','
+                << (i * 91) % 2000 - 1000 << ",0,0,0,0\n";
+        std::ofstream(s_dir / "big.csv") << csv.str();
+        for (const char* to : {"big.pat", "big.t15", "big.dst", "big.json"})
+            ASSERT_EQ(RunTool({"convert", "big.csv", to}, s_dir).exitCode, 0) << to;
+        // Hostile: endless devices, a FIFO nobody writes, a folder, and
+        // 2 GB files of zeros that take no disk.
+        for (const char* e : {"t15", "pat", "dst", "csv", "json"}) {
+            const std::string ext = e;
+            fs::create_symlink("/dev/zero", s_dir / ("zero." + ext));
+            std::ofstream(s_dir / ("sparse." + ext)).close();
+            fs::resize_file(s_dir / ("sparse." + ext), 2048 * kMB);
+        }
+        ASSERT_EQ(::mkfifo((s_dir / "fifo.pat").c_str(), 0600), 0);
+        fs::create_directory(s_dir / "dir.t15");
+    }
+    static void TearDownTestSuite() { fs::remove_all(s_dir); }
+
+    // The limit for a row: the larger of the files it names that exist, and
+    // the design of the large ones.
+    static std::uint64_t Limit(const Row& row) {
+        std::uint64_t largest = 0;
+        bool big = false;
+        for (const std::string& arg : row.args) {
+            std::error_code ec;
+            if (fs::is_regular_file(s_dir / arg, ec))
+                largest = std::max<std::uint64_t>(largest, fs::file_size(s_dir / arg, ec));
+            big = big || arg.rfind("big.", 0) == 0;
+        }
+        const std::uint64_t design = big ? kDesignPerStitch * kStitches : 0;
+        return kBase + row.budget.files * largest + row.budget.designs * design;
+    }
+
+    static fs::path s_dir;
+};
+
+fs::path MemoryBudgetTest::s_dir;
+
+std::vector<Row> rows() {
+    const Budget file{1, 0}, design{1, 1}, conversion{2, 2}, strict{3, 3};
+    std::vector<Row> rows;
+    // JSON stitch lists are parsed as one document, which takes far more
+    // than their design: they have no budget of this kind.
+    for (const char* in : {"big.pat", "big.t15", "big.dst", "big.csv"}) {
+        const bool list = std::string(in) == "big.csv"; // checked by loading it
+        rows.push_back({{"info", in}, design});
+        rows.push_back({{"check", in}, list ? design : file});
+        rows.push_back({{"dump", in}, list ? design : file});
+    }
+    for (const char* out : {"out.t15", "out.pat", "out.dst", "out.csv"})
+        rows.push_back({{"convert", "big.pat", out}, conversion});
+    rows.push_back({{"convert", "big.t15", "out.dst", "--strict"}, strict});
+    rows.push_back({{"render", "big.dst", "out.svg"}, design});
+    rows.push_back({{"render", "big.t15", "out.pdf"}, design});
+    std::vector<std::string> hostile = {"fifo.pat", "dir.t15"};
+    for (const std::string e : {"t15", "pat", "dst", "csv", "json"})
+        hostile.insert(hostile.end(), {"zero." + e, "sparse." + e});
+    // PAT and DST read zeros as stitches, and a stitch list is read whole
+    // before its first line is judged: 2 GB of zeros is no small budget.
+    const std::vector<std::string> readWhole = {"sparse.pat", "sparse.dst", "sparse.csv",
+                                                "sparse.json"};
+    for (const std::string& in : hostile) {
+        const bool sparse = in.rfind("sparse.", 0) == 0;
+        rows.push_back({{"check", in}, file, true});
+        if (std::find(readWhole.begin(), readWhole.end(), in) == readWhole.end()) {
+            rows.push_back({{"info", in}, file, true});
+            rows.push_back({{"convert", in, "out.csv"}, conversion, true});
+            rows.push_back({{"render", in, "out.svg"}, design, true});
+        }
+        // Dump lists every record of a large file, however long that takes.
+        if (!sparse)
+            rows.push_back({{"dump", in}, file, true});
+    }
+    return rows;
+}
+
+bool memoryMessage(const std::string& err) {
+    for (const char* sign : {"bad_alloc", "memory", "Cannot allocate"})
+        if (err.find(sign) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(MemoryBudgetTest, EveryCommandStaysWithinItsBudget) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory takes more address space than any budget";
+#endif
+    for (const Row& row : rows()) {
+        std::string line;
+        for (const std::string& a : row.args)
+            line += a + " ";
+        SCOPED_TRACE(line);
+        BackgroundStart start;
+        start.dir = s_dir;
+        start.out.clear();
+        start.err = "budget-stderr.txt";
+        start.addressSpace = Limit(row);
+        start.seconds = kSeconds;
+        const int code = WaitForTool(StartInBackground(row.args, start));
+        std::ifstream in(s_dir / start.err);
+        std::string err(std::istreambuf_iterator<char>(in), {});
+        err.resize(std::min<std::size_t>(err.size(), 400));
+        EXPECT_EQ(code, row.fails ? 1 : 0) << err;
+        EXPECT_FALSE(memoryMessage(err)) << err;
+        for (const char* out : {"out.t15", "out.pat", "out.dst", "out.csv", "out.json",
+                                "out.svg", "out.pdf"})
+            fs::remove(s_dir / out);
+    }
+}
+
+} // namespace
