@@ -48,6 +48,21 @@ enum PatVectorCode : unsigned char {
     kPatCommand8 = 0x08, // a command stitch whose record code is 8
 };
 
+constexpr bool IsPatBorerCode(unsigned char code) {
+    return code == kPatBorer2 || code == kPatBorer3;
+}
+
+// Vectors that open their section, or stay in it.
+constexpr bool IsPatSectionCode(unsigned char code) {
+    return IsPatBorerCode(code) || code == kPatSection6 || code == kPatSection7;
+}
+
+// A vector that opens no section: outside every section it gives one stitch
+// and changes nothing but the point.
+constexpr bool IsPlainPatVector(unsigned char code) {
+    return IsPatVector(code) && !IsPatSectionCode(code);
+}
+
 // Command codes with a meaning; every other code from 0x80 is skipped.
 enum PatCommandCode : unsigned char {
     kPatCommand = 0x83,     // first value: the command

@@ -25,14 +25,6 @@ TevCoord<short> NextPosition(TevXArray<TevStitch>& stitches) {
     return n ? stitches[n - 1].getPoint() : TevCoord<short>(0, 0);
 }
 
-bool IsBorerCode(unsigned char code) {
-    return code == kPatBorer2 || code == kPatBorer3;
-}
-
-bool IsSectionCode(unsigned char code) {
-    return IsBorerCode(code) || code == kPatSection6 || code == kPatSection7;
-}
-
 // The stitches a vector outside every section adds, but for their points:
 // a jump, a code-8 command, or an ordinary stitch, each in the colour of the
 // moment and with the record a vector stitch is given.
@@ -78,7 +70,7 @@ private:
     short x = last.x, y = last.y;
     for (; record != end; record += kPatRecordSize) {
         const unsigned char code = record[0];
-        if (!IsPatVector(code) || IsSectionCode(code))
+        if (!IsPlainPatVector(code))
             break;
         const TevSaurer data = DecodePatRecord(record);
         x = static_cast<short>(x + data.arg1);
@@ -173,7 +165,7 @@ void CSaurerFile::ReadPATVector(CMemFile& mem, TevXArray<TevStitch>& stitches, u
         record.code = kPatCommand8;
     }
     // Most vectors neither open nor close a section.
-    if (IsSectionCode(code) || m_bPatBorer || m_bPatMode6 || m_bPatMode7)
+    if (IsPatSectionCode(code) || m_bPatBorer || m_bPatMode6 || m_bPatMode7)
         ReadPATSections(stitches, code);
     stitch.setSaurer(record);
     stitches.add(stitch);
@@ -205,7 +197,7 @@ void CSaurerFile::ReadPATSections(TevXArray<TevStitch>& stitches, unsigned char 
     default:
         break;
     }
-    if (m_bPatBorer && !IsBorerCode(code)) {
+    if (m_bPatBorer && !IsPatBorerCode(code)) {
         m_bPatBorer = 0;
         AddExtraCode(stitches, kStitchBorerOff, kPatRecordNoCode);
     }

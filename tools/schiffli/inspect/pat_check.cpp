@@ -58,8 +58,14 @@ struct OpenSections {
     }
 };
 
-// Every whole record goes through the reader's walk; the body, records
-// [first, end), is where a code no reader knows is worth a finding.
+bool anyOpen(const PatState& state) {
+    return state.borer || state.section6 || state.section7;
+}
+
+// Every whole record goes through the reader's walk but the plain vectors
+// outside every section, which the reader's fast path takes too: each gives
+// a stitch and changes no section, which is all the check follows. The body,
+// records [first, end), is where a code no reader knows is worth a finding.
 void checkRecords(const std::string& bytes, std::size_t first, std::size_t end,
                   const FindingSink& report) {
     PatWalk walk;
@@ -68,6 +74,11 @@ void checkRecords(const std::string& bytes, std::size_t first, std::size_t end,
     OpenSections sections;
     bool anyStitch = false;
     for (std::size_t i = 0; i < bytes.size() / kPatRecordSize; ++i) {
+        if (IsPlainPatVector(static_cast<unsigned char>(bytes[i * kPatRecordSize])) &&
+            !anyOpen(state)) {
+            anyStitch = true;
+            continue;
+        }
         const PatRecord r = recordAt(bytes, i);
         const std::uint64_t at = i * kPatRecordSize;
         const int before = stitches.length();
