@@ -138,6 +138,8 @@ TEST_F(T15InspectTest, CheckNamesEachProblemAtItsOffset) {
              " is not a multiple of 12"},
         {"digit 111", [&](Bytes& b) { Put(b, stitch + 1, "0F"); },
          std::to_string(stitch) + "  problem  a digit has the code 111"},
+        {"digit 111 last", [&](Bytes& b) { Put(b, stitch + 3, "38"); },
+         std::to_string(stitch) + "  problem  a digit has the code 111"},
         {"unknown code", [&](Bytes& b) { Put(b, stitch, "CC"); },
          std::to_string(stitch) + "  problem  unknown command code 3, read as a plain step"},
         {"odd command byte", [&](Bytes& b) { Put(b, stitch, "48"); },

@@ -56,15 +56,23 @@ void checkBeforeRecords(const std::string& bytes, std::uint64_t records,
         }
 }
 
-// Digits with the code 111, which is never punched and reads as 0.
+// The lowest bit of each digit code in the 18 coordinate bits.
+constexpr unsigned digitStarts() {
+    unsigned starts = 0;
+    for (int k = 0; k < 2 * kT15DigitsPerComponent; ++k)
+        starts |= 1u << (k * kT15DigitBits);
+    return starts;
+}
+
+// Digits with the code 111, which is never punched and reads as 0: all
+// three bits of such a code leave its lowest one set in the value and-ed
+// with itself shifted by one and by two, for all six digits at once.
 bool hasUnpunchedDigit(const T15Record& r) {
+    static_assert(kT15DigitMask == 0b111, "three bits a digit");
     const unsigned bits = (r.bytes[1] & kT15CoordByteMask) |
                           (r.bytes[2] & kT15CoordByteMask) << kT15CoordByteBits |
                           (r.bytes[3] & kT15CoordByteMask) << (2 * kT15CoordByteBits);
-    for (int k = 0; k < 2 * kT15DigitsPerComponent; ++k)
-        if ((bits >> (k * kT15DigitBits) & kT15DigitMask) == kT15DigitMask)
-            return true;
-    return false;
+    return (bits & bits >> 1 & bits >> 2 & digitStarts()) != 0;
 }
 
 void checkRecord(const T15Record& r, std::uint64_t at, const FindingSink& report) {
