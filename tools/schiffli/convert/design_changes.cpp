@@ -22,13 +22,19 @@ public:
     const NeedlePoint* Peek(int k) {
         while (int(m_ahead.size()) <= k) {
             NeedlePoint p;
-            if (!m_walk.Next(p))
+            if (!m_walk.NextPlace(p))
                 return nullptr;
             m_ahead.push_back(p);
         }
         return &m_ahead[std::size_t(k)];
     }
     void Pop() { m_ahead.pop_front(); }
+
+    // With nothing ahead: the next point straight from the walk, and the
+    // one taken so put back in front.
+    bool Empty() const { return m_ahead.empty(); }
+    bool Take(NeedlePoint& p) { return m_walk.NextPlace(p); }
+    void PutBack(const NeedlePoint& p) { m_ahead.push_front(p); }
 
 private:
     NeedlePointWalk m_walk;
@@ -60,7 +66,7 @@ public:
         : m_design(written), m_a(written), m_b(back), m_report(report) {}
 
     void Run() {
-        while (m_a.Peek(0) && m_b.Peek(0))
+        while (SkipAlike(), m_a.Peek(0) && m_b.Peek(0))
             Step();
         while (const NeedlePoint* a = m_a.Peek(0))
             Missing(*a);
@@ -69,6 +75,25 @@ public:
     }
 
 private:
+    // Points alike in place, kind and colour, most of a design, matched
+    // straight from the walks while nothing is shifted or looked ahead at:
+    // Step would report nothing for them.
+    void SkipAlike() {
+        if (!m_shift.None() || !m_a.Empty() || !m_b.Empty())
+            return;
+        NeedlePoint a, b;
+        while (m_a.Take(a)) {
+            if (!m_b.Take(b))
+                return m_a.PutBack(a);
+            if (a.kind != b.kind || a.point != b.point || a.color != b.color) {
+                m_a.PutBack(a);
+                return m_b.PutBack(b);
+            }
+            m_lastIndex = a.index;
+            ++m_compared;
+        }
+    }
+
     void Step() {
         const NeedlePoint& a = *m_a.Peek(0);
         const NeedlePoint& b = *m_b.Peek(0);

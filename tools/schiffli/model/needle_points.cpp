@@ -12,10 +12,6 @@ double SquaredLength(const TevCoord<short>& a, const TevCoord<short>& b) {
     return dx * dx + dy * dy;
 }
 
-bool IsStop(unsigned char type) {
-    return type == kStitchStopColor || type == kStitchStop;
-}
-
 } // namespace
 
 double NeedlePoint::LineLength() const {
@@ -32,41 +28,26 @@ bool NeedlePointWalk::IsTravel(const TevCoord<short>& from, const TevCoord<short
 }
 
 bool NeedlePointWalk::Next(NeedlePoint& p) {
-    for (; m_next < m_design.length(); ++m_next) {
-        const TevStitch& s = m_design[m_next];
-        const unsigned char type = s.getFlags();
-        if (type == kStitchBorerOn || type == kStitchBorerOff) {
-            m_inBorer = type == kStitchBorerOn;
-            m_hole = false;
-            continue;
+    if (!NextPlace(p))
+        return false;
+    p.lineColor = p.color;
+    if (p.kind == NeedleKind::Hole) {
+        if (m_hole) {
+            p.line = LineKind::Borer;
+            p.from = m_lastHole;
         }
-        if (type != kStitchNormal && !IsStop(type))
-            continue;
-        p = NeedlePoint();
-        p.index = m_next++;
-        p.point = s.getPoint();
-        p.color = s.getColor();
-        p.lineColor = p.color;
-        if (type == kStitchNormal && m_inBorer) {
-            p.kind = NeedleKind::Hole;
-            if (m_hole) {
-                p.line = LineKind::Borer;
-                p.from = m_lastHole;
-            }
-            m_hole = true;
-            m_lastHole = p.point;
-            return true;
-        }
-        p.kind = type == kStitchNormal ? NeedleKind::Stitch : NeedleKind::Stop;
-        if (m_thread) {
-            p.from = m_lastThread.point;
-            p.line = IsTravel(p.from, p.point) ? LineKind::Travel : LineKind::Stitched;
-            if (p.kind == NeedleKind::Stop)
-                p.lineColor = m_lastThread.color;
-        }
-        m_thread = true;
-        m_lastThread = p;
+        m_hole = true;
+        m_lastHole = p.point;
         return true;
     }
-    return false;
+    if (m_thread) {
+        p.from = m_lastThreadPoint;
+        p.line = IsTravel(p.from, p.point) ? LineKind::Travel : LineKind::Stitched;
+        if (p.kind == NeedleKind::Stop)
+            p.lineColor = m_lastThreadColor;
+    }
+    m_thread = true;
+    m_lastThreadPoint = p.point;
+    m_lastThreadColor = p.color;
+    return true;
 }

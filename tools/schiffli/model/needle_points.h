@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_MODEL_NEEDLE_POINTS_H
 #define SCHIFFLI_TOOLS_MODEL_NEEDLE_POINTS_H
 
+#include "schiffli/core/stitch_type.h"
 #include "tools/schiffli/formats/design.h"
 
 // What every picture and figure of a design is made of: the points where a
@@ -56,6 +57,11 @@ public:
     // The next needle point; false once the design is done.
     bool Next(NeedlePoint& point);
 
+    // The same without the line (index, point, colour and kind only), which
+    // is all a comparison of two designs looks at. A walk takes its points
+    // one way or the other, not both.
+    bool NextPlace(NeedlePoint& point);
+
 private:
     bool IsTravel(const TevCoord<short>& from, const TevCoord<short>& to) const;
 
@@ -64,10 +70,40 @@ private:
     int m_next = 0;
     bool m_inBorer = false;
     bool m_thread = false; // a stitch or stop came before
-    NeedlePoint m_lastThread;
+    // Of that stitch or stop. Kept apart, not as the point just written:
+    // reading that back whole waits on its stores.
+    TevCoord<short> m_lastThreadPoint;
+    unsigned char m_lastThreadColor = 0;
     bool m_hole = false; // the last needle point was a hole of the current section
     TevCoord<short> m_lastHole;
 };
+
+// In the header: a comparison takes a point from two walks in one loop.
+inline bool NeedlePointWalk::NextPlace(NeedlePoint& p) {
+    const TevStitch* const stitches = m_design.data();
+    const int n = m_design.length();
+    for (int i = m_next; i < n; ++i) {
+        const unsigned char type = stitches[i].getFlags();
+        if (type == kStitchBorerOn || type == kStitchBorerOff) {
+            m_inBorer = type == kStitchBorerOn;
+            m_hole = false;
+            continue;
+        }
+        if (type != kStitchNormal && type != kStitchStopColor && type != kStitchStop)
+            continue;
+        m_next = i + 1;
+        p = NeedlePoint();
+        p.index = i;
+        p.point = stitches[i].getPoint();
+        p.color = stitches[i].getColor();
+        p.kind = type != kStitchNormal ? NeedleKind::Stop
+                 : m_inBorer           ? NeedleKind::Hole
+                                       : NeedleKind::Stitch;
+        return true;
+    }
+    m_next = n;
+    return false;
+}
 
 // A line of kind LineKind::Stitched or LineKind::Travel.
 inline bool IsThread(LineKind line) {
