@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <pthread.h>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -25,10 +26,15 @@ void EndInOrderWhenInterrupted() {
     // Blocked here, and so in every thread started later: only the waiting
     // thread below takes them, never a thread in the middle of a save.
     ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    std::thread([signals] {
-        int signal = 0;
-        while (::sigwait(&signals, &signal) != 0) {
-        }
-        EndInterrupted(128 + signal);
-    }).detach();
+    try {
+        std::thread([signals] {
+            int signal = 0;
+            while (::sigwait(&signals, &signal) != 0) {
+            }
+            EndInterrupted(128 + signal);
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the signals end the program as they would.
+        ::pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+    }
 }

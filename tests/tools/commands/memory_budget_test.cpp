@@ -155,3 +155,33 @@ TEST_F(MemoryBudgetTest, EveryCommandStaysWithinItsBudget) {
 }
 
 } // namespace
+
+namespace {
+
+// So little address space that a thread cannot be had: the command does its
+// work on fewer threads, or fails with a message, but does not abort.
+TEST_F(MemoryBudgetTest, WithoutRoomForThreadsCommandsStillEndInOrder) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory takes more address space than any budget";
+#endif
+    std::ofstream(s_dir / "small.csv") << "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n";
+    const std::vector<std::vector<std::string>> commands = {
+        {"batch", "small.csv", "--to", "pat", "--out", "out.batch", "--jobs", "4"},
+        {"convert", "small.csv", "out.t15"},
+        {"info", "small.csv"},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        SCOPED_TRACE(args[0]);
+        BackgroundStart start;
+        start.dir = s_dir;
+        start.out.clear();
+        start.addressSpace = 25 * kMB;
+        start.seconds = kSeconds;
+        const int code = WaitForTool(StartInBackground(args, start));
+        EXPECT_TRUE(code == 0 || code == 1) << "exit " << code;
+    }
+    fs::remove_all(s_dir / "out.batch");
+    fs::remove(s_dir / "out.t15");
+}
+
+} // namespace

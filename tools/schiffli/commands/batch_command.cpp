@@ -14,6 +14,7 @@
 #include <cctype>
 #include <iostream>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -68,12 +69,19 @@ void runJobs(const std::vector<BatchJob>& jobs, const DesignOptions& options, un
     DesignOptions shared = options;
     shared.prototype = &prototype;
     std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();)
+            convertOne(jobs[i], shared, args, progress);
+    };
     std::vector<std::thread> threads;
-    for (unsigned w = 0; w < workers; ++w)
-        threads.emplace_back([&] {
-            for (std::size_t i; (i = next++) < jobs.size();)
-                convertOne(jobs[i], shared, args, progress);
-        });
+    try {
+        for (unsigned w = 0; w < workers; ++w)
+            threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had (a memory limit): fewer workers.
+    }
+    if (threads.empty())
+        work();
     for (std::thread& t : threads)
         t.join();
 }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <future>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -25,12 +26,17 @@ struct DamageCheck {
 // The input's damage, looked for beside the rest of the conversion, which
 // takes longer: it then costs a conversion no time.
 std::future<DamageCheck> checkDamage(const fs::path& input) {
-    return std::async(std::launch::async, [input] {
+    const auto check = [input] {
         DamageCheck check;
         if (const DesignFormat* format = FindDesignFormat(input))
             check.read = FindInputDamage(*format, input, check.damage, check.cause);
         return check;
-    });
+    };
+    try {
+        return std::async(std::launch::async, check);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, check); // no thread to be had
+    }
 }
 
 // What one written file changed, or why it could not be written.
