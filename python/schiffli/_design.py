@@ -184,7 +184,9 @@ class Design:
     def __iter__(self) -> Iterator[Stitch]:
         return map(Stitch._make, self.stitches.tolist())
 
-    def __getitem__(self, index: int) -> Stitch:
+    def __getitem__(self, index: Union[int, slice]) -> Union[Stitch, "Design"]:
+        if isinstance(index, slice):
+            return Design(self.stitches[index])
         return Stitch._make(self.stitches[index].tolist())
 
     def __eq__(self, other: object) -> bool:

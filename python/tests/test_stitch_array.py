@@ -45,6 +45,7 @@ def test_iteration_length_and_index_give_stitches_in_order(flower):
     assert stitches[-1] == flower[-1]
     assert all(isinstance(s, schiffli.Stitch) for s in stitches)
     assert [s.x for s in stitches] == flower.stitches["x"].tolist()
+    assert list(flower[10:20]) == stitches[10:20] and isinstance(flower[::2], schiffli.Design)
 
 
 ROWS = [(schiffli.JUMP, 0, 0, 0, 0, 0, 0), (schiffli.STITCH, 30, -20, 2, 0, 0, 0),
