@@ -35,6 +35,9 @@ class PatWalk {
 public:
     // A converter of its own, in the state a read starts from.
     PatWalk() = default;
+    // The same, copied from one made already: a new converter reads the
+    // settings file.
+    explicit PatWalk(const CSaurerFile& fresh) : m_converter(fresh) {}
 
     // Reads one record of kPatRecordSize bytes; its stitches go to the end
     // of the list, which holds at least the last stitch given before.

@@ -3,8 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 // Replaces a file as a whole: the content goes to a temporary file beside the
 // target, which is renamed over the target only by Commit. Until then the
@@ -29,12 +31,20 @@ public:
     void Write(const void* buffer, std::size_t count);
     // Puts the content on disk and renames it over the target; the folder
     // is synced after, so that the new name survives a power loss too.
-    // Throws CFileException, with the target as it was.
+    // Throws CFileException, with the target as it was. While a group is
+    // collecting on this thread, the file goes to the group instead, which
+    // commits it later.
     void Commit();
     // Removes the temporary file.
     void Abandon();
 
 private:
+    friend class CAtomicFileGroup;
+
+    // Closes the file and, unless cause is set already, renames it over the
+    // target; on any failure removes it and throws CFileException.
+    void Replace(std::error_code cause);
+
 #if defined(_WIN32)
     using NativePath = std::wstring;
 #else
@@ -46,6 +56,49 @@ private:
     NativePath m_temp;
     std::uint64_t m_leftover = 0; // the temporary's id in leftovers.h
     std::error_code m_error;
+};
+
+// Files committed together, for a caller that saves many: the contents are
+// put on disk with one flush per file system instead of one per file, then
+// each is renamed over its target, and each folder is synced once. As with
+// one file, a target is at every moment its old file or its complete new
+// one. A save whose file went to a group has written it, but its target is
+// replaced only by the group's Commit.
+class CAtomicFileGroup {
+public:
+    CAtomicFileGroup() = default;
+    CAtomicFileGroup(const CAtomicFileGroup&) = delete;
+    CAtomicFileGroup& operator=(const CAtomicFileGroup&) = delete;
+    // Every file never committed is removed with its CAtomicFile.
+    ~CAtomicFileGroup() = default;
+
+    // While one lives, every CAtomicFile::Commit on its thread hands the file
+    // to the group.
+    class Collecting {
+    public:
+        explicit Collecting(CAtomicFileGroup& group);
+        Collecting(const Collecting&) = delete;
+        Collecting& operator=(const Collecting&) = delete;
+        ~Collecting();
+
+    private:
+        CAtomicFileGroup* m_outer;
+    };
+
+    std::size_t Size() const { return m_files.size(); }
+
+    // Commits every file handed over and empties the group. The cause of
+    // each file, in the order they came, is empty when it replaced its
+    // target; otherwise the target is as it was.
+    std::vector<std::error_code> Commit();
+
+private:
+    friend class CAtomicFile;
+    // The group collecting on this thread, or null.
+    static CAtomicFileGroup*& Current();
+    void Take(CAtomicFile& file);
+
+    std::vector<std::unique_ptr<CAtomicFile>> m_files;
 };
 
 #endif

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <ctime>
+#include <map>
+#include <set>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,19 +171,65 @@ void CAtomicFile::Write(const void* buffer, std::size_t count) {
 }
 
 void CAtomicFile::Commit() {
+    if (CAtomicFileGroup* group = CAtomicFileGroup::Current())
+        return group->Take(*this);
+    std::error_code cause;
+    if (::fsync(int(m_handle)) != 0)
+        cause = LastSystemError();
+    Replace(cause);
+    syncFolder(folderOf(m_target));
+}
+
+void CAtomicFile::Replace(std::error_code cause) {
     const int fd = int(m_handle);
     m_handle = -1;
-    std::error_code cause;
-    if (::fsync(fd) != 0)
-        cause = LastSystemError();
     if (::close(fd) != 0 && !cause)
         cause = LastSystemError();
     if (!cause)
         cause = renameIntoPlace(m_temp, m_target, m_leftover);
-    if (cause)
+    if (cause) {
+        Abandon();
         throw CFileException("replace failed", cause);
+    }
     m_temp.clear();
-    syncFolder(folderOf(m_target));
+}
+
+// syncfs puts every file of a file system on disk in one go, where an fsync
+// of each would wait for the disk once per file (a flush of its cache each
+// time, even with nothing left to write). It fails when any write to that
+// file system failed since the file was opened (Linux 5.8 on); every file of
+// the group there then fails with it, its target as it was.
+std::vector<std::error_code> CAtomicFileGroup::Commit() {
+    std::vector<std::error_code> causes(m_files.size());
+    std::map<dev_t, std::vector<std::size_t>> systems;
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        struct stat st;
+        if (::fstat(int(m_files[i]->m_handle), &st) == 0)
+            systems[st.st_dev].push_back(i);
+        else
+            causes[i] = LastSystemError();
+    }
+    for (const auto& [device, files] : systems) {
+        const int fd = int(m_files[files.front()]->m_handle);
+        if ((files.size() == 1 ? ::fsync(fd) : ::syncfs(fd)) == 0)
+            continue;
+        const std::error_code cause = LastSystemError();
+        for (std::size_t i : files)
+            causes[i] = cause;
+    }
+    std::set<std::string> folders;
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        try {
+            m_files[i]->Replace(causes[i]);
+            folders.insert(folderOf(m_files[i]->m_target));
+        } catch (const CFileException& e) {
+            causes[i] = e.Cause();
+        }
+    }
+    for (const std::string& folder : folders)
+        syncFolder(folder);
+    m_files.clear();
+    return causes;
 }
 
 void CAtomicFile::Abandon() {

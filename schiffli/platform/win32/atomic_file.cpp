@@ -89,11 +89,17 @@ void CAtomicFile::Write(const void* buffer, std::size_t count) {
 
 // Write-through: the rename is on disk, folder entry included, when it returns.
 void CAtomicFile::Commit() {
+    if (CAtomicFileGroup* group = CAtomicFileGroup::Current())
+        return group->Take(*this);
+    std::error_code cause;
+    if (!::FlushFileBuffers(AsHandle(m_handle)))
+        cause = LastSystemError();
+    Replace(cause);
+}
+
+void CAtomicFile::Replace(std::error_code cause) {
     const HANDLE h = AsHandle(m_handle);
     m_handle = -1;
-    std::error_code cause;
-    if (!::FlushFileBuffers(h))
-        cause = LastSystemError();
     if (!::CloseHandle(h) && !cause)
         cause = LastSystemError();
     if (!cause) {
@@ -104,9 +110,29 @@ void CAtomicFile::Commit() {
         else
             lock.Forget(std::exchange(m_leftover, 0));
     }
-    if (cause)
+    if (cause) {
+        Abandon();
         throw CFileException("replace failed", cause);
+    }
     m_temp.clear();
+}
+
+// Windows has no flush of a whole volume short of administrator rights: each
+// file is flushed as one committed alone.
+std::vector<std::error_code> CAtomicFileGroup::Commit() {
+    std::vector<std::error_code> causes(m_files.size());
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        CAtomicFile& file = *m_files[i];
+        if (!::FlushFileBuffers(AsHandle(file.m_handle)))
+            causes[i] = LastSystemError();
+        try {
+            file.Replace(causes[i]);
+        } catch (const CFileException& e) {
+            causes[i] = e.Cause();
+        }
+    }
+    m_files.clear();
+    return causes;
 }
 
 void CAtomicFile::Abandon() {

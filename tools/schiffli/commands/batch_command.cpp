@@ -1,10 +1,10 @@
 #include "schiffli/platform/interrupt.h"
+#include "tools/schiffli/batch/batch_group.h"
 #include "tools/schiffli/batch/batch_plan.h"
 #include "tools/schiffli/batch/batch_progress.h"
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/long_stitch_option.h"
 #include "tools/schiffli/commands/setting_option.h"
-#include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/platform_files.h"
@@ -43,26 +43,21 @@ bool upToDate(const BatchJob& job) {
     return !ec && !ec2 && fs::is_regular_file(job.output, ec) && output >= input;
 }
 
-void convertOne(const BatchJob& job, const DesignOptions& options, const BatchArgs& args,
-                BatchProgress& progress) {
+// A job that fails or is skipped before it starts is reported at once; the
+// others go to the worker's group.
+void addJob(const BatchJob& job, const BatchArgs& args, BatchGroup& group,
+            BatchProgress& progress) {
     if (!job.error.empty())
-        return progress.Failed(DisplayPath(job.input) + ": " + job.error);
-    if (args.skipExisting && upToDate(job))
-        return progress.Skipped(DisplayPath(job.input), DisplayPath(job.output));
-    Conversion done;
-    std::string error;
-    const bool converted = ConvertFile(job.input, job.output, options, args.strict, done, error);
-    for (const std::string& warning : done.warnings)
-        progress.Warned(warning);
-    if (converted)
-        progress.Converted(DisplayPath(job.input), DisplayPath(job.output));
+        progress.Failed(DisplayPath(job.input) + ": " + job.error);
+    else if (args.skipExisting && upToDate(job))
+        progress.Skipped(DisplayPath(job.input), DisplayPath(job.output));
     else
-        progress.Failed(error);
+        group.Add(job);
 }
 
-// Each worker takes the next job until none is left. The library keeps its
-// running state in the converter object, so every file gets a converter of
-// its own, copied from one made here once.
+// Each worker takes the next job until none is left, its outputs committed
+// in groups. The library keeps its running state in the converter object, so
+// every file gets a converter of its own, copied from one made here once.
 void runJobs(const std::vector<BatchJob>& jobs, const DesignOptions& options, unsigned workers,
              const BatchArgs& args, BatchProgress& progress) {
     const CSaurerFile prototype = MakeConverter(options);
@@ -70,8 +65,9 @@ void runJobs(const std::vector<BatchJob>& jobs, const DesignOptions& options, un
     shared.prototype = &prototype;
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
+        BatchGroup group(shared, args.strict, progress);
         for (std::size_t i; (i = next++) < jobs.size();)
-            convertOne(jobs[i], shared, args, progress);
+            addJob(jobs[i], args, group, progress);
     };
     std::vector<std::thread> threads;
     try {

@@ -1,5 +1,7 @@
 #include "tools/schiffli/convert/conversion.h"
 
+#include "schiffli/platform/atomic_file.h"
+#include "schiffli/platform/file_error.h"
 #include "schiffli/platform/leftovers.h"
 #include "tools/schiffli/convert/design_changes.h"
 #include "tools/schiffli/convert/format_losses.h"
@@ -10,6 +12,7 @@
 
 #include <atomic>
 #include <future>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -24,8 +27,9 @@ struct DamageCheck {
 };
 
 // The input's damage, looked for beside the rest of the conversion, which
-// takes longer: it then costs a conversion no time.
-std::future<DamageCheck> checkDamage(const fs::path& input) {
+// takes longer: it then costs a conversion no time. Files of a batch, which
+// runs them side by side already, look for it in their own thread (deferred).
+std::future<DamageCheck> checkDamage(const fs::path& input, std::launch how) {
     const auto check = [input] {
         DamageCheck check;
         if (const DesignFormat* format = FindDesignFormat(input))
@@ -33,7 +37,7 @@ std::future<DamageCheck> checkDamage(const fs::path& input) {
         return check;
     };
     try {
-        return std::async(std::launch::async, check);
+        return std::async(how, check);
     } catch (const std::system_error&) {
         return std::async(std::launch::deferred, check); // no thread to be had
     }
@@ -131,19 +135,67 @@ std::vector<std::string> ReadBackChanges(const fs::path& written, const DesignOp
     return summary.Lines();
 }
 
+struct GroupedConversion::State {
+    fs::path input, output;
+    DesignOptions options;
+    bool strict = false;
+    DamageCheck damage;
+    Design design; // until the read-back
+};
+
+GroupedConversion::GroupedConversion(const fs::path& input, const fs::path& output,
+                                     const DesignOptions& options, bool strict)
+    : m(new State{input, output, options, strict, {}, {}}) {}
+
+GroupedConversion::~GroupedConversion() = default;
+GroupedConversion::GroupedConversion(GroupedConversion&&) noexcept = default;
+GroupedConversion& GroupedConversion::operator=(GroupedConversion&&) noexcept = default;
+
+int GroupedConversion::Stitches() const { return m->design.length(); }
+
+// Under strict every check is made on a file tried beside the output, so the
+// output itself is written last and never read back.
+bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::string& error) {
+    result = Conversion();
+    std::future<DamageCheck> damage =
+        checkDamage(m->input, group ? std::launch::deferred : std::launch::async);
+    if (!LoadDesign(m->input, m->options, m->design, error))
+        return false;
+    result.stitches = m->design.length();
+    if (m->strict) {
+        const Written written = tryBeside(m->output, m->options, m->design, error);
+        if (!written.saved || !judge(m->input, m->output, damage.get(), written, true, result, error))
+            return false;
+    }
+    std::optional<CAtomicFileGroup::Collecting> collecting;
+    if (group)
+        collecting.emplace(*group);
+    if (!SaveDesign(m->output, m->options, m->design, error))
+        return false;
+    // Taken here, so that no thread of a group's checks outlives its file's
+    // start; the design is held only for a read-back.
+    if (m->strict)
+        m->design.reset();
+    else
+        m->damage = damage.get();
+    return true;
+}
+
+bool GroupedConversion::Finish(const std::error_code& committed, Conversion& result,
+                               std::string& error) {
+    if (committed) {
+        error = DisplayPath(m->output) + ": cannot write: " + DescribeCause(committed);
+        return false;
+    }
+    if (m->strict)
+        return true;
+    Written written{true, ReadBackChanges(m->output, m->options, m->design)};
+    m->design.reset();
+    return judge(m->input, m->output, m->damage, written, false, result, error);
+}
+
 bool ConvertFile(const fs::path& input, const fs::path& output, const DesignOptions& options,
                  bool strict, Conversion& result, std::string& error) {
-    result = Conversion();
-    std::future<DamageCheck> damage = checkDamage(input);
-    Design design;
-    if (!LoadDesign(input, options, design, error))
-        return false;
-    result.stitches = design.length();
-    const Written written = strict ? tryBeside(output, options, design, error)
-                                   : saveAndReadBack(output, options, design, error);
-    if (!written.saved)
-        return false;
-    if (!judge(input, output, damage.get(), written, strict, result, error))
-        return false;
-    return !strict || SaveDesign(output, options, design, error);
+    GroupedConversion conversion(input, output, options, strict);
+    return conversion.Start(nullptr, result, error) && conversion.Finish({}, result, error);
 }

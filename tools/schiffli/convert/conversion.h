@@ -5,8 +5,12 @@
 #include "tools/schiffli/formats/design_options.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
+
+class CAtomicFileGroup;
 
 // What one conversion did, beyond writing its output.
 struct Conversion {
@@ -22,6 +26,31 @@ struct Conversion {
 // False, with error naming the file and the cause, on failure.
 bool ConvertFile(const std::filesystem::path& input, const std::filesystem::path& output,
                  const DesignOptions& options, bool strict, Conversion& result, std::string& error);
+
+// The same in two steps, for files whose outputs are committed together
+// (batch): Start does all of it up to the output's commit, handing the
+// output's file to the group when one is given; once the group has
+// committed, Finish does the rest with the cause of that commit (empty when
+// the output replaced its target). The design stays held in between, for
+// the read-back.
+class GroupedConversion {
+public:
+    GroupedConversion(const std::filesystem::path& input, const std::filesystem::path& output,
+                      const DesignOptions& options, bool strict);
+    ~GroupedConversion();
+    GroupedConversion(GroupedConversion&&) noexcept;
+    GroupedConversion& operator=(GroupedConversion&&) noexcept;
+
+    // False, with error, when the conversion failed already: nothing went
+    // to the group then.
+    bool Start(CAtomicFileGroup* group, Conversion& result, std::string& error);
+    int Stitches() const;
+    bool Finish(const std::error_code& committed, Conversion& result, std::string& error);
+
+private:
+    struct State;
+    std::unique_ptr<State> m;
+};
 
 // What the format of a written file changed of the design: the file read
 // back by its format's load and compared, one line per kind of change

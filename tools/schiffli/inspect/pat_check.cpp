@@ -1,5 +1,6 @@
 #include "tools/schiffli/inspect/pat_inspect.h"
 
+#include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/inspect/pat_records.h"
 #include "tools/schiffli/inspect/record_dump.h"
 
@@ -68,7 +69,7 @@ bool anyOpen(const PatState& state) {
 // records [first, end), is where a code no reader knows is worth a finding.
 void checkRecords(const std::string& bytes, std::size_t first, std::size_t end,
                   const FindingSink& report) {
-    PatWalk walk;
+    PatWalk walk(MakeConverter(DesignOptions()));
     TevXArray<TevStitch> stitches;
     PatState state = walk.State(stitches);
     OpenSections sections;

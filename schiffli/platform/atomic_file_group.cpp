@@ -1,0 +1,25 @@
+#include "schiffli/platform/atomic_file.h"
+
+#include <utility>
+
+CAtomicFileGroup*& CAtomicFileGroup::Current() {
+    thread_local CAtomicFileGroup* current = nullptr;
+    return current;
+}
+
+CAtomicFileGroup::Collecting::Collecting(CAtomicFileGroup& group) : m_outer(Current()) {
+    Current() = &group;
+}
+
+CAtomicFileGroup::Collecting::~Collecting() { Current() = m_outer; }
+
+// The written temporary file moves into the group; the object the save made
+// is left empty, so that its end removes nothing.
+void CAtomicFileGroup::Take(CAtomicFile& file) {
+    auto held = std::make_unique<CAtomicFile>();
+    std::swap(held->m_handle, file.m_handle);
+    std::swap(held->m_target, file.m_target);
+    std::swap(held->m_temp, file.m_temp);
+    std::swap(held->m_leftover, file.m_leftover);
+    m_files.push_back(std::move(held));
+}

@@ -1,0 +1,47 @@
+#include "tools/schiffli/batch/batch_group.h"
+
+#include "tools/schiffli/platform_files.h"
+
+namespace {
+
+// Every design is held until its output is read back, so a group is cut
+// short by the stitches it holds as well as by its files.
+constexpr std::size_t kGroupFiles = 128;
+constexpr long kGroupStitches = 4000000;
+
+} // namespace
+
+void BatchGroup::Add(const BatchJob& job) {
+    Started s{&job, GroupedConversion(job.input, job.output, m_options, m_strict), {}, {}};
+    std::string error;
+    const std::size_t before = m_files.Size();
+    if (!s.conversion.Start(&m_files, s.result, error))
+        return Report(s, false, error);
+    if (m_files.Size() > before)
+        s.file = before;
+    m_stitches += s.conversion.Stitches();
+    m_started.push_back(std::move(s));
+    if (m_started.size() >= kGroupFiles || m_stitches >= kGroupStitches)
+        Commit();
+}
+
+void BatchGroup::Commit() {
+    const std::vector<std::error_code> causes = m_files.Commit();
+    for (Started& s : m_started) {
+        std::string error;
+        const bool converted =
+            s.conversion.Finish(s.file ? causes[*s.file] : std::error_code(), s.result, error);
+        Report(s, converted, error);
+    }
+    m_started.clear();
+    m_stitches = 0;
+}
+
+void BatchGroup::Report(const Started& s, bool converted, const std::string& error) {
+    for (const std::string& warning : s.result.warnings)
+        m_progress.Warned(warning);
+    if (converted)
+        m_progress.Converted(DisplayPath(s.job->input), DisplayPath(s.job->output));
+    else
+        m_progress.Failed(error);
+}

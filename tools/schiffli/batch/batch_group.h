@@ -1,0 +1,48 @@
+#ifndef SCHIFFLI_TOOLS_BATCH_GROUP_H
+#define SCHIFFLI_TOOLS_BATCH_GROUP_H
+
+#include "schiffli/platform/atomic_file.h"
+#include "tools/schiffli/batch/batch_plan.h"
+#include "tools/schiffli/batch/batch_progress.h"
+#include "tools/schiffli/convert/conversion.h"
+
+#include <optional>
+#include <vector>
+
+// One worker's files of a batch, converted one by one with their outputs
+// committed together: a worker then waits for the disk once per group
+// instead of once per file. Each file is reported once its output is in
+// place (or failed).
+class BatchGroup {
+public:
+    BatchGroup(const DesignOptions& options, bool strict, BatchProgress& progress)
+        : m_options(options), m_strict(strict), m_progress(progress) {}
+    BatchGroup(const BatchGroup&) = delete;
+    BatchGroup& operator=(const BatchGroup&) = delete;
+    ~BatchGroup() { Commit(); }
+
+    // Converts the job up to its output's commit; commits the group once it
+    // holds enough.
+    void Add(const BatchJob& job);
+    // Commits what the group holds and reports each of its files.
+    void Commit();
+
+private:
+    struct Started {
+        const BatchJob* job;
+        GroupedConversion conversion;
+        Conversion result;
+        std::optional<std::size_t> file; // its place in the group, if it went there
+    };
+
+    void Report(const Started& s, bool converted, const std::string& error);
+
+    const DesignOptions& m_options;
+    bool m_strict;
+    BatchProgress& m_progress;
+    CAtomicFileGroup m_files;
+    std::vector<Started> m_started;
+    long m_stitches = 0;
+};
+
+#endif
