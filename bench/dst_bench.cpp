@@ -104,8 +104,8 @@ void DstPeak(benchmark::State& state) {
     }
 }
 
-BENCHMARK(DstSave)->Apply(Sizes);
-BENCHMARK(DstRead)->Apply(Sizes);
-BENCHMARK(DstPeak)->Name("DstPeak/1000000")->Iterations(1);
+BENCHMARK(DstSave)->Name("Dst/Save")->Apply(Sizes);
+BENCHMARK(DstRead)->Name("Dst/Read")->Apply(Sizes);
+BENCHMARK(DstPeak)->Name("Dst/Peak/1000000")->Iterations(1);
 
 } // namespace
