@@ -184,7 +184,8 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
 bool GroupedConversion::Finish(const std::error_code& committed, Conversion& result,
                                std::string& error) {
     if (committed) {
-        error = DisplayPath(m->output) + ": cannot write: " + DescribeCause(committed);
+        error =
+            DisplayPath(m->output) + ": " + DescribeFailure("cannot write the file", committed);
         return false;
     }
     if (m->strict)
