@@ -1,5 +1,6 @@
 #include "bench/durable_write_floor.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
@@ -9,22 +10,31 @@
 
 namespace {
 
-bool WriteDurably(const std::string& target, const std::vector<char>& bytes) {
-    const std::string temp = target + ".floor";
-    const int fd = ::open(temp.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) &&
-                    ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok && ::rename(temp.c_str(), target.c_str()) == 0;
+// As many files as a batch worker commits together.
+constexpr std::size_t kGroupFiles = 128;
+
+int OpenFolderOf(const std::string& target) {
+    const std::string folder = target.substr(0, target.rfind('/') + 1);
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
 }
 
-void SyncFolderOf(const std::string& target) {
-    const std::string folder = target.substr(0, target.rfind('/') + 1);
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir < 0 || ::fsync(dir) != 0)
-        throw std::runtime_error("floor folder sync failed");
-    ::close(dir);
+// Temporary files written, all of them put on disk by one syncfs, renamed
+// over their targets, the folder synced.
+bool WriteGroup(const std::string* targets, std::size_t count, const std::vector<char>& bytes) {
+    const int folder = OpenFolderOf(targets[0]);
+    bool ok = folder >= 0;
+    for (std::size_t i = 0; ok && i < count; ++i) {
+        const int fd = ::open((targets[i] + ".floor").c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
+        ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+        ok = ::close(fd) == 0 && ok;
+    }
+    ok = ok && (count == 1 ? ::fsync(folder) : ::syncfs(folder)) == 0;
+    for (std::size_t i = 0; ok && i < count; ++i)
+        ok = ::rename((targets[i] + ".floor").c_str(), targets[i].c_str()) == 0;
+    ok = ok && ::fsync(folder) == 0;
+    if (folder >= 0)
+        ::close(folder);
+    return ok;
 }
 
 } // namespace
@@ -38,15 +48,13 @@ double DurableWriteFloorSeconds(const std::vector<std::string>& targets, std::si
     std::vector<std::thread> workers;
     for (unsigned w = 0; w < threads; ++w)
         workers.emplace_back([&] {
-            for (std::size_t i; (i = next++) < targets.size();)
-                if (!WriteDurably(targets[i], content))
+            for (std::size_t i; (i = next.fetch_add(kGroupFiles)) < targets.size();)
+                if (!WriteGroup(&targets[i], std::min(kGroupFiles, targets.size() - i), content))
                     failed = true;
         });
     for (std::thread& t : workers)
         t.join();
     if (failed)
         throw std::runtime_error("floor write failed");
-    if (!targets.empty())
-        SyncFolderOf(targets.front());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -6,9 +6,10 @@
 #include <vector>
 
 // The floor of a batch: the same number of bytes written to every target by
-// `threads` threads, each file the way a save must (temporary file flushed
-// to disk, renamed over the target), and the targets' folder flushed once at
-// the end. Returns the seconds taken.
+// `threads` threads, durably and in groups as batch writes them: each thread
+// writes the temporary files of a group, puts them on disk with one syncfs,
+// renames each over its target and syncs the folder. The targets share one
+// folder. Returns the seconds taken.
 double DurableWriteFloorSeconds(const std::vector<std::string>& targets, std::size_t bytes,
                                 unsigned threads);
 
