@@ -29,11 +29,12 @@ int main(int argc, char** argv) {
     app.footer("\nExample:\n  schiffli convert rose.t15 rose.pat\n"
                "Each command has --help with an example of its own.\n");
     // A command's options cost more to build than a small file's work: only
-    // the command named first is built, every one for the app's own help and
-    // its errors.
+    // the command named first is built (none for --version, which the app
+    // answers before any), every one for the app's own help and its errors.
     const std::string named = argc > 1 ? argv[1] : "";
     const auto& all = AllCommands();
-    const bool one = std::any_of(all.begin(), all.end(),
+    const bool one = named == "--version" ||
+                     std::any_of(all.begin(), all.end(),
                                  [&](const Command& command) { return named == command.name; });
     for (const Command& command : all)
         if (!one || named == command.name)
