@@ -7,7 +7,7 @@ namespace {
 // Every design is held until its output is read back, so a group is cut
 // short by the stitches it holds as well as by its files.
 constexpr std::size_t kGroupFiles = 128;
-constexpr long kGroupStitches = 4000000;
+constexpr long kGroupStitches = 1000000;
 
 } // namespace
 
