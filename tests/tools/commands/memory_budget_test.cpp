@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -38,6 +39,10 @@ struct Row {
 class MemoryBudgetTest : public ToolTest {
 protected:
     static void SetUpTestSuite() {
+        // The C library reserves 64 MB of address space for each thread's
+        // heap, whenever that thread first allocates: with one heap the
+        // limit measures what the command takes, not when its threads ran.
+        ::setenv("MALLOC_ARENA_MAX", "1", 1);
         char name[] = "/tmp/schiffli-budget-XXXXXX";
         ASSERT_NE(::mkdtemp(name), nullptr);
         s_dir = name;
@@ -60,7 +65,10 @@ protected:
         ASSERT_EQ(::mkfifo((s_dir / "fifo.pat").c_str(), 0600), 0);
         fs::create_directory(s_dir / "dir.t15");
     }
-    static void TearDownTestSuite() { fs::remove_all(s_dir); }
+    static void TearDownTestSuite() {
+        ::unsetenv("MALLOC_ARENA_MAX");
+        fs::remove_all(s_dir);
+    }
 
     // The limit for a row: the larger of the files it names that exist, and
     // the design of the large ones.
