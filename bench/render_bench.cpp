@@ -167,13 +167,21 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 }
 
+// Geometries whose floor takes seconds: a million stitches, a few times.
+void FewSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000000);
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
 BENCHMARK_CAPTURE(Render, PNG, PictureFormat::Png, Shape::Realistic)->Apply(Sizes);
 BENCHMARK_CAPTURE(Render, SVG, PictureFormat::Svg, Shape::Realistic)->Apply(Sizes);
 BENCHMARK_CAPTURE(Render, PDF, PictureFormat::Pdf, Shape::Realistic)->Apply(Sizes);
-BENCHMARK_CAPTURE(Render, PNG_corners, PictureFormat::Png, Shape::CornerToCorner)->Apply(Sizes);
-BENCHMARK_CAPTURE(Render, SVG_corners, PictureFormat::Svg, Shape::CornerToCorner)->Apply(Sizes);
-BENCHMARK_CAPTURE(Render, PNG_stops, PictureFormat::Png, Shape::AllStops)->Apply(Sizes);
-BENCHMARK_CAPTURE(Render, SVG_stops, PictureFormat::Svg, Shape::AllStops)->Apply(Sizes);
+BENCHMARK_CAPTURE(Render, PNG_corners, PictureFormat::Png, Shape::CornerToCorner)
+    ->Apply(FewSizes);
+BENCHMARK_CAPTURE(Render, SVG_corners, PictureFormat::Svg, Shape::CornerToCorner)
+    ->Apply(FewSizes);
+BENCHMARK_CAPTURE(Render, PNG_stops, PictureFormat::Png, Shape::AllStops)->Apply(FewSizes);
+BENCHMARK_CAPTURE(Render, SVG_stops, PictureFormat::Svg, Shape::AllStops)->Apply(FewSizes);
 BENCHMARK_CAPTURE(Render, PNG_point, PictureFormat::Png, Shape::OnePoint)->Apply(Sizes);
 
 } // namespace

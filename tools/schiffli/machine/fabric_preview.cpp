@@ -108,7 +108,8 @@ bool RenderFabric(RenderPictureFunction picture, const Design& design,
         for (const FabricCopy& copy : fabric.copies) {
             Placement at = layout.placement;
             at.originX = pictureX(layout, copy.offset);
-            DrawNeedlePoints(canvas, design, at, {layout.lineWidth, layout.fontSize}, options);
+            DrawNeedlePoints(canvas, design, figures, at, {layout.lineWidth, layout.fontSize},
+                             options);
         }
         DrawFooter(canvas, figures, layout, options);
     });

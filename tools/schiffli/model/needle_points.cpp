@@ -19,35 +19,58 @@ double NeedlePoint::LineLength() const {
 }
 
 NeedlePointWalk::NeedlePointWalk(const Design& design, double floatLimit)
-    : m_design(design), m_floatLimit(floatLimit) {}
+    : m_stitches(design.data()), m_count(design.length()),
+      m_limitSquared(floatLimit * floatLimit) {}
 
-// Squares of 16-bit differences are exact in a double, so a line of exactly
-// the limit is never travel.
-bool NeedlePointWalk::IsTravel(const TevCoord<short>& from, const TevCoord<short>& to) const {
-    return SquaredLength(from, to) > m_floatLimit * m_floatLimit;
-}
-
-bool NeedlePointWalk::Next(NeedlePoint& p) {
-    if (!NextPlace(p))
-        return false;
-    p.lineColor = p.color;
-    if (p.kind == NeedleKind::Hole) {
-        if (m_hole) {
-            p.line = LineKind::Borer;
-            p.from = m_lastHole;
-        }
-        m_hole = true;
-        m_lastHole = p.point;
-        return true;
-    }
-    if (m_thread) {
-        p.from = m_lastThreadPoint;
-        p.line = IsTravel(p.from, p.point) ? LineKind::Travel : LineKind::Stitched;
-        if (p.kind == NeedleKind::Stop)
-            p.lineColor = m_lastThreadColor;
-    }
+// Every field of p is set, so that a caller's point needs no reset. Squares
+// of 16-bit differences are exact in a double, so a line of exactly the
+// limit is never travel.
+inline bool NeedlePointWalk::Thread(const TevStitch& s, NeedleKind kind, NeedlePoint& p) {
+    p.index = m_next - 1;
+    p.point = s.getPoint();
+    p.color = s.getColor();
+    p.kind = kind;
+    p.from = m_lastThreadPoint;
+    p.lineColor = kind == NeedleKind::Stop && m_thread ? m_lastThreadColor : p.color;
+    p.line = !m_thread                                            ? LineKind::None
+             : SquaredLength(m_lastThreadPoint, p.point) > m_limitSquared ? LineKind::Travel
+                                                                   : LineKind::Stitched;
     m_thread = true;
     m_lastThreadPoint = p.point;
     m_lastThreadColor = p.color;
     return true;
+}
+
+inline bool NeedlePointWalk::Hole(const TevStitch& s, NeedlePoint& p) {
+    p.index = m_next - 1;
+    p.point = s.getPoint();
+    p.color = s.getColor();
+    p.kind = NeedleKind::Hole;
+    p.line = m_hole ? LineKind::Borer : LineKind::None;
+    p.from = m_hole ? m_lastHole : TevCoord<short>();
+    p.lineColor = p.color;
+    m_hole = true;
+    m_lastHole = p.point;
+    return true;
+}
+
+bool NeedlePointWalk::Next(NeedlePoint& p) {
+    while (m_next < m_count) {
+        const TevStitch& s = m_stitches[m_next++];
+        switch (s.getFlags()) {
+        case kStitchNormal:
+            return m_inBorer ? Hole(s, p) : Thread(s, NeedleKind::Stitch, p);
+        case kStitchStopColor:
+        case kStitchStop:
+            return Thread(s, NeedleKind::Stop, p);
+        case kStitchBorerOn:
+        case kStitchBorerOff:
+            m_inBorer = s.getFlags() == kStitchBorerOn;
+            m_hole = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
 }

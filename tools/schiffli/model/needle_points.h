@@ -49,7 +49,8 @@ struct NeedlePoint {
 };
 
 // Walks the needle points of a design, one at a time, in stitch order.
-// Holds no copy of the design, which must outlive the walk.
+// Holds no copy of the design, which must outlive the walk and not change
+// during it.
 class NeedlePointWalk {
 public:
     explicit NeedlePointWalk(const Design& design, double floatLimit = kDefaultFloatLimit);
@@ -63,10 +64,12 @@ public:
     bool NextPlace(NeedlePoint& point);
 
 private:
-    bool IsTravel(const TevCoord<short>& from, const TevCoord<short>& to) const;
+    bool Thread(const TevStitch& s, NeedleKind kind, NeedlePoint& p);
+    bool Hole(const TevStitch& s, NeedlePoint& p);
 
-    const Design& m_design;
-    double m_floatLimit;
+    const TevStitch* m_stitches;
+    int m_count;
+    double m_limitSquared;
     int m_next = 0;
     bool m_inBorer = false;
     bool m_thread = false; // a stitch or stop came before
@@ -80,8 +83,8 @@ private:
 
 // In the header: a comparison takes a point from two walks in one loop.
 inline bool NeedlePointWalk::NextPlace(NeedlePoint& p) {
-    const TevStitch* const stitches = m_design.data();
-    const int n = m_design.length();
+    const TevStitch* const stitches = m_stitches;
+    const int n = m_count;
     for (int i = m_next; i < n; ++i) {
         const unsigned char type = stitches[i].getFlags();
         if (type == kStitchBorerOn || type == kStitchBorerOff) {

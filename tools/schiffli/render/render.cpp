@@ -1,6 +1,7 @@
 #include "tools/schiffli/render/render.h"
 
 #include "tools/schiffli/render/cairo_canvas.h"
+#include "tools/schiffli/render/png_encoder.h"
 #include "tools/schiffli/render/render_caption.h"
 #include "tools/schiffli/render/render_draw.h"
 #include "tools/schiffli/render/render_footer.h"
@@ -57,9 +58,11 @@ bool RenderWithCairo(const RenderLayout& l, const std::string& title, PictureFor
         if (Failed(cairo_status(cr.get()), error))
             return false;
     }
-    if (format == PictureFormat::Png &&
-        Failed(cairo_surface_write_to_png_stream(surface.get(), WriteToStream, &out), error))
-        return false;
+    if (format == PictureFormat::Png) {
+        cairo_surface_flush(surface.get());
+        return EncodePng(cairo_image_surface_get_data(surface.get()), l.width, l.height,
+                         cairo_image_surface_get_stride(surface.get()), out, error);
+    }
     cairo_surface_finish(surface.get());
     return !Failed(cairo_surface_status(surface.get()), error);
 }

@@ -120,20 +120,13 @@ void DrawStops(Canvas& canvas, const Design& design, const Placement& placement,
 
 // An open circle where the needle first goes down, a filled square where it
 // last does.
-void DrawStartAndEnd(Canvas& canvas, const Design& design, const Placement& placement,
-                     const Pen& pen, const RenderOptions& options) {
-    bool any = false;
-    NeedlePoint first, last;
-    ForEachNeedlePoint(design, options, [&](const NeedlePoint& p) {
-        if (!any)
-            first = p;
-        any = true;
-        last = p;
-    });
-    if (!any)
+void DrawStartAndEnd(Canvas& canvas, const NeedleFigures& figures, const Placement& placement,
+                     const Pen& pen) {
+    if (figures.needlePoints == 0)
         return;
-    const PictureSpot start{placement.ToX(first.point.x), placement.ToY(first.point.y)};
-    const PictureSpot end{placement.ToX(last.point.x), placement.ToY(last.point.y)};
+    const TevCoord<short> first = figures.first.point, last = figures.last.point;
+    const PictureSpot start{placement.ToX(first.x), placement.ToY(first.y)};
+    const PictureSpot end{placement.ToX(last.x), placement.ToY(last.y)};
     canvas.Squares(ShapeStyle{kInkColor}, &end, 1, 2 * pen.lineWidth);
     canvas.Circles(ShapeStyle{{0, 0, 0, 0}, kInkColor, 0.8 * pen.lineWidth}, &start, 1,
                    3.5 * pen.lineWidth);
@@ -141,22 +134,27 @@ void DrawStartAndEnd(Canvas& canvas, const Design& design, const Placement& plac
 
 } // namespace
 
-void DrawNeedlePoints(Canvas& canvas, const Design& design, const Placement& placement,
-                      const Pen& pen, const RenderOptions& options) {
-    DrawBorerLines(canvas, design, placement, pen, options);
-    DrawThread(canvas, design, placement, pen, options);
-    if (options.showJumps)
+void DrawNeedlePoints(Canvas& canvas, const Design& design, const NeedleFigures& figures,
+                      const Placement& placement, const Pen& pen, const RenderOptions& options) {
+    // Each layer walks the design again; those that draw nothing do not.
+    if (figures.holes)
+        DrawBorerLines(canvas, design, placement, pen, options);
+    if (figures.total.stitchedLines)
+        DrawThread(canvas, design, placement, pen, options);
+    if (options.showJumps && figures.total.travelLines)
         DrawTravel(canvas, design, placement, pen, options);
-    DrawHoles(canvas, design, placement, pen, options);
-    DrawStops(canvas, design, placement, pen, options);
-    DrawStartAndEnd(canvas, design, placement, pen, options);
+    if (figures.holes)
+        DrawHoles(canvas, design, placement, pen, options);
+    if (figures.stops)
+        DrawStops(canvas, design, placement, pen, options);
+    DrawStartAndEnd(canvas, figures, placement, pen);
 }
 
 void DrawDesign(Canvas& canvas, const Design& design, const NeedleFigures& figures,
                 const RenderLayout& layout, const RenderOptions& options) {
     if (options.background.a)
         canvas.Paint(options.background);
-    DrawNeedlePoints(canvas, design, layout.placement, {layout.lineWidth, layout.fontSize},
-                     options);
+    DrawNeedlePoints(canvas, design, figures, layout.placement,
+                     {layout.lineWidth, layout.fontSize}, options);
     DrawFooter(canvas, figures, layout, options);
 }

@@ -24,10 +24,11 @@ struct Pen {
 
 // The design's needle points at a placement: borer lines, thread, travel
 // (unless options leave it out), holes, stops, and the marks of its start
-// and end. Paths stay short, so memory does not grow with the design. A
-// caller may draw several copies, each at a placement of its own.
-void DrawNeedlePoints(Canvas& canvas, const Design& design, const Placement& placement,
-                      const Pen& pen, const RenderOptions& options);
+// and end. figures are the design's, measured with the options' float
+// limit. Paths stay short, so memory does not grow with the design. A caller
+// may draw several copies, each at a placement of its own.
+void DrawNeedlePoints(Canvas& canvas, const Design& design, const NeedleFigures& figures,
+                      const Placement& placement, const Pen& pen, const RenderOptions& options);
 
 // The whole picture: background, the design, and under it the scale bar,
 // the caption and the colour legend with stitch counts.
