@@ -26,6 +26,26 @@ TEST(StitchCsv, WritesHeaderAndOneLinePerStitch) {
     EXPECT_EQ(Csv(Design()), kHeader);
 }
 
+// Every 16-bit value in every field that holds one, each byte value in the
+// others, written as to_string writes it and read back the same.
+TEST(StitchCsv, EveryValueWritesInDecimalAndReadsBack) {
+    const Design all = EveryValueDesign();
+    std::string expected = kHeader;
+    for (int i = 0; i < all.length(); ++i) {
+        const TevStitch& s = all[i];
+        for (int v : {int(s.getFlags()), int(s.getPoint().x), int(s.getPoint().y),
+                      int(s.getColor()), int(s.getSaurer().code), int(s.getSaurer().arg1),
+                      int(s.getSaurer().arg2)})
+            expected += std::to_string(v) + ",";
+        expected.back() = '\n';
+    }
+    EXPECT_EQ(Csv(all), expected);
+    Design back;
+    std::string error;
+    ASSERT_TRUE(ReadStitchCsv(expected, back, error)) << error;
+    EXPECT_TRUE(back == all);
+}
+
 TEST(StitchCsv, ReadsBackWhatItWrites) {
     Design back;
     std::string error;

@@ -27,6 +27,22 @@ TEST(StitchJson, WritesOneObjectPerStitchAndReadsItBack) {
     EXPECT_TRUE(back == ExtremeDesign());
 }
 
+TEST(StitchJson, EveryValueWritesInDecimalAndReadsBack) {
+    const Design all = EveryValueDesign();
+    const std::string text = Json(all);
+    const nlohmann::json parsed = nlohmann::json::parse(text);
+    ASSERT_EQ(parsed["stitches"].size(), std::size_t(all.length()));
+    for (int i = 0; i < all.length(); ++i) {
+        const nlohmann::json& s = parsed["stitches"][std::size_t(i)];
+        ASSERT_EQ(s["x"].get<int>(), all[i].getPoint().x) << i;
+        ASSERT_EQ(s["arg2"].get<int>(), all[i].getSaurer().arg2) << i;
+    }
+    Design back;
+    std::string error;
+    ASSERT_TRUE(ReadStitchJson(text, back, error)) << error;
+    EXPECT_TRUE(back == all);
+}
+
 // The same list laid out by another writer reads as the same design.
 TEST(StitchJson, ReadsAnyLayoutOfTheSameList) {
     const nlohmann::json parsed = nlohmann::json::parse(Json(ExtremeDesign()));

@@ -28,6 +28,17 @@ inline Design ExtremeDesign() {
     return d;
 }
 
+// One stitch per 16-bit value v: x = v, y, arg1 and arg2 other values of the
+// same range, colour and code v's low byte, the stitch types in turn.
+inline Design EveryValueDesign() {
+    static const int kTypes[] = {0, 1, 2, 3, 4, 6, 8, 9};
+    Design d;
+    for (int v = -32768; v < 32768; ++v)
+        d.add(MakeStitch(kTypes[v & 7], short(v), short(-1 - v), v & 255, (v >> 8) & 255,
+                         short(v * 7), short(v / 3)));
+    return d;
+}
+
 // The stitch most accepted-input cases hold.
 inline Design OneStitch() {
     Design d;

@@ -34,7 +34,8 @@ constexpr std::ptrdiff_t kQuickRoom = 64;
 // comma after it or, for the last, \n.
 template <std::size_t K> bool quickValue(const char*& p, StitchValues& values) {
     constexpr StitchField field = kStitchFields[K];
-    const int value = QuickDigits(p);
+    const char* digits = nullptr;
+    const int value = QuickDigits(p, digits);
     if (value == kNoQuickDigits || *p++ != (K + 1 < kStitchFieldCount ? ',' : '\n'))
         return false;
     values[K] = value;

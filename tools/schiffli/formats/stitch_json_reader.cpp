@@ -6,6 +6,7 @@
 #include "tools/schiffli/printable.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -27,18 +28,31 @@ constexpr std::size_t shortestStitch() {
 // and five digits, and the byte after each.
 constexpr std::ptrdiff_t kQuickRoom = 128;
 
-// Member K as the writer puts it down: "{" or "," before its key, no white
-// space, an integer of at most five digits without a leading zero.
+// What the writer puts before value K: "{" or ",", the key, the colon.
+template <std::size_t K> struct MemberLead {
+    static constexpr std::size_t kSize = kStitchFields[K].name.size() + 4;
+    static constexpr std::array<char, kSize> kText = [] {
+        std::array<char, kSize> text{};
+        text[0] = K == 0 ? '{' : ',';
+        text[1] = text[kSize - 2] = '"';
+        text[kSize - 1] = ':';
+        for (std::size_t i = 0; i < kStitchFields[K].name.size(); ++i)
+            text[2 + i] = kStitchFields[K].name[i];
+        return text;
+    }();
+};
+
+// Member K as the writer puts it down: no white space, an integer of at most
+// five digits without a leading zero.
 template <std::size_t K> bool quickMember(const char*& p, StitchValues& values) {
     constexpr StitchField field = kStitchFields[K];
-    if (p[0] != (K == 0 ? '{' : ',') || p[1] != '"' ||
-        std::memcmp(p + 2, field.name.data(), field.name.size()) != 0 ||
-        p[2 + field.name.size()] != '"' || p[3 + field.name.size()] != ':')
+    using Lead = MemberLead<K>;
+    if (std::memcmp(p, Lead::kText.data(), Lead::kSize) != 0)
         return false;
-    p += 4 + field.name.size();
-    const char* const number = p + (*p == '-');
-    const int value = QuickDigits(p);
-    if (value == kNoQuickDigits || (*number == '0' && p - number > 1))
+    p += Lead::kSize;
+    const char* digits = nullptr;
+    const int value = QuickDigits(p, digits);
+    if (value == kNoQuickDigits || (*digits == '0' && p - digits > 1))
         return false;
     values[K] = value;
     return value >= field.min && value <= field.max;
@@ -147,10 +161,31 @@ private:
             m_in.MoveTo(m_in.At() + 1);
             return true;
         }
-        for (char found = ','; found == ',';)
+        for (char found = ','; found == ',';) {
+            quickStitches();
             if (!readStitch() || !m_in.ExpectEither(',', ']', found))
                 return false;
+        }
         return true;
+    }
+
+    // Reads the stitches from the cursor on that are in the writer's own
+    // form, each but the last followed by the writer's ",\n  ", as long as
+    // there is room for the quick way. The cursor is left on the first
+    // stitch it does not read.
+    void quickStitches() {
+        static constexpr std::string_view kBetween = ",\n  ";
+        const char* at = m_in.At();
+        const long long most = INT_MAX - m_design.length();
+        StitchValues values;
+        for (long long n = 0; n < most && m_in.End() - at >= kQuickRoom; ++n) {
+            const char* next = quickStitch(at, values);
+            if (!next || std::string_view(next, kBetween.size()) != kBetween)
+                break;
+            AddStitch(m_design, values);
+            at = next + kBetween.size();
+        }
+        m_in.MoveTo(at);
     }
 
     bool readStitch() {

@@ -1,12 +1,73 @@
 #include "tools/schiffli/formats/stitch_text.h"
 
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
-constexpr std::size_t decimalLength(int v) {
-    const unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
-    return std::size_t(v < 0) + 1 + (u >= 10) + (u >= 100) + (u >= 1000) + (u >= 10000);
+// Every stitch value is a 16-bit integer, so the length of each in decimal,
+// sign included, is one look-up: the sizing pass costs a load per value.
+struct DecimalLengths {
+    unsigned char of[1 << 16] = {};
+
+    constexpr DecimalLengths() {
+        for (int v = -32768; v < 32768; ++v) {
+            unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
+            unsigned char n = v < 0 ? 2 : 1;
+            for (; u >= 10; u /= 10)
+                ++n;
+            of[std::uint16_t(v)] = n;
+        }
+    }
+};
+
+constexpr DecimalLengths kLengths;
+
+unsigned decimalLength(int v) {
+    return kLengths.of[std::uint16_t(v)];
+}
+
+// The two digits of 0..99, as they stand in memory.
+struct DigitPairs {
+    std::uint16_t of[100] = {};
+
+    constexpr DigitPairs() {
+        for (unsigned i = 0; i < 100; ++i)
+            of[i] = std::uint16_t(('0' + i / 10) | ('0' + i % 10) << 8);
+    }
+};
+
+constexpr DigitPairs kPairs;
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "digits are placed in memory order");
+
+// A value of at most five digits, without a branch on its length: the five
+// digits with leading zeros, moved down past the zeros, stored as one word.
+// Each field has a copy of its own, so the test for one digit, the usual
+// value of every field but a point's, is learnt field by field.
+[[gnu::always_inline]] inline char* putNumber(char* at, int v) {
+    if (unsigned(v) < 10) {
+        *at = char('0' + v);
+        return at + 1;
+    }
+    const unsigned length = decimalLength(v);
+    const unsigned negative = v < 0;
+    *at = '-';
+    const unsigned u = negative ? 0u - unsigned(v) : unsigned(v);
+    const unsigned rest = u % 10000;
+    const std::uint64_t five = std::uint64_t('0' + u / 10000) |
+                               std::uint64_t(kPairs.of[rest / 100]) << 8 |
+                               std::uint64_t(kPairs.of[rest % 100]) << 24;
+    const std::uint64_t digits = five >> (8 * (5 - (length - negative)));
+    std::memcpy(at + negative, &digits, sizeof digits);
+    return at + length;
+}
+
+// The whole block goes, in one move; only its size counts.
+char* put(char* at, const StitchPiece& piece) {
+    std::memcpy(at, piece.text, StitchPiece::kRoom);
+    return at + piece.size;
 }
 
 std::size_t layoutLength(const StitchLayout& layout) {
@@ -16,45 +77,22 @@ std::size_t layoutLength(const StitchLayout& layout) {
     return n;
 }
 
-// The whole block goes, in one move; only its size counts.
-char* put(char* at, const StitchPiece& piece) {
-    std::memcpy(at, piece.text, StitchPiece::kRoom);
-    return at + piece.size;
+template <std::size_t... K>
+std::size_t numbersLength(const StitchValues& v, std::index_sequence<K...>) {
+    return (decimalLength(v[K]) + ...);
 }
 
-constexpr char kPairs[] = "0001020304050607080910111213141516171819202122232425262728293031323334"
-                          "3536373839404142434445464748495051525354555657585960616263646566676869"
-                          "707172737475767778798081828384858687888990919293949596979899";
-
-char* putPair(char* at, unsigned pair) {
-    std::memcpy(at, kPairs + 2 * pair, 2);
-    return at + 2;
+template <std::size_t... K>
+char* putStitch(char* at, const StitchValues& v, const StitchLayout& layout,
+                std::index_sequence<K...>) {
+    ((at = putNumber(put(at, layout.before[K]), v[K])), ...);
+    return put(at, layout.after);
 }
 
-// A stitch value in decimal: at most a sign and five digits.
-char* putNumber(char* at, int v) {
-    *at = '-';
-    at += v < 0;
-    unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
-    if (u >= 10000) {
-        *at++ = char('0' + u / 10000);
-        u %= 10000;
-        return putPair(putPair(at, u / 100), u % 100);
-    }
-    if (u >= 1000)
-        return putPair(putPair(at, u / 100), u % 100);
-    if (u >= 100) {
-        *at++ = char('0' + u / 100);
-        return putPair(at, u % 100);
-    }
-    if (u >= 10)
-        return putPair(at, u);
-    *at = char('0' + u);
-    return at + 1;
-}
+// Room for one stitch of any values, whole pieces and number words included.
+constexpr std::size_t kStitchRoom = (kStitchFieldCount + 1) * StitchPiece::kRoom + kStitchFieldCount * 8;
 
-// Room for one stitch of any values, whole pieces included.
-constexpr std::size_t kStitchRoom = (kStitchFieldCount + 1) * StitchPiece::kRoom + kStitchFieldCount * 6;
+constexpr auto kFields = std::make_index_sequence<kStitchFieldCount>();
 
 } // namespace
 
@@ -74,8 +112,7 @@ StitchLayout MakeStitchLayout(const std::array<std::string_view, kStitchFieldCou
 std::size_t StitchTextSize(const Design& design, int from, int to, const StitchLayout& layout) {
     std::size_t numbers = 0;
     for (int i = from; i < to; ++i)
-        for (int v : ValuesOf(design[i]))
-            numbers += decimalLength(v);
+        numbers += numbersLength(ValuesOf(design[i]), kFields);
     return numbers + std::size_t(to - from) * layoutLength(layout);
 }
 
@@ -90,10 +127,7 @@ void AppendStitchText(const Design& design, int from, int to, const StitchLayout
             out.append(chunk, std::size_t(at - chunk));
             at = chunk;
         }
-        const StitchValues v = ValuesOf(design[i]);
-        for (int k = 0; k < kStitchFieldCount; ++k)
-            at = putNumber(put(at, layout.before[std::size_t(k)]), v[std::size_t(k)]);
-        at = put(at, layout.after);
+        at = putStitch(at, ValuesOf(design[i]), layout, kFields);
     }
     out.append(chunk, std::size_t(at - chunk));
 }
