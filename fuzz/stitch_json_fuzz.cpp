@@ -25,11 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Design design;
     std::string error;
     // That parser takes a NUL byte for the end of the text; it is never JSON.
-    const bool json =
-        text.find('\0') == std::string_view::npos && nlohmann::json::accept(text.begin(), text.end());
+    const bool json = text.find('\0') == std::string_view::npos &&
+                      nlohmann::json::accept(text.begin(), text.end());
     if (!ReadStitchJson(text, design, error)) {
         Require(design.length() == 0 && !error.empty(), "a refused list is empty and says why");
-        Require(!json || error.rfind("not valid JSON", 0) != 0, "only what is not JSON is called so");
+        Require(!json || error.rfind("not valid JSON", 0) != 0,
+                "only what is not JSON is called so");
         return 0;
     }
     Require(json, "a list that was read is JSON");

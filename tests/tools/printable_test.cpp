@@ -9,10 +9,13 @@ TEST(Printable, EscapesControlsAndBytesThatAreNotUtf8) {
         std::string text, shown;
     } cases[] = {
         {"plain 0,1 \"quoted\" \\", "plain 0,1 \"quoted\" \\"},
-        {"gr\xc3\xbc\xc3\x9f \xe2\x82\xac \xf0\x9f\xa7\xb5", "gr\xc3\xbc\xc3\x9f \xe2\x82\xac \xf0\x9f\xa7\xb5"},
+        {"gr\xc3\xbc\xc3\x9f \xe2\x82\xac \xf0\x9f\xa7\xb5",
+         "gr\xc3\xbc\xc3\x9f \xe2\x82\xac \xf0\x9f\xa7\xb5"},
         {"a\nb\rc\td", "a\\nb\\rc\\td"},
         {std::string("\0\x1b[2J\x7f", 6), "\\x00\\x1b[2J\\x7f"},
-        {"\xc2\x9b" "1m \xc2\x85", "\\u009b1m \\u0085"},
+        {"\xc2\x9b"
+         "1m \xc2\x85",
+         "\\u009b1m \\u0085"},
         {"\xff \x80 \xc3", "\\xff \\x80 \\xc3"},
         {"\xe2\x82 \xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80",
          "\\xe2\\x82 \\xc0\\xaf \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80"},

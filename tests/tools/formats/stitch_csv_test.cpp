@@ -33,9 +33,9 @@ TEST(StitchCsv, EveryValueWritesInDecimalAndReadsBack) {
     std::string expected = kHeader;
     for (int i = 0; i < all.length(); ++i) {
         const TevStitch& s = all[i];
-        for (int v : {int(s.getFlags()), int(s.getPoint().x), int(s.getPoint().y),
-                      int(s.getColor()), int(s.getSaurer().code), int(s.getSaurer().arg1),
-                      int(s.getSaurer().arg2)})
+        for (int v :
+             {int(s.getFlags()), int(s.getPoint().x), int(s.getPoint().y), int(s.getColor()),
+              int(s.getSaurer().code), int(s.getSaurer().arg1), int(s.getSaurer().arg2)})
             expected += std::to_string(v) + ",";
         expected.back() = '\n';
     }
@@ -67,8 +67,8 @@ TEST(StitchCsv, AcceptsWhatPeopleTypeAroundTheValues) {
         {"blank lines", "\n  \n" + kHeader + "\n\t\r\n" + one + "\n\n"},
         {"comment lines", "# from the loom\n" + kHeader + "  # one stitch\n" + one + "\n#,,\n"},
         {"a line as long as allowed", kHeader + PaddedLine(kMaxCsvLineBytes) + "\r\n"},
-        {"a comment as long as allowed", kHeader + "#" + std::string(kMaxCsvLineBytes - 1, 'c') +
-                                             "\n" + one},
+        {"a comment as long as allowed",
+         kHeader + "#" + std::string(kMaxCsvLineBytes - 1, 'c') + "\n" + one},
     };
     for (const auto& c : cases) {
         Design back;
@@ -114,7 +114,8 @@ TEST(StitchCsv, MalformedLineNamesItsNumberAndLeavesNothing) {
         {kHeader + "0,0,0,-1,0,0,0\n", "line 2: color -1 is outside 0..255"},
         {kHeader + "0,0,0,0,0,0,99999999999\n",
          "line 2: arg2 99999999999 is outside -32768..32767"},
-        {kHeader + "5,0,0,0,0,0,0\n", "line 2: type 5 is not a stitch type (0, 1, 2, 3, 4, 6, 8 or 9)"},
+        {kHeader + "5,0,0,0,0,0,0\n",
+         "line 2: type 5 is not a stitch type (0, 1, 2, 3, 4, 6, 8 or 9)"},
         {kHeader + "7,0,0,0,0,0,0\n", "line 2: type 7 is not a stitch type"},
         {kHeader + "10,0,0,0,0,0,0\n", "line 2: type 10 is not a stitch type"},
         {kHeader + "256,0,0,0,0,0,0\n", "line 2: type 256 is not a stitch type"},
@@ -146,7 +147,9 @@ TEST(StitchCsv, MessagesQuoteTheFileSafely) {
         {"\x1b[2J", "\"\\x1b[2J\""},
         {"1\r2", "\"1\\r2\""},
         {"\xff\xfe", "\"\\xff\\xfe\""},
-        {"\xc2\x9b" "31m", "\"\\u009b31m\""},
+        {"\xc2\x9b"
+         "31m",
+         "\"\\u009b31m\""},
         {"é", "\"é\""},
         {std::string(1000, 'z'), "\"" + std::string(40, 'z') + "...\""},
     };
@@ -158,8 +161,8 @@ TEST(StitchCsv, MessagesQuoteTheFileSafely) {
     }
     Design back;
     std::string error;
-    EXPECT_FALSE(ReadStitchCsv(kHeader + "0," + std::string(1000, '9') + ",0,0,0,0,0\n", back,
-                               error));
+    EXPECT_FALSE(
+        ReadStitchCsv(kHeader + "0," + std::string(1000, '9') + ",0,0,0,0,0\n", back, error));
     EXPECT_EQ(error, "line 2: x " + std::string(40, '9') + "... is outside -32768..32767");
 }
 

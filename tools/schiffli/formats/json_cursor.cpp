@@ -65,8 +65,8 @@ bool JsonCursor::ExpectEither(char a, char b, char& found) {
 }
 
 bool JsonCursor::hex4(unsigned& value) {
-    if (m_end - m_p < 4 || hexValue(m_p[0]) < 0 || hexValue(m_p[1]) < 0 ||
-        hexValue(m_p[2]) < 0 || hexValue(m_p[3]) < 0)
+    if (m_end - m_p < 4 || hexValue(m_p[0]) < 0 || hexValue(m_p[1]) < 0 || hexValue(m_p[2]) < 0 ||
+        hexValue(m_p[3]) < 0)
         return Fail("expected four hexadecimal digits");
     value = hexAt(m_p);
     m_p += 4;

@@ -202,9 +202,8 @@ private:
             }
         m_in.MoveTo(m_in.At() + 1);
         unsigned seen = 0;
-        const bool read = members([&](const std::string& name) {
-            return readMember(name, values, seen);
-        });
+        const bool read =
+            members([&](const std::string& name) { return readMember(name, values, seen); });
         if (!read)
             return false;
         for (std::size_t k = 0; k < kStitchFields.size(); ++k)

@@ -90,7 +90,8 @@ char* putStitch(char* at, const StitchValues& v, const StitchLayout& layout,
 }
 
 // Room for one stitch of any values, whole pieces and number words included.
-constexpr std::size_t kStitchRoom = (kStitchFieldCount + 1) * StitchPiece::kRoom + kStitchFieldCount * 8;
+constexpr std::size_t kStitchRoom =
+    (kStitchFieldCount + 1) * StitchPiece::kRoom + kStitchFieldCount * 8;
 
 constexpr auto kFields = std::make_index_sequence<kStitchFieldCount>();
 
