@@ -93,16 +93,16 @@ fs::path MemoryBudgetTest::s_dir;
 std::vector<Row> rows() {
     const Budget file{1, 0}, design{1, 1}, conversion{2, 2}, strict{3, 3};
     std::vector<Row> rows;
-    // JSON stitch lists are parsed as one document, which takes far more
-    // than their design: they have no budget of this kind.
-    for (const char* in : {"big.pat", "big.t15", "big.dst", "big.csv"}) {
-        const bool list = std::string(in) == "big.csv"; // checked by loading it
+    for (const char* in : {"big.pat", "big.t15", "big.dst", "big.csv", "big.json"}) {
+        const std::string name = in;
+        const bool list = name == "big.csv" || name == "big.json"; // checked by loading it
         rows.push_back({{"info", in}, design});
         rows.push_back({{"check", in}, list ? design : file});
         rows.push_back({{"dump", in}, list ? design : file});
     }
     for (const char* out : {"out.t15", "out.pat", "out.dst", "out.csv"})
         rows.push_back({{"convert", "big.pat", out}, conversion});
+    rows.push_back({{"convert", "big.json", "out.pat"}, conversion});
     rows.push_back({{"convert", "big.t15", "out.dst", "--strict"}, strict});
     rows.push_back({{"render", "big.dst", "out.svg"}, design});
     rows.push_back({{"render", "big.t15", "out.pdf"}, design});

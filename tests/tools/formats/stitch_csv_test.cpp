@@ -137,6 +137,25 @@ TEST(StitchCsv, MalformedLineNamesItsNumberAndLeavesNothing) {
     }
 }
 
+TEST(StitchCsv, AFailureIsPlacedAtTheStartOfItsLine) {
+    const struct {
+        std::string text;
+        std::uint64_t offset;
+    } cases[] = {
+        {"", 0},
+        {"# a note\n", 9},
+        {"\ntype,x\n", 1},
+        {kHeader + "0,0,0,0,0,0,0\r\n\n7,0,0,0,0,0,0\n", 46},
+    };
+    for (const auto& c : cases) {
+        Design back;
+        std::string error;
+        std::uint64_t offset = 99;
+        EXPECT_FALSE(ReadStitchCsv(c.text, back, error, offset)) << c.text;
+        EXPECT_EQ(offset, c.offset) << c.text;
+    }
+}
+
 // What a message quotes from the file cannot drive the terminal, and stays
 // short whatever the file holds.
 TEST(StitchCsv, MessagesQuoteTheFileSafely) {

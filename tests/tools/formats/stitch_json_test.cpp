@@ -149,6 +149,27 @@ TEST(StitchJson, MalformedInputIsRefusedWithItsCause) {
     }
 }
 
+TEST(StitchJson, AFailureIsPlacedWhereItIsFound) {
+    const struct {
+        std::string text;
+        std::uint64_t offset;
+    } cases[] = {
+        {"{\"stitches\": [}", 14},
+        {"{\"stitches\": \"no\"}", 13},
+        {"{\"stitches\": [], \"stitches\": []}", 17},
+        {"{\"stitches\": [{\"type\": 0}]}", 14},
+        {"{\"stitches\": [{\"type\": 0, \"z\": 0}]}", 26},
+        {"{\"stitches\": [{\"x\": 1.5}]}", 20},
+    };
+    for (const auto& c : cases) {
+        Design back;
+        std::string error;
+        std::uint64_t offset = 99;
+        EXPECT_FALSE(ReadStitchJson(c.text, back, error, offset)) << c.text;
+        EXPECT_EQ(offset, c.offset) << c.text << ": " << error;
+    }
+}
+
 TEST(StitchJson, MessagesQuoteKeysSafely) {
     const struct {
         std::string key;

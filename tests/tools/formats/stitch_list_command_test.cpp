@@ -14,9 +14,9 @@ TEST_F(StitchListCommandTest, TypesTheHostNeverGivesAreRefused) {
         std::vector<std::string> args;
         std::string stdoutHas, stderrHas;
     } cases[] = {
-        {{"check", "seven.csv"}, "line 3: type 7 is not a stitch type", ""},
+        {{"check", "seven.csv"}, "44  problem  line 3: type 7 is not a stitch type", ""},
         {{"convert", "seven.csv", "out.pat"}, "", "seven.csv: line 3: type 7 is not a stitch type"},
-        {{"check", "five.json"}, "stitches[0]: \"type\" 5 is not a stitch type", ""},
+        {{"check", "five.json"}, "22  problem  stitches[0]: \"type\" 5 is not a stitch type", ""},
         {{"convert", "five.json", "out.t15"}, "", "five.json: stitches[0]: \"type\" 5 is not"},
     };
     for (const auto& c : cases) {

@@ -134,7 +134,7 @@ TEST_F(StitchListInspectTest, DumpListsTheStitchesAndCheckReportsWhatStopsReadin
     WriteText("bad.json", "{\"stitches\": [{\"type\": 1}]}");
     const ToolRun check = Run({"check", "bad.json"});
     EXPECT_EQ(check.exitCode, 1);
-    EXPECT_EQ(check.out, "0  problem  stitches[0]: missing \"x\"\nbad.json: 1 problem\n");
+    EXPECT_EQ(check.out, "14  problem  stitches[0]: missing \"x\"\nbad.json: 1 problem\n");
 }
 
 } // namespace

@@ -6,17 +6,19 @@
 #include "tools/schiffli/inspect/file_fact.h"
 #include "tools/schiffli/inspect/finding.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One file format the tool reads and writes. load and save report the cause
 // of a failure in error (without the file name); the registry adds the name.
 // save must leave no file behind when it fails: write through
-// WriteFileAtomically. dump, check and info are optional: without them,
-// dump lists the design, check reports what stops it from being read and
-// info shows the design alone.
+// WriteFileAtomically. read, dump, check and info are optional: without
+// them, dump lists the design, check reports what stops it from being read
+// and info shows the design alone.
 struct DesignFormat {
     const char* extension; // lower case, without the dot
     const char* name;      // as shown to people: "T15", "CSV stitch list"
@@ -24,6 +26,9 @@ struct DesignFormat {
                  std::string& error);
     bool (*save)(const std::filesystem::path& path, const DesignOptions& options,
                  const Design& design, std::string& error);
+    // The design from the whole file in memory, for a format that reads from
+    // bytes; offset is where a failure was found.
+    bool (*read)(std::string_view bytes, Design& design, std::string& error, std::uint64_t& offset);
     // One line per record to out, reading as it goes. False when the file is
     // empty or cut short; damage then says where.
     bool (*dump)(std::istream& in, std::ostream& out, std::string& damage);

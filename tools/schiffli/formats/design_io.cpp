@@ -68,10 +68,12 @@ bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design
     return withMessage([&](DesignError& e) { return SaveDesign(path, options, design, e); }, error);
 }
 
-bool LoadDesignAs(const DesignFormat& format, const fs::path& path, const DesignOptions& options,
-                  Design& design, std::string& cause) {
+namespace {
+
+// A read that gave no stitches failed too.
+template <typename Read> bool readDesign(Read read, Design& design, std::string& cause) {
     design.reset();
-    if (!guarded([&] { return format.load(path, options, design, cause); }, cause)) {
+    if (!guarded(read, cause)) {
         design.reset();
         return false;
     }
@@ -80,4 +82,17 @@ bool LoadDesignAs(const DesignFormat& format, const fs::path& path, const Design
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool LoadDesignAs(const DesignFormat& format, const fs::path& path, const DesignOptions& options,
+                  Design& design, std::string& cause) {
+    return readDesign([&] { return format.load(path, options, design, cause); }, design, cause);
+}
+
+bool ReadDesignAs(const DesignFormat& format, std::string_view bytes, Design& design,
+                  std::string& cause, std::uint64_t& offset) {
+    offset = 0;
+    return readDesign([&] { return format.read(bytes, design, cause, offset); }, design, cause);
 }

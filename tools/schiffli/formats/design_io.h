@@ -4,8 +4,10 @@
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 struct DesignFormat;
 
@@ -35,5 +37,10 @@ bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,
 // without the file name.
 bool LoadDesignAs(const DesignFormat& format, const std::filesystem::path& path,
                   const DesignOptions& options, Design& design, std::string& cause);
+
+// The same from the whole file in memory, for a format that has read;
+// offset is where a failure was found.
+bool ReadDesignAs(const DesignFormat& format, std::string_view bytes, Design& design,
+                  std::string& cause, std::uint64_t& offset);
 
 #endif

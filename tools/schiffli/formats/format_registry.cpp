@@ -10,11 +10,13 @@
 // A new format joins with one entry (and the include of its header).
 const std::vector<DesignFormat>& DesignFormats() {
     static const std::vector<DesignFormat> all = {
-        {"t15", "T15", LoadMachineDesign, SaveMachineDesign, DumpT15, CheckT15, InfoT15},
-        {"pat", "PAT", LoadMachineDesign, SaveMachineDesign, DumpPat, CheckPat, nullptr},
-        {"csv", "CSV stitch list", LoadCsvDesign, SaveCsvDesign, nullptr, nullptr, nullptr},
-        {"json", "JSON stitch list", LoadJsonDesign, SaveJsonDesign, nullptr, nullptr, nullptr},
-        {"dst", "DST", LoadDstDesign, SaveDstDesign, DumpDst, CheckDstFile, nullptr},
+        {"t15", "T15", LoadMachineDesign, SaveMachineDesign, nullptr, DumpT15, CheckT15, InfoT15},
+        {"pat", "PAT", LoadMachineDesign, SaveMachineDesign, nullptr, DumpPat, CheckPat, nullptr},
+        {"csv", "CSV stitch list", LoadCsvDesign, SaveCsvDesign, ReadStitchCsv, nullptr, nullptr,
+         nullptr},
+        {"json", "JSON stitch list", LoadJsonDesign, SaveJsonDesign, ReadStitchJson, nullptr,
+         nullptr, nullptr},
+        {"dst", "DST", LoadDstDesign, SaveDstDesign, nullptr, DumpDst, CheckDstFile, nullptr},
     };
     return all;
 }

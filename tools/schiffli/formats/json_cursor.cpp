@@ -43,8 +43,10 @@ bool isLowSurrogate(unsigned v) {
 } // namespace
 
 bool JsonCursor::Fail(const std::string& what) {
-    if (m_error.empty())
-        m_error = "not valid JSON at byte " + std::to_string(m_p - m_begin) + ": " + what;
+    if (m_error.empty()) {
+        m_errorOffset = Offset();
+        m_error = "not valid JSON at byte " + std::to_string(m_errorOffset) + ": " + what;
+    }
     return false;
 }
 

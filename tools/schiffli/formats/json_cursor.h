@@ -47,6 +47,9 @@ public:
 
     bool Fail(const std::string& what);
     const std::string& Error() const { return m_error; }
+    // Where the error was found.
+    std::size_t ErrorOffset() const { return m_errorOffset; }
+    std::size_t Offset() const { return std::size_t(m_p - m_begin); }
 
     const char* At() const { return m_p; }
     void MoveTo(const char* p) { m_p = p; }
@@ -61,6 +64,7 @@ private:
     const char* m_p;
     const char* m_end;
     std::string m_error;
+    std::size_t m_errorOffset = 0;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "tools/schiffli/formats/text_bytes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ void WriteStitchCsv(const Design& design, TextBytes& bytes);
 // Reads a whole list. On a malformed line, error names its number and the
 // design is left empty; no line is looked at beyond kMaxCsvLineBytes.
 bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error);
+// The same; offset is then where that line starts.
+bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error,
+                   std::uint64_t& offset);
 
 bool LoadCsvDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
                    std::string& error);

@@ -69,7 +69,11 @@ struct LineFault {
 class CsvReader {
 public:
     CsvReader(std::string_view bytes, Design& design)
-        : m_at(bytes.data()), m_end(bytes.data() + bytes.size()), m_design(design) {}
+        : m_begin(bytes.data()), m_at(bytes.data()), m_end(bytes.data() + bytes.size()),
+          m_design(design) {}
+
+    // Where the line that failed starts.
+    std::uint64_t FaultOffset() const { return std::uint64_t(m_at - m_begin); }
 
     bool Run(std::string& error) {
         const std::size_t room = (std::size_t(m_end - m_at) + 1) / kShortestStitchLine;
@@ -242,6 +246,7 @@ private:
         }
     }
 
+    const char* const m_begin;
     const char* m_at;
     const char* const m_end;
     const char* m_limit = nullptr;
@@ -251,7 +256,17 @@ private:
 
 } // namespace
 
-bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error) {
+bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error,
+                   std::uint64_t& offset) {
     design.reset();
-    return CsvReader(bytes, design).Run(error);
+    CsvReader reader(bytes, design);
+    if (reader.Run(error))
+        return true;
+    offset = reader.FaultOffset();
+    return false;
+}
+
+bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error) {
+    std::uint64_t offset = 0;
+    return ReadStitchCsv(bytes, design, error, offset);
 }

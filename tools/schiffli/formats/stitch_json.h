@@ -5,6 +5,7 @@
 #include "tools/schiffli/formats/design_options.h"
 #include "tools/schiffli/formats/text_bytes.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ void WriteStitchJson(const Design& design, TextBytes& bytes);
 // error the design is left empty; error names the stitch, or the byte
 // offset where the text stops being JSON.
 bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error);
+// The same; offset is then where the fault was found.
+bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error,
+                    std::uint64_t& offset);
 
 bool LoadJsonDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
                     std::string& error);

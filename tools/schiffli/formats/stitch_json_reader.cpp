@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -80,7 +81,7 @@ public:
         m_design.reserve(int(std::min<std::size_t>(room, INT_MAX)));
     }
 
-    bool Run(std::string& error) {
+    bool Run(std::string& error, std::uint64_t& offset) {
         // A byte order mark may lead UTF-8 text; it is no part of the JSON.
         if (std::string_view(m_in.At(), std::size_t(m_in.End() - m_in.At())).substr(0, 3) ==
             "\xEF\xBB\xBF")
@@ -93,14 +94,19 @@ public:
         if (read)
             return true;
         error = m_cause.empty() ? m_in.Error() : m_cause;
+        offset = m_cause.empty() ? m_in.ErrorOffset() : m_causeOffset;
         m_design.reset();
         return false;
     }
 
 private:
-    bool fail(const std::string& cause) {
-        if (m_cause.empty())
+    // A fault of the content, found at offset (where the cursor stands,
+    // unless told).
+    bool fail(const std::string& cause, std::uint64_t offset = UINT64_MAX) {
+        if (m_cause.empty()) {
             m_cause = cause;
+            m_causeOffset = offset == UINT64_MAX ? m_in.Offset() : offset;
+        }
         return false;
     }
 
@@ -108,10 +114,11 @@ private:
     // value once it is seen to be well-formed, as it is met.
     bool refuse(const std::string& message) {
         const int c = m_in.Peek();
+        const std::uint64_t at = m_in.Offset();
         const char* kind = c == '{' ? "an object" : c == '[' ? "an array" : nullptr;
         if (!kind && !m_in.Scalar(kind))
             return false;
-        return fail(message + kind);
+        return fail(message + kind, at);
     }
 
     std::string label() const { return "stitches[" + std::to_string(m_design.length()) + "]"; }
@@ -119,6 +126,8 @@ private:
     bool key(std::string& name) {
         std::string_view raw;
         bool escaped = false;
+        m_in.Peek();
+        m_keyAt = m_in.Offset();
         if (!m_in.Key(raw, escaped))
             return false;
         name = escaped ? JsonCursor::Unescape(raw) : std::string(raw);
@@ -147,7 +156,7 @@ private:
             if (name != kStitchesKey)
                 return m_in.SkipValue();
             if (m_sawStitches)
-                return fail("\"stitches\" appears twice");
+                return fail("\"stitches\" appears twice", m_keyAt);
             m_sawStitches = true;
             return readStitches();
         });
@@ -200,6 +209,7 @@ private:
                 AddStitch(m_design, values);
                 return true;
             }
+        const std::uint64_t start = m_in.Offset();
         m_in.MoveTo(m_in.At() + 1);
         unsigned seen = 0;
         const bool read =
@@ -208,7 +218,7 @@ private:
             return false;
         for (std::size_t k = 0; k < kStitchFields.size(); ++k)
             if (!(seen & (1u << k)))
-                return fail(label() + ": missing " + Quoted(kStitchFields[k].name));
+                return fail(label() + ": missing " + Quoted(kStitchFields[k].name), start);
         AddStitch(m_design, values);
         return true;
     }
@@ -217,12 +227,13 @@ private:
         const auto field = std::find_if(kStitchFields.begin(), kStitchFields.end(),
                                         [&name](const StitchField& f) { return f.name == name; });
         if (field == kStitchFields.end())
-            return fail(label() + ": unknown key " + Quoted(name));
+            return fail(label() + ": unknown key " + Quoted(name), m_keyAt);
         const int k = int(field - kStitchFields.begin());
         if (seen & (1u << k))
-            return fail(label() + ": " + Quoted(name) + " appears twice");
+            return fail(label() + ": " + Quoted(name) + " appears twice", m_keyAt);
         const std::string prefix = label() + ": " + Quoted(name);
         const int c = m_in.Peek();
+        const std::uint64_t at = m_in.Offset();
         if (c != '-' && (c < '0' || c > '9'))
             return refuse(prefix + " must be an integer, found ");
         std::string_view text;
@@ -230,13 +241,13 @@ private:
         if (!m_in.Number(text, integer))
             return false;
         if (!integer)
-            return fail(prefix + " must be an integer, found a fraction");
+            return fail(prefix + " must be an integer, found a fraction", at);
         long long value = 0;
         const bool fits =
             std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
         const std::string fault = StitchValueFault(k, text, fits, value);
         if (!fault.empty())
-            return fail(prefix + " " + fault);
+            return fail(prefix + " " + fault, at);
         values[std::size_t(k)] = int(value);
         seen |= 1u << k;
         return true;
@@ -245,12 +256,20 @@ private:
     JsonCursor m_in;
     Design& m_design;
     std::string m_cause;
+    std::uint64_t m_causeOffset = 0;
+    std::uint64_t m_keyAt = 0; // where the key last read starts
     bool m_sawStitches = false;
 };
 
 } // namespace
 
-bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error) {
+bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error,
+                    std::uint64_t& offset) {
     design.reset();
-    return JsonStitchReader(bytes, design).Run(error);
+    return JsonStitchReader(bytes, design).Run(error, offset);
+}
+
+bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error) {
+    std::uint64_t offset = 0;
+    return ReadStitchJson(bytes, design, error, offset);
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 // What `check` finds in a file of the format, whose whole content is bytes:
-// the format's own check, or what stops the file from loading when it has
+// the format's own check, or what stops the file from being read when it has
 // none. Each finding goes to report as it is found, in the order of the
 // offsets.
 void CheckFile(const DesignFormat& format, const std::filesystem::path& path,
