@@ -31,7 +31,7 @@ TEST_F(RenderCommandTest, DrawsEveryPictureFormat) {
         const ToolRun run = Run({"render", "a.csv", out});
         ASSERT_EQ(run.exitCode, 0) << out << ": " << run.err;
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out, "a.csv -> " + out + ": 7 stitches\n");
+        EXPECT_EQ(run.out, "a.csv -> " + out + ": 6 needle points\n");
         EXPECT_EQ(ReadText(out).substr(0, magic.size()), magic) << out;
     }
     EXPECT_EQ(LoadPng(Path("a.png")).width, 1200);

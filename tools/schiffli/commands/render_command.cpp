@@ -4,6 +4,7 @@
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/machine/fabric_preview.h"
+#include "tools/schiffli/model/needle_points.h"
 #include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/render/picture_request.h"
 #include "tools/schiffli/render/render.h"
@@ -65,7 +66,9 @@ int RunRender(const RenderArgs& args) {
     };
     if (!WriteFileAtomically(args.output, draw, error))
         return ReportFailure(DisplayPath(args.output) + ": " + error);
-    std::cout << args.input << " -> " << args.output << ": " << design.length() << " stitches\n";
+    const int points = CountNeedlePoints(design);
+    std::cout << args.input << " -> " << args.output << ": " << points
+              << (points == 1 ? " needle point\n" : " needle points\n");
     return kExitOk;
 }
 

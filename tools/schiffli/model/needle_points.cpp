@@ -74,3 +74,11 @@ bool NeedlePointWalk::Next(NeedlePoint& p) {
     }
     return false;
 }
+
+int CountNeedlePoints(const Design& design) {
+    NeedlePointWalk walk(design);
+    int count = 0;
+    for (NeedlePoint p; walk.NextPlace(p);)
+        ++count;
+    return count;
+}

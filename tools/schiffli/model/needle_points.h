@@ -108,6 +108,9 @@ inline bool NeedlePointWalk::NextPlace(NeedlePoint& p) {
     return false;
 }
 
+// Every stitch, stop and hole of the design, as a picture shows them.
+int CountNeedlePoints(const Design& design);
+
 // A line of kind LineKind::Stitched or LineKind::Travel.
 inline bool IsThread(LineKind line) {
     return line == LineKind::Stitched || line == LineKind::Travel;
