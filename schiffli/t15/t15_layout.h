@@ -19,10 +19,10 @@ constexpr int kT15LeaderSize = 192;
 constexpr int kT15HeaderZeros = 204;
 constexpr int kT15HeaderSize = kT15LeaderSize + kT15HeaderZeros;
 
-// Readers never look at the leader: they take the first command byte 0xC0
-// from this offset on as the first record.
+// Readers never look at the leader: they take the first command byte from
+// this offset on as the first record. That is C0 behind a lead-in of empty
+// records; without one the first record may be a switch or a stop.
 constexpr int kT15RecordSearchStart = 256;
-constexpr unsigned char kT15RecordStartByte = 0xC0;
 
 // Bytes 0 to 3 stay zero until the block count is known. From offset 12 on
 // the leader is a dot-matrix banner readable on the tape: 6-byte cells,
@@ -79,6 +79,11 @@ constexpr unsigned char T15CommandByte(unsigned code) {
 // Bits 4 to 7 of the command byte are ignored.
 constexpr unsigned char T15CommandCode(unsigned char command) {
     return kT15NibbleReversed[command & 0xFu];
+}
+
+// Coordinate bytes never have bits 6 and 7 set.
+constexpr bool IsT15CommandByte(unsigned char b) {
+    return (b & kT15CommandMark) == kT15CommandMark;
 }
 
 // A step component is three balanced base-7 digits (units, sevens,

@@ -1,13 +1,13 @@
 #include "schiffli/t15/t15_walk.h"
 
-#include <cstring>
-
 std::size_t FindT15Records(const unsigned char* data, std::size_t size) {
     const T15RecordSearch search = T15RecordSearchIn(size);
     if (search.from >= search.to)
         return 0;
-    const void* hit = std::memchr(data + search.from, kT15RecordStartByte, search.to - search.from);
-    return hit ? static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - data) : 0;
+    for (std::size_t i = search.from; i < search.to; ++i)
+        if (IsT15CommandByte(data[i]))
+            return i;
+    return 0;
 }
 
 T15Walk::T15Walk() {

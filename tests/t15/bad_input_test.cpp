@@ -15,10 +15,11 @@ Bytes RandomBytes(std::mt19937& rng, std::size_t size) {
     return b;
 }
 
-// The reader finds records only when a 0xC0 stands from offset 256 on with a
-// whole record behind it.
+// The reader finds records only when a command byte (bits 6 and 7 set)
+// stands from offset 256 on with a whole record behind it.
 bool HasRecords(const Bytes& b) {
-    return b.size() > 260 && std::find(b.begin() + 256, b.end() - 4, 0xC0) != b.end() - 4;
+    const auto command = [](unsigned char c) { return (c & 0xC0) == 0xC0; };
+    return b.size() > 260 && std::find_if(b.begin() + 256, b.end() - 4, command) != b.end() - 4;
 }
 
 TEST_F(BadInputTest, FilesWithoutRecordsGiveZeroAndNoStitches) {

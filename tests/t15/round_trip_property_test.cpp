@@ -147,6 +147,9 @@ const Group kGroups[] = {
       {L"BORER_OFFSET_Y", -60},
       {L"MAX_STITCH", 10},
       {L"MIN_STITCH", 10}}},
+    // Without a lead-in of empty records the first record may be a switch or a stop.
+    {"no lead-in", {{L"NUMBER_OF_EMPTY_HEADER_STITCHES", 0}}},
+    {"a lead-in of one record", {{L"NUMBER_OF_EMPTY_HEADER_STITCHES", 1}}},
 };
 
 TEST_F(RoundTripPropertyTest, SavedDesignsReadBackAsTheirNeedlePoints) {

@@ -50,7 +50,7 @@ void checkBeforeRecords(const std::string& bytes, std::uint64_t records,
                         const FindingSink& report) {
     for (std::size_t i = kT15LeaderSize; i < records; ++i)
         if (data(bytes)[i] != 0) {
-            report({i, "bytes before the first record (0xC0 at " + std::to_string(records) +
+            report({i, "bytes before the first record (at " + std::to_string(records) +
                            ") are not zero; readers skip them"});
             return;
         }
@@ -139,7 +139,7 @@ void CheckT15(const std::string& bytes, const FindingSink& report) {
     if (first == 0) {
         const std::uint64_t searchStart = kT15RecordSearchStart;
         report({std::min<std::uint64_t>(searchStart, bytes.size()),
-                "no record start byte 0xC0 after the leader; readers find no records"});
+                "no command byte (0xC0 and up) after the leader; readers find no records"});
     } else {
         checkBeforeRecords(bytes, first, report);
         checkRecords(bytes, first, report);

@@ -42,7 +42,7 @@ bool skipToRecords(std::istream& in, std::ostream& out, std::uint64_t size, std:
     const std::uint64_t from = offset;
     const T15RecordSearch search = T15RecordSearchIn(std::size_t(size));
     for (int c; (c = in.get()) != std::char_traits<char>::eof(); ++offset) {
-        if (c == kT15RecordStartByte && offset >= search.from && offset < search.to) {
+        if (IsT15CommandByte(static_cast<unsigned char>(c)) && offset >= search.from && offset < search.to) {
             in.unget();
             region(out, from, offset - from,
                    nonZero ? "before the records, " + std::to_string(nonZero) +
@@ -52,7 +52,7 @@ bool skipToRecords(std::istream& in, std::ostream& out, std::uint64_t size, std:
         }
         nonZero += c != 0;
     }
-    region(out, from, offset - from, "no record start byte 0xC0 found; readers find nothing");
+    region(out, from, offset - from, "no command byte (0xC0 and up) found; readers find nothing");
     return false;
 }
 
@@ -71,7 +71,7 @@ bool DumpT15(std::istream& in, std::ostream& out, std::string& damage) {
     dumpLeader(out, leader, size);
     std::uint64_t offset = kT15LeaderSize;
     if (!skipToRecords(in, out, size, offset)) {
-        damage = "no records: readers find no record start byte";
+        damage = "no records: readers find no command byte";
         return false;
     }
     // The reader looks at no stitch before the last one.
