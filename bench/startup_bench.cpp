@@ -41,6 +41,8 @@ void TimeStartup(benchmark::State& state, std::vector<std::string> args) {
 
 void StartupVersion(benchmark::State& state) { TimeStartup(state, {"--version"}); }
 void StartupInfo(benchmark::State& state) { TimeStartup(state, {"info", SmallT15()}); }
+// Reads the settings file for its converter and again for what the file holds.
+void StartupSettings(benchmark::State& state) { TimeStartup(state, {"settings"}); }
 
 void Options(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -48,5 +50,6 @@ void Options(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(StartupVersion)->Name("Startup/version")->Apply(Options);
 BENCHMARK(StartupInfo)->Name("Startup/info")->Apply(Options);
+BENCHMARK(StartupSettings)->Name("Startup/settings")->Apply(Options);
 
 } // namespace
