@@ -1,5 +1,7 @@
 #include "tests/tools/background_tool.h"
 
+#include "tests/tools/run_tool.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -19,6 +21,7 @@ void redirect(int fd, const std::string& name) {
 } // namespace
 
 pid_t StartInBackground(const std::vector<std::string>& args, const BackgroundStart& start) {
+    std::string program = ToolPath();
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
@@ -39,7 +42,6 @@ pid_t StartInBackground(const std::vector<std::string>& args, const BackgroundSt
     }
     ::alarm(start.seconds);
     std::vector<std::string> copies(args);
-    std::string program = SCHIFFLI_TOOL_PATH;
     std::vector<char*> argv{program.data()};
     for (std::string& a : copies)
         argv.push_back(a.data());

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -27,8 +28,9 @@ struct Pipe {
     }
 };
 
-[[noreturn]] void execTool(const std::vector<std::string>& args, const std::filesystem::path& dir,
-                           const ToolStart& start, Pipe& in, Pipe& out, Pipe& err) {
+[[noreturn]] void execTool(std::string program, const std::vector<std::string>& args,
+                           const std::filesystem::path& dir, const ToolStart& start, Pipe& in,
+                           Pipe& out, Pipe& err) {
     ::dup2(in.fd[0], 0);
     ::dup2(out.fd[1], 1);
     ::dup2(err.fd[1], 2);
@@ -43,7 +45,6 @@ struct Pipe {
     if (start.unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
         ::_exit(127);
     std::vector<char*> argv;
-    std::string program = SCHIFFLI_TOOL_PATH;
     argv.push_back(program.data());
     std::vector<std::string> copies(args);
     for (std::string& a : copies)
@@ -89,16 +90,22 @@ void exchange(const std::string& input, Pipe& in, Pipe& out, Pipe& err, ToolRun&
 
 } // namespace
 
+std::string ToolPath() {
+    const char* copy = std::getenv("SCHIFFLI_TOOL_PATH");
+    return copy && *copy ? copy : SCHIFFLI_TOOL_PATH;
+}
+
 ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                 const std::string& input, const ToolStart& start) {
     // A tool that exits before reading all of its input must not kill us.
     std::signal(SIGPIPE, SIG_IGN);
+    const std::string program = ToolPath();
     Pipe in, out, err;
     const pid_t pid = ::fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0)
-        execTool(args, workDir, start, in, out, err);
+        execTool(program, args, workDir, start, in, out, err);
     in.closeEnd(0);
     out.closeEnd(1);
     err.closeEnd(1);

@@ -18,6 +18,10 @@ struct ToolStart {
     bool unprivileged = false; // as nobody, when the test runs as root
 };
 
+// The schiffli executable: the build's, or the copy that SCHIFFLI_TOOL_PATH
+// names when the tests run from a copy (as another user does in CI).
+std::string ToolPath();
+
 // Runs the schiffli executable with these arguments (without the program
 // name), in the given working directory (the current one when empty), with
 // input on its stdin; waits for it and captures both output streams.

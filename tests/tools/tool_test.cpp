@@ -1,7 +1,18 @@
 #include "tests/tools/tool_test.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+std::string SourceDir() {
+    const char* copy = std::getenv("SCHIFFLI_SOURCE_DIR");
+    return copy && *copy ? copy : SCHIFFLI_SOURCE_DIR;
+}
+
+std::string ExamplesDir() {
+    const char* copy = std::getenv("SCHIFFLI_SOURCE_DIR");
+    return copy && *copy ? std::string(copy) + "/examples" : SCHIFFLI_EXAMPLES_DIR;
+}
 
 void ToolTest::WriteText(const std::string& name, const std::string& text) const {
     std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+// The sources' folder and its examples: the build's, or those that
+// SCHIFFLI_SOURCE_DIR names when the tests run from a copy.
+std::string SourceDir();
+std::string ExamplesDir();
+
 // A temporary directory to run the tool in; file names are relative to it.
 class ToolTest : public TempDirTest {
 protected:

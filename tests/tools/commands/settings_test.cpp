@@ -53,7 +53,7 @@ TEST_F(SettingsTest, ListsEachSettingWithItsValueAndWhereItComesFrom) {
     const ToolRun text = Run({"settings"});
     EXPECT_EQ(text.exitCode, 0);
     const std::filesystem::path beside =
-        std::filesystem::path(SCHIFFLI_TOOL_PATH).parent_path() / "inifiles" / "t15.ini";
+        std::filesystem::path(ToolPath()).parent_path() / "inifiles" / "t15.ini";
     EXPECT_NE(text.out.find("settings file: " + beside.string() + "\n"), std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("\nMAX_STITCH = 120  (settings file)\n  the longest step"),
@@ -170,7 +170,7 @@ std::string MarkdownTable() {
 }
 
 TEST(SettingsReadme, HoldsTheTableOfTheCode) {
-    std::ifstream in(std::string(SCHIFFLI_SOURCE_DIR) + "/README.md");
+    std::ifstream in(SourceDir() + "/README.md");
     std::ostringstream readme;
     readme << in.rdbuf();
     EXPECT_NE(readme.str().find(MarkdownTable()), std::string::npos) << "the README should hold:\n"

@@ -1,5 +1,7 @@
 #include "tools/schiffli/convert/format_losses.h"
 
+#include "tests/tools/tool_test.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +27,7 @@ std::string MarkdownTable() {
 }
 
 TEST(FormatLossesReadme, HoldsTheTableOfTheCode) {
-    std::ifstream in(std::string(SCHIFFLI_SOURCE_DIR) + "/README.md");
+    std::ifstream in(SourceDir() + "/README.md");
     std::ostringstream readme;
     readme << in.rdbuf();
     EXPECT_NE(readme.str().find(MarkdownTable()), std::string::npos) << "the README should hold:\n"

@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kFlower = std::string(SCHIFFLI_EXAMPLES_DIR) + "/flower.csv";
+const std::string kFlower = ExamplesDir() + "/flower.csv";
 
 // The shading of an overlap over the white background: #e02020 at 80/255.
 bool shaded(const RenderColor& c) {

@@ -6,7 +6,7 @@ namespace {
 
 using MachineProfileTest = ToolTest;
 
-const std::string kExamples = std::string(SCHIFFLI_EXAMPLES_DIR) + "/machines/";
+const std::string kExamples = ExamplesDir() + "/machines/";
 
 TEST_F(MachineProfileTest, WithoutAFileEveryValueIsTheDefault) {
     const ToolRun run = Run({"machine", "--show"});

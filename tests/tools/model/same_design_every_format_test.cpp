@@ -6,6 +6,7 @@
 
 #include "tests/support/test_files.h"
 #include "tests/tools/render/render_test_support.h"
+#include "tests/tools/tool_test.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TevXArray<TevStitch> Eyelet() {
 Design Flower() {
     Design d;
     std::string error;
-    EXPECT_TRUE(LoadDesign(std::filesystem::path(SCHIFFLI_EXAMPLES_DIR) / "flower.csv", {}, d,
+    EXPECT_TRUE(LoadDesign(std::filesystem::path(ExamplesDir()) / "flower.csv", {}, d,
                            error))
         << error;
     return d;
