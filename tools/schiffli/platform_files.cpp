@@ -4,9 +4,12 @@
 #include "schiffli/platform/file.h"
 #include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
+#include "schiffli/platform/mem_file.h"
 #include "schiffli/platform/posix/native_path.h"
 #include "schiffli/platform/whole_file.h"
+#include "tools/schiffli/text_source.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <istream>
 #include <ostream>
@@ -126,6 +129,70 @@ private:
     char m_bytes[1 << 16];
 };
 
+// A file read into one buffer of its length a piece at a time.
+class FileText : public TextSource {
+public:
+    bool Open(const fs::path& path, std::string& error);
+    // Whether a read failed or the file held less than its length; error
+    // then tells why.
+    bool Failed(std::string& error) const;
+
+protected:
+    bool ReadOn() override;
+
+private:
+    CFile m_file;
+    CMemFile m_bytes;
+    unsigned char* m_store = nullptr;
+    std::error_code m_failure;
+};
+
+bool FileText::Open(const fs::path& path, std::string& error) {
+    if (!m_file.Open(LibraryPath(path).c_str(), CFile::modeRead)) {
+        error = readCause(m_file.Error());
+        return false;
+    }
+    const std::uint64_t length = m_file.GetLength();
+    if (length > SIZE_MAX) {
+        error = readCause(FileError::TooLarge);
+        return false;
+    }
+    // A large file lands on huge pages, as the library reads its own; only
+    // the pieces read touch the buffer.
+    const auto size = static_cast<std::size_t>(length);
+    m_store = m_bytes.Resize(size);
+    Place(reinterpret_cast<const char*>(m_store), size);
+    return true;
+}
+
+bool FileText::ReadOn() {
+    // Large enough that a piece costs nothing beside the reading of it.
+    constexpr std::size_t kPiece = 4 << 20;
+    if (m_failure)
+        return false;
+    const std::size_t at = std::size_t(End() - Begin());
+    const std::size_t want = std::min(kPiece, Size() - at);
+    std::size_t got = 0;
+    try {
+        got = m_file.Read(m_store + at, want);
+    } catch (const CFileException& e) {
+        m_failure = e.Cause();
+        return false;
+    }
+    if (got == 0) {
+        m_failure = FileError::ShortRead;
+        return false;
+    }
+    Extend(got);
+    return true;
+}
+
+bool FileText::Failed(std::string& error) const {
+    if (m_failure)
+        error = readCause(m_failure);
+    return bool(m_failure);
+}
+
 } // namespace
 
 namespace {
@@ -151,6 +218,15 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& error)
 
 bool ReadWholeFile(const fs::path& path, CMemFile& bytes, std::string& error) {
     return readWhole(path, bytes, error);
+}
+
+bool ReadFileText(const fs::path& path, const std::function<bool(TextSource&, std::string&)>& read,
+                  std::string& error) {
+    FileText text;
+    if (!text.Open(path, error))
+        return false;
+    const bool done = read(text, error);
+    return !text.Failed(error) && done;
 }
 
 bool CheckReadable(const fs::path& path, std::string& error) {

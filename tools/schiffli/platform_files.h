@@ -7,6 +7,7 @@
 #include <string>
 
 class CMemFile;
+class TextSource;
 
 // Every file of the tool is read and written through the library's platform
 // layer, with its refusals: a folder, a FIFO or a device is never read or
@@ -16,6 +17,14 @@ class CMemFile;
 // Reads the whole file, in one buffer of its length.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error);
 bool ReadWholeFile(const std::filesystem::path& path, CMemFile& bytes, std::string& error);
+
+// Opens the file and hands read its text, which comes in a piece at a time,
+// into one buffer of the file's length, as read asks for more: a reader that
+// stops at a fault has read no further. False when the file cannot be opened
+// or read (error then holds the cause) or read returns false (with its own).
+bool ReadFileText(const std::filesystem::path& path,
+                  const std::function<bool(TextSource&, std::string&)>& read,
+                  std::string& error);
 
 // Whether the file can be opened for reading.
 bool CheckReadable(const std::filesystem::path& path, std::string& error);

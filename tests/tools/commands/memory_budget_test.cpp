@@ -109,10 +109,8 @@ std::vector<Row> rows() {
     std::vector<std::string> hostile = {"fifo.pat", "dir.t15"};
     for (const std::string e : {"t15", "pat", "dst", "csv", "json"})
         hostile.insert(hostile.end(), {"zero." + e, "sparse." + e});
-    // PAT and DST read zeros as stitches, and a stitch list is read whole
-    // before its first line is judged: 2 GB of zeros is no small budget.
-    const std::vector<std::string> readWhole = {"sparse.pat", "sparse.dst", "sparse.csv",
-                                                "sparse.json"};
+    // PAT and DST read zeros as stitches: 2 GB of zeros is no small budget.
+    const std::vector<std::string> readWhole = {"sparse.pat", "sparse.dst"};
     for (const std::string& in : hostile) {
         const bool sparse = in.rfind("sparse.", 0) == 0;
         rows.push_back({{"check", in}, file, true});
@@ -146,14 +144,18 @@ TEST_F(MemoryBudgetTest, EveryCommandStaysWithinItsBudget) {
         SCOPED_TRACE(line);
         BackgroundStart start;
         start.dir = s_dir;
-        start.out.clear();
+        start.out = "budget-stdout.txt";
         start.err = "budget-stderr.txt";
         start.addressSpace = Limit(row);
         start.seconds = kSeconds;
         const int code = WaitForTool(StartInBackground(row.args, start));
-        std::ifstream in(s_dir / start.err);
-        std::string err(std::istreambuf_iterator<char>(in), {});
-        err.resize(std::min<std::size_t>(err.size(), 400));
+        // check tells its findings on stdout, a lack of memory among them.
+        std::string err;
+        for (const std::string& name : {start.err, start.out}) {
+            std::ifstream in(s_dir / name);
+            std::string text(std::istreambuf_iterator<char>(in), {});
+            err += text.substr(0, 400);
+        }
         EXPECT_EQ(code, row.fails ? 1 : 0) << err;
         EXPECT_FALSE(memoryMessage(err)) << err;
         for (const char* out : {"out.t15", "out.pat", "out.dst", "out.csv", "out.json",

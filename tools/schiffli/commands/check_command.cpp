@@ -35,13 +35,13 @@ int runCheck(const CheckArgs& args) {
         if (const int failed = PrepareFit(args.machine, fit))
             return failed;
     std::string bytes;
-    if (!ReadWholeFile(args.file, bytes, error))
+    if (needles && !ReadWholeFile(args.file, bytes, error))
         return ReportFailure(DisplayPath(args.file) + ": " + error);
     FindingReport report(std::cout, args.all ? FindingReport::kUnlimited : kListedFindings);
     if (needles)
         needles->check(bytes, report.Sink());
-    else
-        CheckFile(*format, args.file, bytes, report.Sink());
+    else if (!CheckFile(*format, args.file, report.Sink(), error))
+        return ReportFailure(DisplayPath(args.file) + ": " + error);
     if (format && args.machine.Given())
         ReportFit(args.file, fit, report.Sink());
     report.Finish(DisplayPath(args.file));

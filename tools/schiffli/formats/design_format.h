@@ -5,6 +5,7 @@
 #include "tools/schiffli/formats/design_options.h"
 #include "tools/schiffli/inspect/file_fact.h"
 #include "tools/schiffli/inspect/finding.h"
+#include "tools/schiffli/text_source.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -26,9 +27,9 @@ struct DesignFormat {
                  std::string& error);
     bool (*save)(const std::filesystem::path& path, const DesignOptions& options,
                  const Design& design, std::string& error);
-    // The design from the whole file in memory, for a format that reads from
-    // bytes; offset is where a failure was found.
-    bool (*read)(std::string_view bytes, Design& design, std::string& error, std::uint64_t& offset);
+    // The design from text in memory, for a format that reads from bytes, as
+    // the text comes in; offset is where a failure was found.
+    bool (*read)(TextSource& text, Design& design, std::string& error, std::uint64_t& offset);
     // One line per record to out, reading as it goes. False when the file is
     // empty or cut short; damage then says where.
     bool (*dump)(std::istream& in, std::ostream& out, std::string& damage);

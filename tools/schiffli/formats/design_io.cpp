@@ -91,8 +91,8 @@ bool LoadDesignAs(const DesignFormat& format, const fs::path& path, const Design
     return readDesign([&] { return format.load(path, options, design, cause); }, design, cause);
 }
 
-bool ReadDesignAs(const DesignFormat& format, std::string_view bytes, Design& design,
+bool ReadDesignAs(const DesignFormat& format, TextSource& text, Design& design,
                   std::string& cause, std::uint64_t& offset) {
     offset = 0;
-    return readDesign([&] { return format.read(bytes, design, cause, offset); }, design, cause);
+    return readDesign([&] { return format.read(text, design, cause, offset); }, design, cause);
 }

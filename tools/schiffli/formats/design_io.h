@@ -10,6 +10,7 @@
 #include <string_view>
 
 struct DesignFormat;
+class TextSource;
 
 // Why a load or a save failed, in parts, for callers that show them apart.
 struct DesignError {
@@ -38,9 +39,9 @@ bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,
 bool LoadDesignAs(const DesignFormat& format, const std::filesystem::path& path,
                   const DesignOptions& options, Design& design, std::string& cause);
 
-// The same from the whole file in memory, for a format that has read;
-// offset is where a failure was found.
-bool ReadDesignAs(const DesignFormat& format, std::string_view bytes, Design& design,
+// The same from text in memory, for a format that has read; offset is where
+// a failure was found.
+bool ReadDesignAs(const DesignFormat& format, TextSource& text, Design& design,
                   std::string& cause, std::uint64_t& offset);
 
 #endif

@@ -6,16 +6,6 @@
 
 namespace {
 
-bool isDigit(const char* p, const char* end) {
-    return p < end && *p >= '0' && *p <= '9';
-}
-
-const char* skipDigits(const char* p, const char* end) {
-    while (isDigit(p, end))
-        ++p;
-    return p;
-}
-
 int hexValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -66,8 +56,13 @@ bool JsonCursor::ExpectEither(char a, char b, char& found) {
     return true;
 }
 
+void JsonCursor::skipDigits() {
+    while (digitHere())
+        ++m_p;
+}
+
 bool JsonCursor::hex4(unsigned& value) {
-    if (m_end - m_p < 4 || hexValue(m_p[0]) < 0 || hexValue(m_p[1]) < 0 || hexValue(m_p[2]) < 0 ||
+    if (!Room(4) || hexValue(m_p[0]) < 0 || hexValue(m_p[1]) < 0 || hexValue(m_p[2]) < 0 ||
         hexValue(m_p[3]) < 0)
         return Fail("expected four hexadecimal digits");
     value = hexAt(m_p);
@@ -77,7 +72,7 @@ bool JsonCursor::hex4(unsigned& value) {
 
 // After the backslash.
 bool JsonCursor::escape() {
-    if (m_p == m_end)
+    if (!Room(1))
         return Fail("the string does not end");
     if (*m_p != 'u') {
         if (std::string_view("\"\\/bfnrt").find(*m_p) == std::string_view::npos)
@@ -93,7 +88,7 @@ bool JsonCursor::escape() {
         return Fail("a lone low surrogate in a string");
     if (!isHighSurrogate(unit))
         return true;
-    if (m_end - m_p < 2 || m_p[0] != '\\' || m_p[1] != 'u')
+    if (!Room(2) || m_p[0] != '\\' || m_p[1] != 'u')
         return Fail("a high surrogate without its low one in a string");
     m_p += 2;
     if (!hex4(unit))
@@ -110,8 +105,11 @@ bool JsonCursor::String(std::string_view& raw, bool& escaped) {
         while (m_p < m_end && static_cast<unsigned char>(*m_p) >= 0x20 && *m_p != '"' &&
                *m_p != '\\' && static_cast<unsigned char>(*m_p) < 0x80)
             ++m_p;
-        if (m_p == m_end)
+        if (m_p == m_end) {
+            if (more())
+                continue;
             return Fail("the string does not end");
+        }
         const auto c = static_cast<unsigned char>(*m_p);
         if (c == '"')
             break;
@@ -124,6 +122,7 @@ bool JsonCursor::String(std::string_view& raw, bool& escaped) {
             return Fail("a control character in a string");
         } else {
             char32_t decoded = 0;
+            Room(4); // the longest sequence, where the text holds it
             const std::size_t length = DecodeUtf8(m_p, std::size_t(m_end - m_p), decoded);
             if (length == 0)
                 return Fail("a string that is not UTF-8");
@@ -162,26 +161,29 @@ std::string JsonCursor::Unescape(std::string_view raw) {
 bool JsonCursor::Number(std::string_view& text, bool& integer) {
     Peek();
     const char* start = m_p;
-    if (m_p < m_end && *m_p == '-')
+    if (Room(1) && *m_p == '-')
         ++m_p;
-    if (!isDigit(m_p, m_end))
+    if (!digitHere())
         return Fail("expected a digit");
-    m_p = *m_p == '0' ? m_p + 1 : skipDigits(m_p, m_end);
-    integer = true;
-    if (m_p < m_end && *m_p == '.') {
+    if (*m_p == '0')
         ++m_p;
-        if (!isDigit(m_p, m_end))
+    else
+        skipDigits();
+    integer = true;
+    if (Room(1) && *m_p == '.') {
+        ++m_p;
+        if (!digitHere())
             return Fail("expected a digit after the decimal point");
-        m_p = skipDigits(m_p, m_end);
+        skipDigits();
         integer = false;
     }
-    if (m_p < m_end && (*m_p == 'e' || *m_p == 'E')) {
+    if (Room(1) && (*m_p == 'e' || *m_p == 'E')) {
         ++m_p;
-        if (m_p < m_end && (*m_p == '+' || *m_p == '-'))
+        if (Room(1) && (*m_p == '+' || *m_p == '-'))
             ++m_p;
-        if (!isDigit(m_p, m_end))
+        if (!digitHere())
             return Fail("expected a digit in the exponent");
-        m_p = skipDigits(m_p, m_end);
+        skipDigits();
         integer = false;
     }
     text = std::string_view(start, std::size_t(m_p - start));
@@ -189,6 +191,7 @@ bool JsonCursor::Number(std::string_view& text, bool& integer) {
 }
 
 bool JsonCursor::literal(std::string_view word) {
+    Room(word.size());
     if (std::string_view(m_p, std::size_t(m_end - m_p)).substr(0, word.size()) != word)
         return Fail("expected a value");
     m_p += word.size();
@@ -212,7 +215,7 @@ bool JsonCursor::Scalar(const char*& kind) {
         kind = "null";
         return literal("null");
     default:
-        if (m_p == m_end || (*m_p != '-' && !isDigit(m_p, m_end)))
+        if (m_p == m_end || (*m_p != '-' && (*m_p < '0' || *m_p > '9')))
             return Fail("expected a value");
         if (!Number(text, flag))
             return false;

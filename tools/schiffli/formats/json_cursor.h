@@ -1,23 +1,39 @@
 #ifndef SCHIFFLI_TOOLS_JSON_CURSOR_H
 #define SCHIFFLI_TOOLS_JSON_CURSOR_H
 
+#include "tools/schiffli/text_source.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 // A position in JSON text that checks the grammar as it moves on, building
 // nothing. A function that returns false has set the error, which names the
-// byte offset where the text stops being JSON.
+// byte offset where the text stops being JSON. The text comes in as the
+// cursor reaches the end of what is at hand.
 class JsonCursor {
 public:
-    explicit JsonCursor(std::string_view text)
-        : m_begin(text.data()), m_p(text.data()), m_end(text.data() + text.size()) {}
+    explicit JsonCursor(TextSource& text)
+        : m_text(text), m_begin(text.Begin()), m_p(text.Begin()), m_end(text.End()) {}
 
     // Passes over white space; the next byte, or -1 at the end of the text.
     int Peek() {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
-            ++m_p;
-        return m_p < m_end ? static_cast<unsigned char>(*m_p) : -1;
+        for (;;) {
+            while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
+                ++m_p;
+            if (m_p < m_end)
+                return static_cast<unsigned char>(*m_p);
+            if (!more())
+                return -1;
+        }
+    }
+
+    // Whether n bytes stand at hand from the cursor, bringing more for them.
+    bool Room(std::size_t n) {
+        while (std::size_t(m_end - m_p) < n)
+            if (!more())
+                return false;
+        return true;
     }
 
     // Consumes c after white space.
@@ -53,13 +69,26 @@ public:
 
     const char* At() const { return m_p; }
     void MoveTo(const char* p) { m_p = p; }
+    // The end of what is at hand.
     const char* End() const { return m_end; }
+    // The length of the whole text.
+    std::size_t Size() const { return m_text.Size(); }
 
 private:
+    bool more() {
+        if (!m_text.More())
+            return false;
+        m_end = m_text.End();
+        return true;
+    }
+    bool digitHere() { return Room(1) && *m_p >= '0' && *m_p <= '9'; }
+    void skipDigits();
+
     bool escape();
     bool hex4(unsigned& value);
     bool literal(std::string_view word);
 
+    TextSource& m_text;
     const char* m_begin;
     const char* m_p;
     const char* m_end;

@@ -4,6 +4,7 @@
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
 #include "tools/schiffli/formats/text_bytes.h"
+#include "tools/schiffli/text_source.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,8 @@ bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error);
 // The same; offset is then where that line starts.
 bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error,
                    std::uint64_t& offset);
+// The same as the text comes in: nothing beyond the line at fault is read.
+bool ReadStitchCsv(TextSource& text, Design& design, std::string& error, std::uint64_t& offset);
 
 bool LoadCsvDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
                    std::string& error);

@@ -68,21 +68,26 @@ struct LineFault {
 
 class CsvReader {
 public:
-    CsvReader(std::string_view bytes, Design& design)
-        : m_begin(bytes.data()), m_at(bytes.data()), m_end(bytes.data() + bytes.size()),
+    CsvReader(TextSource& text, Design& design)
+        : m_text(text), m_begin(text.Begin()), m_at(text.Begin()), m_end(text.End()),
           m_design(design) {}
 
     // Where the line that failed starts.
     std::uint64_t FaultOffset() const { return std::uint64_t(m_at - m_begin); }
 
     bool Run(std::string& error) {
-        const std::size_t room = (std::size_t(m_end - m_at) + 1) / kShortestStitchLine;
-        m_design.reserve(int(std::min<std::size_t>(room, INT_MAX)));
         bool header = false;
-        while (m_at < m_end) {
+        while (m_at < m_end || more()) {
+            if (!m_reserved && m_design.length() > 0)
+                reserveRest();
             if (header && quickLines())
                 continue;
             ++m_line;
+            // The longest line and the byte after its end at hand, so that
+            // the end of what is at hand is never taken for the end of the
+            // text.
+            while (std::size_t(m_end - m_at) <= kMaxCsvLineBytes + 2 && more()) {
+            }
             m_limit = m_at + std::min<std::size_t>(std::size_t(m_end - m_at), kMaxCsvLineBytes + 2);
             const char* first = skipBlanks(m_at, m_limit);
             const bool passOver = atLineEnd(first) || (first < m_limit && *first == '#');
@@ -114,6 +119,22 @@ private:
     }
     static std::string tooLong() {
         return "longer than " + std::to_string(kMaxCsvLineBytes) + " bytes";
+    }
+
+    bool more() {
+        if (!m_text.More())
+            return false;
+        m_end = m_text.End();
+        return true;
+    }
+
+    // Room for as many stitches as the rest of the text can hold, once the
+    // first stitch shows that it is a list: a text that is none fails first.
+    void reserveRest() {
+        m_reserved = true;
+        const std::size_t rest = m_text.Size() - std::size_t(m_at - m_begin);
+        const std::size_t room = std::size_t(m_design.length()) + (rest + 1) / kShortestStitchLine;
+        m_design.reserve(int(std::min<std::size_t>(room, INT_MAX)));
     }
 
     bool fail(std::string& error, const std::string& cause) {
@@ -246,24 +267,32 @@ private:
         }
     }
 
+    TextSource& m_text;
     const char* const m_begin;
     const char* m_at;
-    const char* const m_end;
+    const char* m_end; // of what is at hand
     const char* m_limit = nullptr;
     Design& m_design;
     long long m_line = 0;
+    bool m_reserved = false;
 };
 
 } // namespace
 
-bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error,
+bool ReadStitchCsv(TextSource& text, Design& design, std::string& error,
                    std::uint64_t& offset) {
     design.reset();
-    CsvReader reader(bytes, design);
+    CsvReader reader(text, design);
     if (reader.Run(error))
         return true;
     offset = reader.FaultOffset();
     return false;
+}
+
+bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error,
+                   std::uint64_t& offset) {
+    TextSource text(bytes);
+    return ReadStitchCsv(text, design, error, offset);
 }
 
 bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error) {

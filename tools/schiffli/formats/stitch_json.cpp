@@ -1,18 +1,18 @@
 #include "tools/schiffli/formats/stitch_json.h"
 
-#include "schiffli/platform/mem_file.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <ostream>
 
 bool LoadJsonDesign(const std::filesystem::path& path, const DesignOptions&, Design& design,
                     std::string& error) {
-    // A large file is read onto huge pages, as the library reads its own.
-    CMemFile bytes;
-    return ReadWholeFile(path, bytes, error) &&
-           ReadStitchJson(
-               std::string_view(reinterpret_cast<const char*>(bytes.Data()), bytes.GetLength()),
-               design, error);
+    return ReadFileText(
+        path,
+        [&design](TextSource& text, std::string& cause) {
+            std::uint64_t offset = 0;
+            return ReadStitchJson(text, design, cause, offset);
+        },
+        error);
 }
 
 bool SaveJsonDesign(const std::filesystem::path& path, const DesignOptions&, const Design& design,

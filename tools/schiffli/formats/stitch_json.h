@@ -4,6 +4,7 @@
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
 #include "tools/schiffli/formats/text_bytes.h"
+#include "tools/schiffli/text_source.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +25,8 @@ bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error);
 // The same; offset is then where the fault was found.
 bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error,
                     std::uint64_t& offset);
+// The same as the text comes in: nothing beyond the fault is read.
+bool ReadStitchJson(TextSource& text, Design& design, std::string& error, std::uint64_t& offset);
 
 bool LoadJsonDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
                     std::string& error);

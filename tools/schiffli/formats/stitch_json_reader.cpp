@@ -76,15 +76,11 @@ const char* quickStitch(const char* p, StitchValues& values) {
 
 class JsonStitchReader {
 public:
-    JsonStitchReader(std::string_view text, Design& design) : m_in(text), m_design(design) {
-        const std::size_t room = (text.size() + 1) / shortestStitch();
-        m_design.reserve(int(std::min<std::size_t>(room, INT_MAX)));
-    }
+    JsonStitchReader(TextSource& text, Design& design) : m_in(text), m_design(design) {}
 
     bool Run(std::string& error, std::uint64_t& offset) {
         // A byte order mark may lead UTF-8 text; it is no part of the JSON.
-        if (std::string_view(m_in.At(), std::size_t(m_in.End() - m_in.At())).substr(0, 3) ==
-            "\xEF\xBB\xBF")
+        if (m_in.Room(3) && std::string_view(m_in.At(), 3) == "\xEF\xBB\xBF")
             m_in.MoveTo(m_in.At() + 3);
         bool read = readOuter();
         if (read && m_in.Peek() != -1)
@@ -171,11 +167,22 @@ private:
             return true;
         }
         for (char found = ','; found == ',';) {
+            if (!m_reserved && m_design.length() > 0)
+                reserveRest();
             quickStitches();
             if (!readStitch() || !m_in.ExpectEither(',', ']', found))
                 return false;
         }
         return true;
+    }
+
+    // Room for as many stitches as the rest of the text can hold, once the
+    // first stitch shows that it is a list: a text that is none fails first.
+    void reserveRest() {
+        m_reserved = true;
+        const std::size_t rest = m_in.Size() - m_in.Offset();
+        const std::size_t room = std::size_t(m_design.length()) + (rest + 1) / shortestStitch();
+        m_design.reserve(int(std::min<std::size_t>(room, INT_MAX)));
     }
 
     // Reads the stitches from the cursor on that are in the writer's own
@@ -259,14 +266,21 @@ private:
     std::uint64_t m_causeOffset = 0;
     std::uint64_t m_keyAt = 0; // where the key last read starts
     bool m_sawStitches = false;
+    bool m_reserved = false;
 };
 
 } // namespace
 
-bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error,
+bool ReadStitchJson(TextSource& text, Design& design, std::string& error,
                     std::uint64_t& offset) {
     design.reset();
-    return JsonStitchReader(bytes, design).Run(error, offset);
+    return JsonStitchReader(text, design).Run(error, offset);
+}
+
+bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error,
+                    std::uint64_t& offset) {
+    TextSource text(bytes);
+    return ReadStitchJson(text, design, error, offset);
 }
 
 bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error) {

@@ -13,4 +13,10 @@
 void CheckFile(const DesignFormat& format, const std::filesystem::path& path,
                const std::string& bytes, const FindingSink& report);
 
+// The same from the file: read whole for the format's own check, or as the
+// reading goes, so that a stitch list is read no further than its first
+// fault. False, with error, when the file cannot be read.
+bool CheckFile(const DesignFormat& format, const std::filesystem::path& path,
+               const FindingSink& report, std::string& error);
+
 #endif
