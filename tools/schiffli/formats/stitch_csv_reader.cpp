@@ -78,8 +78,6 @@ public:
     bool Run(std::string& error) {
         bool header = false;
         while (m_at < m_end || more()) {
-            if (!m_reserved && m_design.length() > 0)
-                reserveRest();
             if (header && quickLines())
                 continue;
             ++m_line;
@@ -128,8 +126,9 @@ private:
         return true;
     }
 
-    // Room for as many stitches as the rest of the text can hold, once the
-    // first stitch shows that it is a list: a text that is none fails first.
+    // Room for as many stitches as the rest of the text can hold, taken at
+    // the first stitch, once it shows that the text is a list: a text that
+    // is none fails first.
     void reserveRest() {
         m_reserved = true;
         const std::size_t rest = m_text.Size() - std::size_t(m_at - m_begin);
@@ -177,6 +176,8 @@ private:
         long long lines = 0;
         const long long most = INT_MAX - m_design.length();
         StitchValues values;
+        if (!m_reserved && m_end - at >= kQuickRoom && quickLine(at, values))
+            reserveRest();
         while (lines < most && m_end - at >= kQuickRoom) {
             const char* next = quickLine(at, values);
             if (!next)
@@ -198,6 +199,8 @@ private:
         const LineFault fault = parseStitch(values, stop);
         if (fault.fault != Fault::none)
             return fail(error, explain(fault));
+        if (!m_reserved)
+            reserveRest();
         AddStitch(m_design, values);
         m_at = nextLine(stop);
         return true;

@@ -167,8 +167,6 @@ private:
             return true;
         }
         for (char found = ','; found == ',';) {
-            if (!m_reserved && m_design.length() > 0)
-                reserveRest();
             quickStitches();
             if (!readStitch() || !m_in.ExpectEither(',', ']', found))
                 return false;
@@ -176,8 +174,9 @@ private:
         return true;
     }
 
-    // Room for as many stitches as the rest of the text can hold, once the
-    // first stitch shows that it is a list: a text that is none fails first.
+    // Room for as many stitches as the rest of the text can hold, taken at
+    // the first stitch, once it shows that the text is a list: a text that
+    // is none fails first.
     void reserveRest() {
         m_reserved = true;
         const std::size_t rest = m_in.Size() - m_in.Offset();
@@ -194,6 +193,8 @@ private:
         const char* at = m_in.At();
         const long long most = INT_MAX - m_design.length();
         StitchValues values;
+        if (!m_reserved && m_in.End() - at >= kQuickRoom && quickStitch(at, values))
+            reserveRest();
         for (long long n = 0; n < most && m_in.End() - at >= kQuickRoom; ++n) {
             const char* next = quickStitch(at, values);
             if (!next || std::string_view(next, kBetween.size()) != kBetween)
@@ -212,6 +213,8 @@ private:
         StitchValues values{};
         if (m_in.End() - m_in.At() >= kQuickRoom)
             if (const char* next = quickStitch(m_in.At(), values)) {
+                if (!m_reserved)
+                    reserveRest();
                 m_in.MoveTo(next);
                 AddStitch(m_design, values);
                 return true;
@@ -226,6 +229,8 @@ private:
         for (std::size_t k = 0; k < kStitchFields.size(); ++k)
             if (!(seen & (1u << k)))
                 return fail(label() + ": missing " + Quoted(kStitchFields[k].name), start);
+        if (!m_reserved)
+            reserveRest();
         AddStitch(m_design, values);
         return true;
     }
