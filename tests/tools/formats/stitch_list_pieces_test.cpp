@@ -2,6 +2,7 @@
 // the same design as from the whole text, wherever a piece ends, and nothing
 // read beyond the first fault.
 #include "tools/schiffli/formats/stitch_csv.h"
+#include "tools/schiffli/formats/stitch_fields.h"
 #include "tools/schiffli/formats/stitch_json.h"
 #include "tools/schiffli/platform_files.h"
 
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -91,8 +91,10 @@ bool sameStitches(const Design& a, const Design& b) {
     if (a.length() != b.length())
         return false;
     for (int i = 0; i < a.length(); ++i)
-        if (std::memcmp(&a[i], &b[i], sizeof(TevStitch)) != 0)
+        if (ValuesOf(a[i]) != ValuesOf(b[i])) {
+            ADD_FAILURE() << "stitch " << i << " differs";
             return false;
+        }
     return true;
 }
 
