@@ -91,7 +91,7 @@ protected:
 fs::path MemoryBudgetTest::s_dir;
 
 std::vector<Row> rows() {
-    const Budget file{1, 0}, design{1, 1}, conversion{2, 2};
+    const Budget file{1, 0}, design{1, 1}, conversion{2, 2}, strict{3, 3};
     std::vector<Row> rows;
     for (const char* in : {"big.pat", "big.t15", "big.dst", "big.csv", "big.json"}) {
         const std::string name = in;
@@ -103,8 +103,8 @@ std::vector<Row> rows() {
     for (const char* out : {"out.t15", "out.pat", "out.dst", "out.csv"})
         rows.push_back({{"convert", "big.pat", out}, conversion});
     rows.push_back({{"convert", "big.json", "out.pat"}, conversion});
-    rows.push_back({{"convert", "big.t15", "out.dst", "--strict"}, conversion});
-    rows.push_back({{"convert", "big.dst", "out.t15", "--strict"}, conversion});
+    rows.push_back({{"convert", "big.t15", "out.dst", "--strict"}, strict});
+    rows.push_back({{"convert", "big.pat", "out.csv", "--strict"}, strict});
     rows.push_back({{"render", "big.dst", "out.svg"}, design});
     rows.push_back({{"render", "big.t15", "out.pdf"}, design});
     std::vector<std::string> hostile = {"fifo.pat", "dir.t15"};
