@@ -24,6 +24,10 @@ TEST_F(ConversionTest, EachKnownLossIsOneWarningWithItsCount) {
                                              "0,20,0,25,0,0,0\n0,30,0,25,0,0,0\n";
     const std::string command4 = kHeader + "0,0,0,0,0,0,0\n0,10,0,0,0,0,0\n4,50,50,0,248,0,0\n"
                                            "0,110,110,0,0,0,0\n0,120,110,0,0,0,0\n";
+    const std::string colourStopMove = kHeader + "0,0,0,0,0,0,0\n0,10,0,0,0,0,0\n2,40,0,1,254,0,0\n"
+                                                 "0,50,0,1,0,0,0\n1,60,0,1,0,0,0\n2,60,0,2,254,0,0\n"
+                                                 "0,70,0,2,0,0,0\n2,90,0,3,254,0,0\n"
+                                                 "0,100,0,3,0,0,0\n";
     const struct {
         const char* name;
         std::string csv;
@@ -70,6 +74,10 @@ TEST_F(ConversionTest, EachKnownLossIsOneWarningWithItsCount) {
          "d.pat",
          {"PAT writes no move for a stitch of type 4: 2 stitches come back elsewhere (first: "
           "stitch 3)"}},
+        {"the move to a colour stop in PAT",
+         colourStopMove,
+         "d.pat",
+         {"PAT writes the move to a colour stop as a stitch: 2 stitches added (first: stitch 2)"}},
         {"the same design in PAT", borer, "d.pat", {}},
         {"the same design in T15", borer, "d.t15", {}},
         {"the same design in JSON", plainStops, "d.json", {}},

@@ -10,6 +10,9 @@ namespace {
 bool isPlainStop(const DesignChange& c) {
     return c.type == kStitchStop;
 }
+bool isColorStop(const DesignChange& c) {
+    return c.type == kStitchStopColor;
+}
 bool isOrdinary(const DesignChange& c) {
     return c.type == kStitchNormal;
 }
@@ -50,6 +53,10 @@ std::vector<FormatLoss> makeLosses() {
          "not written: every later stitch comes back shifted by it", ChangeKind::kMoved, isCommand,
          "PAT writes no move for a stitch of type 4: ", "stitch comes back elsewhere",
          "stitches come back elsewhere"},
+        {"pat", "the move to a colour stop (type 2) away from the last needle point",
+         "a stitch: the needle goes down where the machine then stops", ChangeKind::kAdded,
+         isColorStop, "PAT writes the move to a colour stop as a stitch: ", "stitch added",
+         "stitches added"},
         {"pat", "colour numbers above " + maxColor, "read back as " + maxColor, ChangeKind::kColor,
          isHighColor, "PAT keeps colour numbers up to " + maxColor + ": ",
          "stitch comes back with another colour number",
