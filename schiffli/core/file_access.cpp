@@ -4,18 +4,20 @@
 #include "schiffli/platform/mem_file.h"
 #include "schiffli/platform/whole_file.h"
 
-// Builds the whole file in memory, then replaces the target with it in one
-// step: a failed save leaves an existing target as it was. The target is
-// opened first, so that one that cannot be written costs no building.
-int CSaurerFile::WriteWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
-                            BodyWriter body) {
-    CAtomicFile target;
+// A save builds the whole file in memory, then replaces the target with it
+// in one step: a failed save leaves an existing target as it was. The target
+// is opened first, so that one that cannot be written costs no building.
+int CSaurerFile::BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches, BodyWriter body,
+                            CAtomicFile& target, CMemFile& mem) {
     if (!target.Open(path))
         return FailFile(SaurerFileErrorCode::CannotWrite, target.Error());
-    CMemFile mem;
     (this->*body)(mem, stitches);
     if (mem.GetLength() == 0)
         return Fail(SaurerFileErrorCode::NoStitches, "there is nothing to write");
+    return 1;
+}
+
+int CSaurerFile::CommitWhole(CAtomicFile& target, const CMemFile& mem) {
     std::error_code cause;
     if (!CommitWholeFile(target, mem, cause))
         return FailFile(SaurerFileErrorCode::CannotWrite, cause);

@@ -3,7 +3,9 @@
 #include "schiffli/core/settings_keys.h"
 #include "schiffli/host/string_utils.h"
 #include "schiffli/pat/pat_layout.h"
+#include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/file_exception.h"
+#include "schiffli/platform/mem_file.h"
 
 #include <cwchar>
 #include <new>
@@ -48,21 +50,43 @@ CSaurerFile::CSaurerFile(const CSaurerFile& other) = default;
 CSaurerFile& CSaurerFile::operator=(const CSaurerFile& other) = default;
 
 int CSaurerFile::Save(const wchar_t* path, TevXArray<TevStitch>& stitches) {
+    CAtomicFile target;
+    CMemFile mem;
+    return BuildSave(path, stitches, target, mem) ? CommitSave(target, mem) : 0;
+}
+
+int CSaurerFile::Read(const wchar_t* path, TevXArray<TevStitch>& stitches) {
+    CMemFile mem;
+    return ReadWhole(path, mem, false, stitches);
+}
+
+void CSaurerFile::NoteThrown(SaurerFileErrorCode fileCode) {
+    try {
+        throw;
+    } catch (const CFileException& e) {
+        FailFile(fileCode, e.Cause());
+    } catch (const std::bad_alloc&) {
+        Fail(SaurerFileErrorCode::NoMemory, nullptr);
+    } catch (...) {
+    }
+}
+
+int CSaurerFile::BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, CAtomicFile& target,
+                           CMemFile& mem) {
     m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1};
     const std::wstring format = formatOf(path);
     int result = 0;
     try {
         if (format == L"pat")
-            result = SavePAT(path, stitches);
+            result = BuildWhole(path, stitches, &CSaurerFile::WritePATBody, target, mem);
         else if (format == L"t15")
-            result = CheckT15Settings() ? SaveT15(path, stitches) : 0;
+            result = CheckT15Settings()
+                         ? BuildWhole(path, stitches, &CSaurerFile::WriteT15Body, target, mem)
+                         : 0;
         else
             return Fail(SaurerFileErrorCode::UnknownFormat, nullptr);
-    } catch (const CFileException& e) {
-        FailFile(SaurerFileErrorCode::CannotWrite, e.Cause());
-        throw;
-    } catch (const std::bad_alloc&) {
-        Fail(SaurerFileErrorCode::NoMemory, nullptr);
+    } catch (...) {
+        NoteThrown(SaurerFileErrorCode::CannotWrite);
         throw;
     }
     if (!result && m_failure.code == SaurerFileErrorCode::None)
@@ -70,23 +94,32 @@ int CSaurerFile::Save(const wchar_t* path, TevXArray<TevStitch>& stitches) {
     return result;
 }
 
-int CSaurerFile::Read(const wchar_t* path, TevXArray<TevStitch>& stitches) {
+int CSaurerFile::CommitSave(CAtomicFile& target, const CMemFile& mem) {
+    try {
+        return CommitWhole(target, mem);
+    } catch (...) {
+        NoteThrown(SaurerFileErrorCode::CannotWrite);
+        throw;
+    }
+}
+
+int CSaurerFile::ReadWhole(const wchar_t* path, CMemFile& mem, bool loaded,
+                           TevXArray<TevStitch>& stitches) {
     m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1};
     const std::wstring format = formatOf(path);
     stitches.reset();
+    if (format != L"pat" && format != L"t15")
+        return Fail(SaurerFileErrorCode::UnknownFormat, nullptr);
     int result = 0;
     try {
-        if (format == L"pat")
-            result = ReadPAT(path, stitches);
-        else if (format == L"t15")
-            result = ReadT15(path, stitches);
-        else
-            return Fail(SaurerFileErrorCode::UnknownFormat, nullptr);
-    } catch (const CFileException& e) {
-        FailFile(SaurerFileErrorCode::CannotRead, e.Cause());
-        throw;
-    } catch (const std::bad_alloc&) {
-        Fail(SaurerFileErrorCode::NoMemory, nullptr);
+        if (loaded && mem.GetLength() == 0)
+            Fail(SaurerFileErrorCode::NoStitches, "the file is empty");
+        else if (loaded || LoadWhole(path, mem)) {
+            mem.SeekToBegin();
+            result = format == L"pat" ? ReadPAT(mem, stitches) : ReadT15(mem, stitches);
+        }
+    } catch (...) {
+        NoteThrown(SaurerFileErrorCode::CannotRead);
         throw;
     }
     if (!result && m_failure.code == SaurerFileErrorCode::None)

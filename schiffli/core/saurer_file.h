@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+class CAtomicFile;
 class CMemFile;
 struct T15Record;
 
@@ -40,6 +41,7 @@ private:
     friend struct CSaurerFileProbe; // tests reach the format steps through it
     friend class PatWalk;           // the PAT reader one record at a time
     friend class T15Walk;           // the T15 reader one record at a time
+    friend class SaurerFileParts;   // Save and Read on the file's bytes in memory
 
     using BodyWriter = void (CSaurerFile::*)(CMemFile&, TevXArray<TevStitch>&);
 
@@ -58,8 +60,23 @@ private:
     int FailDamaged(long long offset, const char* detail);
     int FailFile(SaurerFileErrorCode code, const std::error_code& cause);
 
+    // Records what a step threw (a read or write fault, no memory) before
+    // it goes on to the caller.
+    void NoteThrown(SaurerFileErrorCode fileCode);
+
+    // Save and Read in their steps, each recording its failure as they do:
+    // the target opened and the whole file built in mem, then committed; the
+    // records read from the whole file in mem, loaded from path first unless
+    // loaded already.
+    int BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, CAtomicFile& target,
+                  CMemFile& mem);
+    int CommitSave(CAtomicFile& target, const CMemFile& mem);
+    int ReadWhole(const wchar_t* path, CMemFile& mem, bool loaded, TevXArray<TevStitch>& stitches);
+
     // Writer and reader patterns shared by the formats.
-    int WriteWhole(const wchar_t* path, TevXArray<TevStitch>& stitches, BodyWriter body);
+    int BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches, BodyWriter body,
+                   CAtomicFile& target, CMemFile& mem);
+    int CommitWhole(CAtomicFile& target, const CMemFile& mem);
     bool LoadWhole(const wchar_t* path, CMemFile& mem);
 
     // Settings file.
@@ -76,7 +93,6 @@ private:
     void AddExtraBorerCode(TevXArray<TevStitch>& stitches, unsigned char type, unsigned char code);
 
     // T15 writer.
-    int SaveT15(const wchar_t* path, TevXArray<TevStitch>& stitches);
     void WriteT15Body(CMemFile& mem, TevXArray<TevStitch>& stitches);
     void SaveT15Header(CMemFile& mem);
     void SaveT15Command(T15Record& record, unsigned char code);
@@ -105,7 +121,7 @@ private:
     void SaveT15EmptyStitchesAfterStop(CMemFile& mem, unsigned char type);
 
     // T15 reader.
-    int ReadT15(const wchar_t* path, TevXArray<TevStitch>& stitches);
+    int ReadT15(CMemFile& mem, TevXArray<TevStitch>& stitches);
     int SkipT15Header(CMemFile& mem);
     // The states the records start from.
     void ResetT15Reader();
@@ -119,7 +135,6 @@ private:
     void RemoveTheUnusedLastStop(TevXArray<TevStitch>& stitches);
 
     // PAT writer.
-    int SavePAT(const wchar_t* path, TevXArray<TevStitch>& stitches);
     void WritePATBody(CMemFile& mem, TevXArray<TevStitch>& stitches);
     void SavePATHeader(CMemFile& mem);
     void SavePATRecord(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);
@@ -130,7 +145,7 @@ private:
     void SavePATTrailer(CMemFile& mem);
 
     // PAT reader.
-    int ReadPAT(const wchar_t* path, TevXArray<TevStitch>& stitches);
+    int ReadPAT(CMemFile& mem, TevXArray<TevStitch>& stitches);
     // The record at the position, through ReadPATRecord and then
     // ReadPATVector or ReadPATCommand.
     void ReadPATNext(CMemFile& mem, TevXArray<TevStitch>& stitches, int index);

@@ -82,10 +82,7 @@ private:
 
 } // namespace
 
-[[gnu::flatten]] int CSaurerFile::ReadPAT(const wchar_t* path, TevXArray<TevStitch>& stitches) {
-    CMemFile mem;
-    if (!LoadWhole(path, mem))
-        return 0;
+[[gnu::flatten]] int CSaurerFile::ReadPAT(CMemFile& mem, TevXArray<TevStitch>& stitches) {
     if (mem.GetLength() <= static_cast<std::size_t>(kPatRecordSize))
         return FailDamaged(static_cast<long long>(mem.GetLength()),
                            "the file ends before its second record");

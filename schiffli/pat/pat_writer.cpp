@@ -78,10 +78,6 @@ void WriteVectorIfMoved(CMemFile& mem, TevStitch& stitch, unsigned char code,
 
 } // namespace
 
-int CSaurerFile::SavePAT(const wchar_t* path, TevXArray<TevStitch>& stitches) {
-    return WriteWhole(path, stitches, &CSaurerFile::WritePATBody);
-}
-
 [[gnu::flatten]] void CSaurerFile::WritePATBody(CMemFile& mem, TevXArray<TevStitch>& stitches) {
     m_bPatBorer = 0;
     m_bPatMode6 = 0;

@@ -92,10 +92,7 @@ constexpr RecordKinds kRecordKinds = MakeRecordKinds();
 
 // Plain steps outside borer work are most of a file; they are read straight
 // from the buffer, every other record through ReadT15Record.
-[[gnu::flatten]] int CSaurerFile::ReadT15(const wchar_t* path, TevXArray<TevStitch>& stitches) {
-    CMemFile mem;
-    if (!LoadWhole(path, mem))
-        return 0;
+[[gnu::flatten]] int CSaurerFile::ReadT15(CMemFile& mem, TevXArray<TevStitch>& stitches) {
     // A file too short for the leader is no tape at all; a longer one has lost
     // its records, and the host learns where they should have started.
     if (!SkipT15Header(mem))

@@ -85,10 +85,6 @@ int WritePlainStitches(CMemFile& mem, const StepHalves& halves, const TevStitch*
 
 } // namespace
 
-int CSaurerFile::SaveT15(const wchar_t* path, TevXArray<TevStitch>& stitches) {
-    return WriteWhole(path, stitches, &CSaurerFile::WriteT15Body);
-}
-
 [[gnu::flatten]] void CSaurerFile::WriteT15Body(CMemFile& mem, TevXArray<TevStitch>& stitches) {
     m_bJumpMode = 1;
     m_bBorerActive = 0;

@@ -6,11 +6,13 @@
 #include "tools/schiffli/convert/design_changes.h"
 #include "tools/schiffli/convert/format_losses.h"
 #include "tools/schiffli/convert/input_damage.h"
+#include "tools/schiffli/formats/commit_while.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <optional>
 #include <system_error>
@@ -49,12 +51,34 @@ struct Written {
     std::vector<std::string> changes;
 };
 
+// The changes of a file read back by read, one line per kind.
+std::vector<std::string> changesOf(const fs::path& written, const ReadWritten& read,
+                                   const Design& design) {
+    Design back;
+    std::string cause;
+    if (!read(back, cause))
+        return {"does not read back: " + cause};
+    ChangeSummary summary(FindDesignFormat(written)->extension);
+    CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
+    return summary.Lines();
+}
+
+// The read-back runs while the output goes to disk, on the bytes written;
+// first runs before that, once the output is built.
 Written saveAndReadBack(const fs::path& output, const DesignOptions& options, const Design& design,
-                        std::string& error) {
+                        std::string& error, const std::function<void()>& first = {}) {
     Written w;
-    w.saved = SaveDesign(output, options, design, error);
-    if (w.saved)
-        w.changes = ReadBackChanges(output, options, design);
+    w.saved = SaveDesignBuilt(
+        output, options, design,
+        [&](const BuiltFile& file) {
+            if (first)
+                first();
+            return CommitWhile(file.commit,
+                               [&] { w.changes = changesOf(output, file.read, design); });
+        },
+        error);
+    if (!w.saved)
+        w.changes.clear();
     return w;
 }
 
@@ -126,13 +150,12 @@ bool judge(const fs::path& input, const fs::path& output, const DamageCheck& che
 std::vector<std::string> ReadBackChanges(const fs::path& written, const DesignOptions& options,
                                          const Design& design) {
     const DesignFormat& format = *FindDesignFormat(written);
-    Design back;
-    std::string cause;
-    if (!LoadDesignAs(format, written, options, back, cause))
-        return {"does not read back: " + cause};
-    ChangeSummary summary(format.extension);
-    CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
-    return summary.Lines();
+    return changesOf(
+        written,
+        [&](Design& back, std::string& cause) {
+            return LoadDesignAs(format, written, options, back, cause);
+        },
+        design);
 }
 
 struct GroupedConversion::State {
@@ -141,11 +164,12 @@ struct GroupedConversion::State {
     bool strict = false;
     DamageCheck damage;
     Design design; // until the read-back
+    std::optional<Written> written; // read back already
 };
 
 GroupedConversion::GroupedConversion(const fs::path& input, const fs::path& output,
                                      const DesignOptions& options, bool strict)
-    : m(new State{input, output, options, strict, {}, {}}) {}
+    : m(new State{input, output, options, strict, {}, {}, {}}) {}
 
 GroupedConversion::~GroupedConversion() = default;
 GroupedConversion::GroupedConversion(GroupedConversion&&) noexcept = default;
@@ -166,6 +190,15 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
         const Written written = tryBeside(m->output, m->options, m->design, error);
         if (!written.saved || !judge(m->input, m->output, damage.get(), written, true, result, error))
             return false;
+    }
+    if (!group && !m->strict) {
+        // Alone, the output is read back as it goes to disk. The input's
+        // check, which the building of the output hides, is done with
+        // first, so that its thread and its copy of the input are gone
+        // before the read-back takes a second design.
+        m->written = saveAndReadBack(m->output, m->options, m->design, error,
+                                     [&] { m->damage = damage.get(); });
+        return m->written->saved;
     }
     std::optional<CAtomicFileGroup::Collecting> collecting;
     if (group)
@@ -190,7 +223,8 @@ bool GroupedConversion::Finish(const std::error_code& committed, Conversion& res
     }
     if (m->strict)
         return true;
-    Written written{true, ReadBackChanges(m->output, m->options, m->design)};
+    const Written written =
+        m->written ? *m->written : Written{true, ReadBackChanges(m->output, m->options, m->design)};
     m->design.reset();
     return judge(m->input, m->output, m->damage, written, false, result, error);
 }

@@ -31,8 +31,12 @@ public:
     void Pop() { m_ahead.pop_front(); }
 
     // With nothing ahead: the next point straight from the walk, and the
-    // one taken so put back in front.
+    // one taken so put back in front; or both walks past what they have
+    // alike.
     bool Empty() const { return m_ahead.empty(); }
+    long SkipAlike(PointQueue& other, int& lastIndex) {
+        return m_walk.SkipAlike(other.m_walk, lastIndex);
+    }
     bool Take(NeedlePoint& p) { return m_walk.NextPlace(p); }
     void PutBack(const NeedlePoint& p) { m_ahead.push_front(p); }
 
@@ -76,13 +80,14 @@ public:
 
 private:
     // Points alike in place, kind and colour, most of a design, matched
-    // straight from the walks while nothing is shifted or looked ahead at:
-    // Step would report nothing for them.
+    // straight from the walks while nothing is shifted or looked ahead at,
+    // stitch for stitch where the lists are alike: Step would report nothing
+    // for them.
     void SkipAlike() {
         if (!m_shift.None() || !m_a.Empty() || !m_b.Empty())
             return;
         NeedlePoint a, b;
-        while (m_a.Take(a)) {
+        while (m_compared += m_a.SkipAlike(m_b, m_lastIndex), m_a.Take(a)) {
             if (!m_b.Take(b))
                 return m_a.PutBack(a);
             if (a.kind != b.kind || a.point != b.point || a.color != b.color) {
@@ -218,44 +223,11 @@ private:
     long m_farFrom = 0;  // the next far search waits until then
 };
 
-// Which stitches decide the needle points: those that are needle points
-// (ordinary stitches, stops) and the borer switches that make an ordinary
-// stitch a hole. Jumps and commands decide nothing.
-bool decides(unsigned char type) {
-    return type == kStitchNormal || type == kStitchStopColor || type == kStitchStop ||
-           type == kStitchBorerOn || type == kStitchBorerOff;
-}
-
-const TevStitch* nextDeciding(const TevStitch* s, const TevStitch* end) {
-    while (s != end && !decides(s->getFlags()))
-        ++s;
-    return s;
-}
-
-// Two lists whose deciding stitches are alike, in order, have the same
-// needle points: the walks can be left out, which is most of the time a
-// comparison takes. Anything else is left to the walks.
-bool sameNeedlePoints(const Design& a, const Design& b) {
-    const TevStitch* endA = a.data() + a.length();
-    const TevStitch* endB = b.data() + b.length();
-    const TevStitch* x = nextDeciding(a.data(), endA);
-    const TevStitch* y = nextDeciding(b.data(), endB);
-    for (; x != endA && y != endB; x = nextDeciding(x + 1, endA), y = nextDeciding(y + 1, endB)) {
-        const unsigned char type = x->getFlags();
-        if (type != y->getFlags())
-            return false;
-        const bool point = type != kStitchBorerOn && type != kStitchBorerOff;
-        if (point && (x->getColor() != y->getColor() || x->getPoint() != y->getPoint()))
-            return false;
-    }
-    return x == endA && y == endB;
-}
-
 } // namespace
 
 void CompareDesigns(const Design& written, const Design& readBack,
                     const std::function<void(const DesignChange&)>& report) {
-    if (written.length() == 0 || sameNeedlePoints(written, readBack))
+    if (written.length() == 0)
         return;
     Comparison(written, readBack, report).Run();
 }

@@ -9,10 +9,25 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The design a written file holds, read as the format's load reads the file;
+// false with the cause when it does not read.
+using ReadWritten = std::function<bool(Design& back, std::string& cause)>;
+
+// A file a save has built and not yet committed: read gives the design its
+// bytes hold, commit puts them on disk (false when that fails; the save's
+// error tells why).
+struct BuiltFile {
+    ReadWritten read;
+    std::function<bool()> commit;
+};
+// Commits a built file, maybe reading it meanwhile; gives commit's result.
+using BuiltFileUse = std::function<bool(const BuiltFile& file)>;
 
 // One file format the tool reads and writes. load and save report the cause
 // of a failure in error (without the file name); the registry adds the name.
@@ -37,6 +52,10 @@ struct DesignFormat {
     void (*check)(const std::string& bytes, const FindingSink& report);
     // What the file itself shows beyond its design; the input is the whole file.
     void (*info)(const std::string& bytes, std::vector<FileFact>& facts);
+    // save in two steps: the file built in memory, then handed to finish,
+    // which commits it and may read it while it goes to disk. Optional.
+    bool (*saveBuilt)(const std::filesystem::path& path, const DesignOptions& options,
+                      const Design& design, const BuiltFileUse& finish, std::string& error);
 };
 
 // Every format, in the order that messages list them.

@@ -29,6 +29,20 @@ const DesignFormat* formatOf(const fs::path& path, DesignError& error) {
     return format;
 }
 
+// A read that gave no stitches failed too.
+template <typename Read> bool readDesign(Read read, Design& design, std::string& cause) {
+    design.reset();
+    if (!guarded(read, cause)) {
+        design.reset();
+        return false;
+    }
+    if (design.length() == 0) {
+        cause = "the design has no stitches";
+        return false;
+    }
+    return true;
+}
+
 template <typename Run> bool withMessage(Run run, std::string& error) {
     DesignError failure;
     if (run(failure))
@@ -58,6 +72,35 @@ bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design
            guarded([&] { return format->save(path, options, design, error.cause); }, error.cause);
 }
 
+bool SaveDesignBuilt(const fs::path& path, const DesignOptions& options, const Design& design,
+                     const BuiltFileUse& finish, std::string& error) {
+    return withMessage(
+        [&](DesignError& e) {
+            const DesignFormat* format = formatOf(path, e);
+            if (!format || !CheckWritable(path, e.cause))
+                return false;
+            const auto checked = [&finish](const BuiltFile& file) {
+                return finish({[&file](Design& back, std::string& cause) {
+                                   return readDesign([&] { return file.read(back, cause); }, back,
+                                                     cause);
+                               },
+                               file.commit});
+            };
+            return guarded(
+                [&] {
+                    if (format->saveBuilt)
+                        return format->saveBuilt(path, options, design, checked, e.cause);
+                    return format->save(path, options, design, e.cause) &&
+                           checked({[&](Design& back, std::string& cause) {
+                                        return format->load(path, options, back, cause);
+                                    },
+                                    [] { return true; }});
+                },
+                e.cause);
+        },
+        error);
+}
+
 bool LoadDesign(const fs::path& path, const DesignOptions& options, Design& design,
                 std::string& error) {
     return withMessage([&](DesignError& e) { return LoadDesign(path, options, design, e); }, error);
@@ -67,24 +110,6 @@ bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design
                 std::string& error) {
     return withMessage([&](DesignError& e) { return SaveDesign(path, options, design, e); }, error);
 }
-
-namespace {
-
-// A read that gave no stitches failed too.
-template <typename Read> bool readDesign(Read read, Design& design, std::string& cause) {
-    design.reset();
-    if (!guarded(read, cause)) {
-        design.reset();
-        return false;
-    }
-    if (design.length() == 0) {
-        cause = "the design has no stitches";
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 bool LoadDesignAs(const DesignFormat& format, const fs::path& path, const DesignOptions& options,
                   Design& design, std::string& cause) {

@@ -2,6 +2,7 @@
 #define SCHIFFLI_TOOLS_DESIGN_IO_H
 
 #include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_options.h"
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-struct DesignFormat;
 class TextSource;
 
 // Why a load or a save failed, in parts, for callers that show them apart.
@@ -33,6 +33,14 @@ bool LoadDesign(const std::filesystem::path& path, const DesignOptions& options,
                 std::string& error);
 bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,
                 const Design& design, std::string& error);
+
+// SaveDesign in two steps: the file built, then handed to finish, which
+// commits it and may read it meanwhile as its format's load reads the file
+// (a design without stitches a failure too). Where the format cannot build
+// a file apart, the file is saved first and read from disk. finish is not
+// called when the file could not be built.
+bool SaveDesignBuilt(const std::filesystem::path& path, const DesignOptions& options,
+                     const Design& design, const BuiltFileUse& finish, std::string& error);
 
 // Load in a format known already; cause is the failure's cause alone,
 // without the file name.

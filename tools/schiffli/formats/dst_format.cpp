@@ -21,11 +21,16 @@ bool LoadDstDesign(const std::filesystem::path& path, const DesignOptions&, Desi
     return true;
 }
 
-bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& options,
-                   const Design& design, std::string& error) {
-    const std::vector<unsigned char> bytes =
-        EncodeDst(design, path.stem().string(),
-                  options.splitLongStitches ? DstLongStitch::Split : DstLongStitch::Travel);
+namespace {
+
+std::vector<unsigned char> encode(const std::filesystem::path& path, const DesignOptions& options,
+                                  const Design& design) {
+    return EncodeDst(design, path.stem().string(),
+                     options.splitLongStitches ? DstLongStitch::Split : DstLongStitch::Travel);
+}
+
+bool write(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
+           std::string& error) {
     return WriteFileAtomically(
         path,
         [&bytes](std::ostream& out, std::string&) {
@@ -33,4 +38,24 @@ bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& optio
             return true;
         },
         error);
+}
+
+} // namespace
+
+bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& options,
+                   const Design& design, std::string& error) {
+    return write(path, encode(path, options, design), error);
+}
+
+bool SaveDstBuilt(const std::filesystem::path& path, const DesignOptions& options,
+                  const Design& design, const BuiltFileUse& finish, std::string& error) {
+    const std::vector<unsigned char> bytes = encode(path, options, design);
+    return finish({[&bytes](Design& back, std::string& cause) {
+                       DstDesign dst;
+                       if (!DecodeDst(bytes.data(), bytes.size(), dst, cause))
+                           return false;
+                       back = std::move(dst.stitches);
+                       return true;
+                   },
+                   [&] { return write(path, bytes, error); }});
 }

@@ -2,6 +2,7 @@
 #define SCHIFFLI_TOOLS_DST_FORMAT_H
 
 #include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_options.h"
 
 #include <filesystem>
@@ -13,5 +14,8 @@ bool LoadDstDesign(const std::filesystem::path& path, const DesignOptions& optio
                    std::string& error);
 bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& options,
                    const Design& design, std::string& error);
+// The save in two steps, the built file decoded as the load decodes it.
+bool SaveDstBuilt(const std::filesystem::path& path, const DesignOptions& options,
+                  const Design& design, const BuiltFileUse& finish, std::string& error);
 
 #endif

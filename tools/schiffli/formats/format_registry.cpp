@@ -10,13 +10,16 @@
 // A new format joins with one entry (and the include of its header).
 const std::vector<DesignFormat>& DesignFormats() {
     static const std::vector<DesignFormat> all = {
-        {"t15", "T15", LoadMachineDesign, SaveMachineDesign, nullptr, DumpT15, CheckT15, InfoT15},
-        {"pat", "PAT", LoadMachineDesign, SaveMachineDesign, nullptr, DumpPat, CheckPat, nullptr},
+        {"t15", "T15", LoadMachineDesign, SaveMachineDesign, nullptr, DumpT15, CheckT15, InfoT15,
+         SaveMachineBuilt},
+        {"pat", "PAT", LoadMachineDesign, SaveMachineDesign, nullptr, DumpPat, CheckPat, nullptr,
+         SaveMachineBuilt},
         {"csv", "CSV stitch list", LoadCsvDesign, SaveCsvDesign, ReadStitchCsv, nullptr, nullptr,
-         nullptr},
-        {"json", "JSON stitch list", LoadJsonDesign, SaveJsonDesign, ReadStitchJson, nullptr,
          nullptr, nullptr},
-        {"dst", "DST", LoadDstDesign, SaveDstDesign, nullptr, DumpDst, CheckDstFile, nullptr},
+        {"json", "JSON stitch list", LoadJsonDesign, SaveJsonDesign, ReadStitchJson, nullptr,
+         nullptr, nullptr, nullptr},
+        {"dst", "DST", LoadDstDesign, SaveDstDesign, nullptr, DumpDst, CheckDstFile, nullptr,
+         SaveDstBuilt},
     };
     return all;
 }

@@ -1,5 +1,8 @@
 #include "tools/schiffli/formats/machine_formats.h"
 
+#include "schiffli/core/saurer_file_parts.h"
+#include "schiffli/platform/atomic_file.h"
+#include "schiffli/platform/mem_file.h"
 #include "tools/schiffli/formats/damage_cause.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/platform_files.h"
@@ -59,6 +62,31 @@ bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& o
     // Save takes the list by reference but leaves it as it is.
     CSaurerFile converter = MakeConverter(options);
     if (converter.Save(LibraryPath(path).c_str(), const_cast<Design&>(design)))
+        return true;
+    error = converter.LastError().message;
+    return false;
+}
+
+bool SaveMachineBuilt(const std::filesystem::path& path, const DesignOptions& options,
+                      const Design& design, const BuiltFileUse& finish, std::string& error) {
+    CSaurerFile converter = MakeConverter(options);
+    const std::wstring library = LibraryPath(path);
+    CAtomicFile target;
+    CMemFile bytes;
+    if (!SaurerFileParts::Build(converter, library.c_str(), const_cast<Design&>(design), target,
+                                bytes)) {
+        error = converter.LastError().message;
+        return false;
+    }
+    const BuiltFile built{[&](Design& back, std::string& cause) {
+                              CSaurerFile reader = MakeConverter(options);
+                              if (SaurerFileParts::Read(reader, library.c_str(), bytes, back))
+                                  return true;
+                              cause = causeOf(reader.LastError(), path);
+                              return false;
+                          },
+                          [&] { return SaurerFileParts::Commit(converter, target, bytes) != 0; }};
+    if (finish(built))
         return true;
     error = converter.LastError().message;
     return false;

@@ -2,6 +2,7 @@
 #define SCHIFFLI_TOOLS_MACHINE_FORMATS_H
 
 #include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_options.h"
 
 #include <filesystem>
@@ -13,6 +14,10 @@ bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& o
                        Design& design, std::string& error);
 bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        const Design& design, std::string& error);
+
+// The save in two steps, the built file read by the library's reader.
+bool SaveMachineBuilt(const std::filesystem::path& path, const DesignOptions& options,
+                      const Design& design, const BuiltFileUse& finish, std::string& error);
 
 // A converter with the options' settings applied, on top of a copy of the
 // prototype when there is one. Each file gets a fresh one, since the library

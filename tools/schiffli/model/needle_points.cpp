@@ -82,3 +82,51 @@ int CountNeedlePoints(const Design& design) {
         ++count;
     return count;
 }
+
+namespace {
+
+bool decides(unsigned char type) {
+    return type == kStitchNormal || type == kStitchStopColor || type == kStitchStop ||
+           type == kStitchBorerOn || type == kStitchBorerOff;
+}
+
+const TevStitch* nextDeciding(const TevStitch* s, const TevStitch* end) {
+    while (s != end && !decides(s->getFlags()))
+        ++s;
+    return s;
+}
+
+} // namespace
+
+// Straight over both lists, without a point made: most of a comparison of a
+// design with its read-back is this loop.
+long NeedlePointWalk::SkipAlike(NeedlePointWalk& other, int& lastIndex) {
+    if (m_inBorer != other.m_inBorer)
+        return 0;
+    const TevStitch* const endA = m_stitches + m_count;
+    const TevStitch* const endB = other.m_stitches + other.m_count;
+    const TevStitch* x = nextDeciding(m_stitches + m_next, endA);
+    const TevStitch* y = nextDeciding(other.m_stitches + other.m_next, endB);
+    const TevStitch* last = nullptr;
+    bool borer = m_inBorer;
+    long passed = 0;
+    for (; x != endA && y != endB; x = nextDeciding(x + 1, endA), y = nextDeciding(y + 1, endB)) {
+        const unsigned char type = x->getFlags();
+        if (type != y->getFlags())
+            break;
+        if (type == kStitchBorerOn || type == kStitchBorerOff) {
+            borer = type == kStitchBorerOn;
+            continue;
+        }
+        if (x->getColor() != y->getColor() || x->getPoint() != y->getPoint())
+            break;
+        last = x;
+        ++passed;
+    }
+    if (last)
+        lastIndex = int(last - m_stitches);
+    m_next = int(x - m_stitches);
+    other.m_next = int(y - other.m_stitches);
+    m_inBorer = other.m_inBorer = borer;
+    return passed;
+}

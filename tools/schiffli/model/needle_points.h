@@ -63,6 +63,14 @@ public:
     // one way or the other, not both.
     bool NextPlace(NeedlePoint& point);
 
+    // Moves this walk and other, both taken by NextPlace, past the needle
+    // points they have alike stitch for stitch: the same stitches, stops and
+    // borer switches, of one type each, at the same places and colours. It
+    // stops at the first that differs, where NextPlace goes on. Gives how
+    // many points were passed; lastIndex becomes the index in this walk of
+    // the last of them, when there was one.
+    long SkipAlike(NeedlePointWalk& other, int& lastIndex);
+
 private:
     bool Thread(const TevStitch& s, NeedleKind kind, NeedlePoint& p);
     bool Hole(const TevStitch& s, NeedlePoint& p);

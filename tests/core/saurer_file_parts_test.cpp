@@ -1,0 +1,85 @@
+#include "schiffli/core/saurer_file_parts.h"
+#include "schiffli/core/stitch_type.h"
+#include "schiffli/platform/atomic_file.h"
+#include "schiffli/platform/mem_file.h"
+#include "tests/support/test_files.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using SaurerFilePartsTest = TempDirTest;
+
+TevXArray<TevStitch> Design() {
+    TevXArray<TevStitch> list;
+    const struct {
+        short x, y;
+        unsigned char type, color;
+    } stitches[] = {{0, 0, kStitchNormal, 0},      {30, 10, kStitchNormal, 0},
+                    {60, 10, kStitchStopColor, 1}, {70, 20, kStitchNormal, 1},
+                    {70, 20, kStitchBorerOn, 1},   {80, 30, kStitchNormal, 1},
+                    {90, 30, kStitchBorerOff, 1},  {200, 40, kStitchNormal, 1}};
+    for (const auto& s : stitches) {
+        TevStitch stitch;
+        stitch.setPoint(TevCoord<short>(s.x, s.y));
+        stitch.setFlags(s.type);
+        stitch.setColor(s.color);
+        list.add(stitch);
+    }
+    return list;
+}
+
+// A save in its parts writes what Save writes, and only once committed.
+TEST_F(SaurerFilePartsTest, ASaveInPartsWritesWhatSaveWrites) {
+    for (const char* ext : {"t15", "pat"}) {
+        const std::string whole = std::string("whole.") + ext, parts = std::string("parts.") + ext;
+        TevXArray<TevStitch> list = Design();
+        CSaurerFile saver;
+        ASSERT_EQ(saver.Save(WPath(whole).c_str(), list), 1) << ext;
+
+        CSaurerFile file;
+        CAtomicFile target;
+        CMemFile bytes;
+        ASSERT_EQ(SaurerFileParts::Build(file, WPath(parts).c_str(), list, target, bytes), 1);
+        EXPECT_FALSE(fs::exists(Path(parts))) << ext;
+        ASSERT_EQ(SaurerFileParts::Commit(file, target, bytes), 1) << ext;
+        EXPECT_EQ(ReadBytes(Path(parts)), ReadBytes(Path(whole))) << ext;
+        const Bytes built(bytes.Data(), bytes.Data() + bytes.GetLength());
+        EXPECT_EQ(built, ReadBytes(Path(whole))) << ext;
+    }
+}
+
+// The bytes of a file read as Read reads the file: the same stitches, or the
+// same failure with its offset.
+TEST_F(SaurerFilePartsTest, BytesReadAsTheFileReads) {
+    TevXArray<TevStitch> list = Design();
+    CSaurerFile saver;
+    ASSERT_EQ(saver.Save(WPath("d.t15").c_str(), list), 1);
+    ASSERT_EQ(saver.Save(WPath("d.pat").c_str(), list), 1);
+    WriteBytes(Path("empty.t15"), {});
+    WriteBytes(Path("short.pat"), FromHex("FF FF 00"));
+    WriteBytes(Path("blank.t15"), Bytes(400, 0));
+    Bytes cut = ReadBytes(Path("d.pat"));
+    cut.resize(cut.size() - 7);
+    WriteBytes(Path("cut.pat"), cut);
+    for (const char* name : {"d.t15", "d.pat", "empty.t15", "short.pat", "blank.t15", "cut.pat"}) {
+        CSaurerFile fromFile, fromBytes;
+        TevXArray<TevStitch> expected, got;
+        const int read = fromFile.Read(WPath(name).c_str(), expected);
+        const Bytes file = ReadBytes(Path(name));
+        CMemFile bytes;
+        bytes.Write(file.data(), file.size());
+        EXPECT_EQ(SaurerFileParts::Read(fromBytes, WPath(name).c_str(), bytes, got), read) << name;
+        ASSERT_EQ(got.length(), expected.length()) << name;
+        for (int i = 0; i < got.length(); ++i)
+            EXPECT_TRUE(got[i] == expected[i]) << name << " stitch " << i;
+        const SaurerFileError a = fromFile.LastError(), b = fromBytes.LastError();
+        EXPECT_EQ(b.code, a.code) << name;
+        EXPECT_EQ(b.message, a.message) << name;
+        EXPECT_EQ(b.offset, a.offset) << name;
+    }
+}
+
+} // namespace
