@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -39,14 +39,10 @@ public:
     }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
+    // The batch cases fill folders of their own inside it.
     ~ScratchDir() {
-        if (DIR* d = ::opendir(m_path.c_str())) {
-            while (const dirent* e = ::readdir(d))
-                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-                    ::unlink((m_path + "/" + e->d_name).c_str());
-            ::closedir(d);
-        }
-        ::rmdir(m_path.c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
     }
     const std::string& Path() const { return m_path; }
 
