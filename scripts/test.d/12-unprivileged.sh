@@ -12,7 +12,8 @@ build=build/default
 [ "$(id -u)" -eq 0 ] || { echo "not root: the suite ran as this user already"; exit 0; }
 user=65534
 
-work=$(mktemp -d)
+# In /tmp, whatever TMPDIR says: nobody must reach it.
+work=$(mktemp -d /tmp/schiffli-unprivileged.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/source" "$work/tmp"
 cp -a "$build/bin" "$work/bin"
