@@ -1,5 +1,6 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/sample_designs.h"
+#include "fuzz/text_in_pieces.h"
 #include "tools/schiffli/formats/stitch_json.h"
 
 #include <nlohmann/json.hpp>
@@ -10,7 +11,8 @@
 // Any bytes as a JSON stitch list. Properties: a refused list leaves no
 // stitches and says why; only text that another parser refuses is called
 // not valid JSON, and a list that was read is JSON to that parser too; a list
-// that was read writes and reads back the same.
+// that was read writes and reads back the same; brought in pieces, any text
+// reads as the whole.
 
 void WriteSeeds() {
     for (const auto& [name, design] : SampleDesigns()) {
@@ -27,7 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // That parser takes a NUL byte for the end of the text; it is never JSON.
     const bool json = text.find('\0') == std::string_view::npos &&
                       nlohmann::json::accept(text.begin(), text.end());
-    if (!ReadStitchJson(text, design, error)) {
+    std::uint64_t offset = 0;
+    const bool read = ReadStitchJson(text, design, error, offset);
+    Design pieces;
+    std::string piecesError;
+    std::uint64_t piecesOffset = 0;
+    TextInPieces small(text, 1 + size % 8);
+    Require(ReadStitchJson(small, pieces, piecesError, piecesOffset) == read &&
+                piecesError == error && piecesOffset == offset && pieces == design,
+            "the text read in pieces reads as the whole");
+    if (!read) {
         Require(design.length() == 0 && !error.empty(), "a refused list is empty and says why");
         Require(!json || error.rfind("not valid JSON", 0) != 0,
                 "only what is not JSON is called so");
