@@ -19,4 +19,27 @@ struct DstDesign {
 // without a single record, or one whose moves leave the 16-bit design range.
 bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design, std::string& error);
 
+// The same a run of stitches at a time, for a caller that looks at each run
+// and lets it go: DecodeDst is one run of them all.
+class DstStitchRuns {
+public:
+    // data must outlive the runs.
+    DstStitchRuns(const unsigned char* data, std::size_t size) : m_data(data), m_size(size) {}
+
+    // Adds up to n more stitches to stitches. False, with error as DecodeDst
+    // gives it, when the file does not read; once every record is read,
+    // Done() and no more stitches come.
+    bool Next(TevXArray<TevStitch>& stitches, int n, std::string& error);
+    bool Done() const { return m_done; }
+
+private:
+    const unsigned char* m_data;
+    std::size_t m_size;
+    std::size_t m_offset = 0; // of the next record; 0 before the first run
+    long m_x = 0, m_y = 0;
+    unsigned char m_color = 0;
+    bool m_any = false; // a stitch came
+    bool m_done = false;
+};
+
 #endif

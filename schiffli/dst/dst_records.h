@@ -27,10 +27,12 @@ struct DstRecordsStop {
 
 // Calls visit(offset, record) for each whole record behind the header, in
 // file order, up to the end record; visit returns false to stop. size must
-// be at least kDstHeaderSize.
+// be at least kDstHeaderSize. A walk stopped may go on from the record it
+// stopped at.
 template <typename Visit>
-DstRecordsStop WalkDstRecords(const unsigned char* data, std::size_t size, Visit&& visit) {
-    std::size_t offset = kDstHeaderSize;
+DstRecordsStop WalkDstRecords(const unsigned char* data, std::size_t size, Visit&& visit,
+                              std::size_t from = kDstHeaderSize) {
+    std::size_t offset = from;
     for (; size - offset >= kDstRecordSize; offset += kDstRecordSize) {
         const DstRecord record = DecodeDstRecord(data + offset);
         if (record.kind == DstRecordKind::kEnd)

@@ -22,11 +22,35 @@ struct ReadOutcome {
     std::vector<DstTestStitch> stitches;
 };
 
+// The file read in runs of n stitches, each run let go once listed.
+ReadOutcome ReadInRuns(const Bytes& file, int n) {
+    DstStitchRuns runs(file.data(), file.size());
+    ReadOutcome r{true, {}, {}};
+    TevXArray<TevStitch> run;
+    while (r.ok && !runs.Done()) {
+        run.clear();
+        r.ok = runs.Next(run, n, r.error);
+        EXPECT_LE(run.length(), n);
+        const std::vector<DstTestStitch> listed = Listed(run);
+        r.stitches.insert(r.stitches.end(), listed.begin(), listed.end());
+    }
+    return r;
+}
+
+// Every case reads alike whole and in runs: the stitches, or the refusal.
 ReadOutcome Read(const Bytes& file) {
     DstDesign design;
     ReadOutcome r;
     r.ok = DecodeDst(file.data(), file.size(), design, r.error);
     r.stitches = Listed(design.stitches);
+    for (int n : {1, 2}) {
+        const ReadOutcome runs = ReadInRuns(file, n);
+        EXPECT_EQ(runs.ok, r.ok) << "runs of " << n;
+        EXPECT_EQ(runs.error, r.error) << "runs of " << n;
+        if (r.ok) {
+            EXPECT_EQ(runs.stitches, r.stitches) << "runs of " << n;
+        }
+    }
     return r;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,13 +41,32 @@ std::string Name(ChangeKind kind) {
     return "?";
 }
 
-// "missing 2 (type 3)" for each change, in order.
-std::vector<std::string> Changes(const std::vector<S>& written, const std::vector<S>& back) {
-    std::vector<std::string> out;
-    CompareDesigns(Make(written), Make(back), [&out](const DesignChange& c) {
+std::function<void(const DesignChange&)> Listing(std::vector<std::string>& out) {
+    return [&out](const DesignChange& c) {
         out.push_back(Name(c.kind) + " " + std::to_string(c.index) + " (type " +
                       std::to_string(c.type) + ")");
-    });
+    };
+}
+
+// "missing 2 (type 3)" for each change, in order; the read-back taken in
+// runs of any length gives the same.
+std::vector<std::string> Changes(const std::vector<S>& written, const std::vector<S>& back) {
+    std::vector<std::string> out;
+    CompareDesigns(Make(written), Make(back), Listing(out));
+    for (std::size_t n : {1, 2, 3}) {
+        std::size_t next = 0;
+        Design run;
+        const auto more = [&] {
+            const std::size_t end = std::min(next + n, back.size());
+            run = Make(std::vector<S>(back.begin() + long(next), back.begin() + long(end)));
+            next = end;
+            return run.length() > 0;
+        };
+        more();
+        std::vector<std::string> inRuns;
+        CompareDesigns(Make(written), run, more, Listing(inRuns));
+        EXPECT_EQ(inRuns, out) << "runs of " << n;
+    }
     return out;
 }
 

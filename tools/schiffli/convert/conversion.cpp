@@ -63,6 +63,36 @@ std::vector<std::string> changesOf(const fs::path& written, const ReadWritten& r
     return summary.Lines();
 }
 
+// The same for a file read back in runs.
+std::vector<std::string> changesInRuns(const fs::path& written, const ReadWrittenRun& runs,
+                                       const Design& design) {
+    Design run;
+    std::string cause;
+    bool failed = false;
+    const std::function<bool()> more = [&] {
+        failed = failed || !runs(run, cause);
+        return !failed && run.length() > 0;
+    };
+    ChangeSummary summary(FindDesignFormat(written)->extension);
+    try {
+        if (more())
+            CompareDesigns(design, run, more,
+                           [&summary](const DesignChange& c) { summary.Add(c); });
+        else if (!failed) {
+            failed = true;
+            cause = "the design has no stitches";
+        }
+        while (more()) {
+        }
+    } catch (const std::exception& e) {
+        failed = true;
+        cause = e.what();
+    }
+    if (failed)
+        return {"does not read back: " + cause};
+    return summary.Lines();
+}
+
 // The read-back runs while the output goes to disk, on the bytes written;
 // first runs before that, once the output is built.
 Written saveAndReadBack(const fs::path& output, const DesignOptions& options, const Design& design,
@@ -73,8 +103,10 @@ Written saveAndReadBack(const fs::path& output, const DesignOptions& options, co
         [&](const BuiltFile& file) {
             if (first)
                 first();
-            return CommitWhile(file.commit,
-                               [&] { w.changes = changesOf(output, file.read, design); });
+            return CommitWhile(file.commit, [&] {
+                w.changes = file.runs ? changesInRuns(output, file.runs, design)
+                                      : changesOf(output, file.read, design);
+            });
         },
         error);
     if (!w.saved)

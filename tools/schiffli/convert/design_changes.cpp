@@ -17,6 +17,7 @@ constexpr int kFarLookAhead = 1024;
 class PointQueue {
 public:
     explicit PointQueue(const Design& design) : m_walk(design) {}
+    PointQueue(const Design& run, const std::function<bool()>& more) : m_walk(run, more) {}
 
     // The point k places ahead of the current one; null past the end.
     const NeedlePoint* Peek(int k) {
@@ -65,9 +66,9 @@ bool same(const NeedlePoint* a, const NeedlePoint* b, const Shift& s) {
 
 class Comparison {
 public:
-    Comparison(const Design& written, const Design& back,
+    Comparison(const Design& written, const Design& back, const std::function<bool()>& more,
                const std::function<void(const DesignChange&)>& report)
-        : m_design(written), m_a(written), m_b(back), m_report(report) {}
+        : m_design(written), m_a(written), m_b(back, more), m_report(report) {}
 
     void Run() {
         while (SkipAlike(), m_a.Peek(0) && m_b.Peek(0))
@@ -227,7 +228,14 @@ private:
 
 void CompareDesigns(const Design& written, const Design& readBack,
                     const std::function<void(const DesignChange&)>& report) {
+    CompareDesigns(
+        written, readBack, [] { return false; }, report);
+}
+
+void CompareDesigns(const Design& written, const Design& readBack,
+                    const std::function<bool()>& more,
+                    const std::function<void(const DesignChange&)>& report) {
     if (written.length() == 0)
         return;
-    Comparison(written, readBack, report).Run();
+    Comparison(written, readBack, more, report).Run();
 }

@@ -33,5 +33,10 @@ struct DesignChange {
 // moved all alike. Each difference goes to report in stitch order.
 void CompareDesigns(const Design& written, const Design& readBack,
                     const std::function<void(const DesignChange&)>& report);
+// The same with the read-back in runs: more puts the next run in readBack,
+// false when none is left. Runs are taken only as far as the comparison goes.
+void CompareDesigns(const Design& written, const Design& readBack,
+                    const std::function<bool()>& more,
+                    const std::function<void(const DesignChange&)>& report);
 
 #endif

@@ -19,12 +19,18 @@
 // false with the cause when it does not read.
 using ReadWritten = std::function<bool(Design& back, std::string& cause)>;
 
+// The same a run of stitches at a time, where a format can: each call
+// empties run and puts the next stitches in it, none once all are read;
+// false with the cause as read gives it when the bytes do not read.
+using ReadWrittenRun = std::function<bool(Design& run, std::string& cause)>;
+
 // A file a save has built and not yet committed: read gives the design its
-// bytes hold, commit puts them on disk (false when that fails; the save's
-// error tells why).
+// bytes hold, and runs, when there is one, the same in runs; commit puts
+// them on disk (false when that fails; the save's error tells why).
 struct BuiltFile {
     ReadWritten read;
     std::function<bool()> commit;
+    ReadWrittenRun runs;
 };
 // Commits a built file, maybe reading it meanwhile; gives commit's result.
 using BuiltFileUse = std::function<bool(const BuiltFile& file)>;

@@ -84,7 +84,7 @@ bool SaveDesignBuilt(const fs::path& path, const DesignOptions& options, const D
                                    return readDesign([&] { return file.read(back, cause); }, back,
                                                      cause);
                                },
-                               file.commit});
+                               file.commit, file.runs});
             };
             return guarded(
                 [&] {
@@ -94,7 +94,8 @@ bool SaveDesignBuilt(const fs::path& path, const DesignOptions& options, const D
                            checked({[&](Design& back, std::string& cause) {
                                         return format->load(path, options, back, cause);
                                     },
-                                    [] { return true; }});
+                                    [] { return true; },
+                                    {}});
                 },
                 e.cause);
         },

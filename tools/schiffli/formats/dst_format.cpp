@@ -50,6 +50,10 @@ bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& optio
 bool SaveDstBuilt(const std::filesystem::path& path, const DesignOptions& options,
                   const Design& design, const BuiltFileUse& finish, std::string& error) {
     const std::vector<unsigned char> bytes = encode(path, options, design);
+    // The read-back compares a run at a time, in memory that stays in cache,
+    // instead of holding a second design.
+    DstStitchRuns runs(bytes.data(), bytes.size());
+    constexpr int kRun = 1 << 16;
     return finish({[&bytes](Design& back, std::string& cause) {
                        DstDesign dst;
                        if (!DecodeDst(bytes.data(), bytes.size(), dst, cause))
@@ -57,5 +61,9 @@ bool SaveDstBuilt(const std::filesystem::path& path, const DesignOptions& option
                        back = std::move(dst.stitches);
                        return true;
                    },
-                   [&] { return write(path, bytes, error); }});
+                   [&] { return write(path, bytes, error); },
+                   [&runs](Design& run, std::string& cause) {
+                       run.clear();
+                       return runs.Next(run, kRun, cause);
+                   }});
 }

@@ -85,7 +85,8 @@ bool SaveMachineBuilt(const std::filesystem::path& path, const DesignOptions& op
                               cause = causeOf(reader.LastError(), path);
                               return false;
                           },
-                          [&] { return SaurerFileParts::Commit(converter, target, bytes) != 0; }};
+                          [&] { return SaurerFileParts::Commit(converter, target, bytes) != 0; },
+                          {}};
     if (finish(built))
         return true;
     error = converter.LastError().message;

@@ -22,6 +22,19 @@ NeedlePointWalk::NeedlePointWalk(const Design& design, double floatLimit)
     : m_stitches(design.data()), m_count(design.length()),
       m_limitSquared(floatLimit * floatLimit) {}
 
+NeedlePointWalk::NeedlePointWalk(const Design& run, std::function<bool()> more)
+    : m_run(&run), m_more(std::move(more)), m_stitches(run.data()), m_count(run.length()),
+      m_limitSquared(kDefaultFloatLimit * kDefaultFloatLimit) {}
+
+bool NeedlePointWalk::NextRun() {
+    if (!m_more())
+        return false;
+    m_stitches = m_run->data();
+    m_count = m_run->length();
+    m_next = 0;
+    return true;
+}
+
 // Every field of p is set, so that a caller's point needs no reset. Squares
 // of 16-bit differences are exact in a double, so a line of exactly the
 // limit is never travel.

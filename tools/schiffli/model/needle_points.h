@@ -4,6 +4,8 @@
 #include "schiffli/core/stitch_type.h"
 #include "tools/schiffli/formats/design.h"
 
+#include <functional>
+
 // What every picture and figure of a design is made of: the points where a
 // needle or the borer goes down, in stitch order, and the line that reaches
 // each of them. Frame moves without the needle (jumps, commands, borer
@@ -54,6 +56,10 @@ struct NeedlePoint {
 class NeedlePointWalk {
 public:
     explicit NeedlePointWalk(const Design& design, double floatLimit = kDefaultFloatLimit);
+    // A walk by NextPlace over a list that comes in runs: once the walk is
+    // through run, more puts the next run in it (false when none is left).
+    // Indexes count within the run.
+    NeedlePointWalk(const Design& run, std::function<bool()> more);
 
     // The next needle point; false once the design is done.
     bool Next(NeedlePoint& point);
@@ -74,7 +80,11 @@ public:
 private:
     bool Thread(const TevStitch& s, NeedleKind kind, NeedlePoint& p);
     bool Hole(const TevStitch& s, NeedlePoint& p);
+    bool PlaceInRun(NeedlePoint& p);
+    bool NextRun();
 
+    const Design* m_run = nullptr;
+    std::function<bool()> m_more; // empty for a whole list
     const TevStitch* m_stitches;
     int m_count;
     double m_limitSquared;
@@ -91,6 +101,14 @@ private:
 
 // In the header: a comparison takes a point from two walks in one loop.
 inline bool NeedlePointWalk::NextPlace(NeedlePoint& p) {
+    do {
+        if (PlaceInRun(p))
+            return true;
+    } while (m_more && NextRun());
+    return false;
+}
+
+inline bool NeedlePointWalk::PlaceInRun(NeedlePoint& p) {
     const TevStitch* const stitches = m_stitches;
     const int n = m_count;
     for (int i = m_next; i < n; ++i) {
