@@ -25,14 +25,6 @@ std::string readCause(const std::error_code& cause) {
     return DescribeFailure("cannot read the file", cause);
 }
 
-std::string writeCause(const fs::path& target, const std::error_code& cause) {
-    std::error_code ec;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    if (cause == std::errc::no_such_file_or_directory && !fs::is_directory(folder, ec))
-        return "cannot write the file: the folder " + DisplayPath(folder) + " does not exist";
-    return DescribeFailure("cannot write the file", cause);
-}
-
 // Hands what the stream gathers to the temporary file; the first failure is
 // kept and nothing more is written after it.
 class AtomicFileBuffer : public std::streambuf {
@@ -258,7 +250,7 @@ bool CheckWritable(const fs::path& target, std::string& error) {
     CAtomicFile file;
     if (file.Open(LibraryPath(target).c_str()))
         return true;
-    error = writeCause(target, file.Error());
+    error = WriteCause(target, file.Error());
     return false;
 }
 
@@ -267,7 +259,7 @@ bool WriteFileAtomically(const fs::path& target,
                          std::string& error) {
     CAtomicFile file;
     if (!file.Open(LibraryPath(target).c_str())) {
-        error = writeCause(target, file.Error());
+        error = WriteCause(target, file.Error());
         return false;
     }
     AtomicFileBuffer buffer(file);
@@ -285,8 +277,16 @@ bool WriteFileAtomically(const fs::path& target,
     }
     file.Abandon();
     if (cause)
-        error = writeCause(target, cause);
+        error = WriteCause(target, cause);
     return false;
+}
+
+std::string WriteCause(const fs::path& target, const std::error_code& cause) {
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (cause == std::errc::no_such_file_or_directory && !fs::is_directory(folder, ec))
+        return "cannot write the file: the folder " + DisplayPath(folder) + " does not exist";
+    return DescribeFailure("cannot write the file", cause);
 }
 
 std::wstring LibraryPath(const fs::path& path) {

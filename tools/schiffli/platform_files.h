@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <system_error>
 
 class CMemFile;
 class TextSource;
@@ -39,6 +40,8 @@ bool ReadFileStream(const std::filesystem::path& path,
 // Whether the target could be replaced as a plain create would find: its
 // folder, its permissions, what is there now.
 bool CheckWritable(const std::filesystem::path& target, std::string& error);
+// Why target could not be written, as CheckWritable and every save tell it.
+std::string WriteCause(const std::filesystem::path& target, const std::error_code& cause);
 
 // Writes through a temporary file beside the target, renamed over it only
 // when write returned true and everything reached the disk; otherwise

@@ -114,6 +114,23 @@ Written saveAndReadBack(const fs::path& output, const DesignOptions& options, co
     return w;
 }
 
+// In a group the commit only hands the file to the group, so the bytes built
+// are read back first, on this thread; the output is never read from disk.
+Written readBackAndHand(const fs::path& output, const DesignOptions& options, const Design& design,
+                        std::string& error) {
+    Written w;
+    w.saved = SaveDesignBuilt(
+        output, options, design,
+        [&](const BuiltFile& file) {
+            w.changes = changesOf(output, file.read, design);
+            return file.commit();
+        },
+        error);
+    if (!w.saved)
+        w.changes.clear();
+    return w;
+}
+
 // A folder of its own beside the output, so that the file tried there has
 // the output's name (DST keeps it as its label) and its file system.
 fs::path scratchFolder(const fs::path& output) {
@@ -235,8 +252,14 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
     std::optional<CAtomicFileGroup::Collecting> collecting;
     if (group)
         collecting.emplace(*group);
-    if (!SaveDesign(m->output, m->options, m->design, error))
+    const DesignFormat* format = FindDesignFormat(m->output);
+    if (!m->strict && format && format->saveBuilt) {
+        m->written = readBackAndHand(m->output, m->options, m->design, error);
+        if (!m->written->saved)
+            return false;
+    } else if (!SaveDesign(m->output, m->options, m->design, error)) {
         return false;
+    }
     // Taken here, so that no thread of a group's checks outlives its file's
     // start; the design is held only for a read-back.
     if (m->strict)

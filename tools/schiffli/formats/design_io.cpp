@@ -77,7 +77,8 @@ bool SaveDesignBuilt(const fs::path& path, const DesignOptions& options, const D
     return withMessage(
         [&](DesignError& e) {
             const DesignFormat* format = formatOf(path, e);
-            if (!format || !CheckWritable(path, e.cause))
+            // A save that builds first opens its target as a check would.
+            if (!format || (!format->saveBuilt && !CheckWritable(path, e.cause)))
                 return false;
             const auto checked = [&finish](const BuiltFile& file) {
                 return finish({[&file](Design& back, std::string& cause) {

@@ -37,6 +37,19 @@ const CSaurerFile& RunConverter() {
     return first;
 }
 
+// The save opens its target before it builds: a target it could not open
+// is told as every save of the command tells it. A setting the save refuses
+// is checked before that, so an unwritable target, which a check beside the
+// save would have found first, still comes first.
+void buildFailure(const std::filesystem::path& path, const CSaurerFile& converter,
+                  const CAtomicFile& target, std::string& error) {
+    const SaurerFileError failure = converter.LastError();
+    if (target.Error())
+        error = WriteCause(path, target.Error());
+    else if (failure.code != SaurerFileErrorCode::BadSetting || CheckWritable(path, error))
+        error = failure.message;
+}
+
 } // namespace
 
 CSaurerFile MakeConverter(const DesignOptions& options) {
@@ -48,12 +61,13 @@ CSaurerFile MakeConverter(const DesignOptions& options) {
 
 bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        Design& design, std::string& error) {
-    if (!CheckReadable(path, error))
-        return false;
     CSaurerFile converter = MakeConverter(options);
     if (converter.Read(LibraryPath(path).c_str(), design))
         return true;
-    error = causeOf(converter.LastError(), path);
+    // A file the system refused is told as every read of the command tells it.
+    const SaurerFileError failure = converter.LastError();
+    if (failure.code != SaurerFileErrorCode::CannotRead || CheckReadable(path, error))
+        error = causeOf(failure, path);
     return false;
 }
 
@@ -75,7 +89,7 @@ bool SaveMachineBuilt(const std::filesystem::path& path, const DesignOptions& op
     CMemFile bytes;
     if (!SaurerFileParts::Build(converter, library.c_str(), const_cast<Design&>(design), target,
                                 bytes)) {
-        error = converter.LastError().message;
+        buildFailure(path, converter, target, error);
         return false;
     }
     const BuiltFile built{[&](Design& back, std::string& cause) {
