@@ -122,7 +122,8 @@ Written readBackAndHand(const fs::path& output, const DesignOptions& options, co
     w.saved = SaveDesignBuilt(
         output, options, design,
         [&](const BuiltFile& file) {
-            w.changes = changesOf(output, file.read, design);
+            w.changes = file.runs ? changesInRuns(output, file.runs, design)
+                                  : changesOf(output, file.read, design);
             return file.commit();
         },
         error);
