@@ -23,11 +23,13 @@ constexpr std::uint64_t kBase = 64 * kMB; // the program, its libraries and thre
 constexpr std::uint64_t kDesignPerStitch = 16;
 constexpr int kStitches = 2000000;
 constexpr unsigned kSeconds = 120;
+constexpr int kPatterns = 100000;
 
 // What a row's budget counts: the README's terms.
 struct Budget {
-    int files = 1;   // times the larger of its files
-    int designs = 0; // times the design
+    int files = 1;     // times the larger of its files
+    int designs = 0;   // times the design
+    int documents = 0; // times the needle-pattern JSON, held whole as a document
 };
 
 struct Row {
@@ -62,6 +64,14 @@ protected:
             std::ofstream(s_dir / ("sparse." + ext)).close();
             fs::resize_file(s_dir / ("sparse." + ext), 2048 * kMB);
         }
+        std::ofstream needles(s_dir / "needles.json");
+        needles << "{\"patterns\": [\n";
+        for (int i = 0; i < kPatterns; ++i)
+            needles << (i ? ",\n" : "") << "  {\"needles\": 1008, \"rapport\": " << i % 7 + 1
+                    << ", \"working\": \"0-" << 1007 - i % 4 << "/" << i % 4 + 1 << "\"}";
+        needles << "\n]}\n";
+        needles.close();
+        ASSERT_EQ(RunTool({"convert", "needles.json", "needles.npf"}, s_dir).exitCode, 0);
         ASSERT_EQ(::mkfifo((s_dir / "fifo.pat").c_str(), 0600), 0);
         fs::create_directory(s_dir / "dir.t15");
     }
@@ -70,19 +80,28 @@ protected:
         fs::remove_all(s_dir);
     }
 
-    // The limit for a row: the larger of the files it names that exist, and
-    // the design of the large ones.
+    static std::uint64_t Size(const std::string& name) {
+        std::error_code ec;
+        return fs::is_regular_file(s_dir / name, ec) ? fs::file_size(s_dir / name, ec) : 0;
+    }
+
+    // The limit for a row: the larger of the files it names that exist, the
+    // design of the large ones, and the needle patterns both ways.
     static std::uint64_t Limit(const Row& row) {
         std::uint64_t largest = 0;
         bool big = false;
         for (const std::string& arg : row.args) {
-            std::error_code ec;
-            if (fs::is_regular_file(s_dir / arg, ec))
-                largest = std::max<std::uint64_t>(largest, fs::file_size(s_dir / arg, ec));
+            largest = std::max(largest, Size(arg));
             big = big || arg.rfind("big.", 0) == 0;
         }
+        std::uint64_t document = 0;
+        if (row.budget.documents) {
+            document = Size("needles.json");
+            largest = std::max({largest, document, Size("needles.npf")});
+        }
         const std::uint64_t design = big ? kDesignPerStitch * kStitches : 0;
-        return kBase + row.budget.files * largest + row.budget.designs * design;
+        return kBase + row.budget.files * largest + row.budget.designs * design +
+               row.budget.documents * document;
     }
 
     static fs::path s_dir;
@@ -106,6 +125,9 @@ std::vector<Row> rows() {
     rows.push_back({{"convert", "big.t15", "out.dst", "--strict"}, strict});
     rows.push_back({{"convert", "big.pat", "out.csv", "--strict"}, strict});
     rows.push_back({{"render", "big.dst", "out.svg"}, design});
+    const Budget needles{1, 0, 16};
+    rows.push_back({{"convert", "needles.json", "out.npf"}, needles});
+    rows.push_back({{"convert", "needles.npf", "out.json"}, needles});
     rows.push_back({{"render", "big.t15", "out.pdf"}, design});
     std::vector<std::string> hostile = {"fifo.pat", "dir.t15"};
     for (const std::string e : {"t15", "pat", "dst", "csv", "json"})
@@ -159,7 +181,7 @@ TEST_F(MemoryBudgetTest, EveryCommandStaysWithinItsBudget) {
         }
         EXPECT_EQ(code, row.fails ? 1 : 0) << err;
         EXPECT_FALSE(memoryMessage(err)) << err;
-        for (const char* out : {"out.t15", "out.pat", "out.dst", "out.csv", "out.json",
+        for (const char* out : {"out.t15", "out.pat", "out.dst", "out.csv", "out.json", "out.npf",
                                 "out.svg", "out.pdf"})
             fs::remove(s_dir / out);
     }
