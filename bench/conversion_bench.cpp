@@ -1,9 +1,9 @@
 // A conversion as the tool makes it, which checks its input and reads its
 // output back and compares it with the design, against the same conversion
 // without either (load and save alone) and with the read-back alone, from
-// the file once it is on disk as batch makes it (convert reads the bytes it
-// writes while they go to disk), all in each iteration, so that the ratios
-// between them hold on a busy machine.
+// the file once it is on disk (a conversion reads the bytes it writes
+// instead), all in each iteration, so that the ratios between them hold on a
+// busy machine.
 #include "bench/bench_design.h"
 #include "bench/bench_files.h"
 #include "tools/schiffli/convert/conversion.h"
