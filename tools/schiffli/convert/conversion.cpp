@@ -45,6 +45,33 @@ std::future<DamageCheck> checkDamage(const fs::path& input, std::launch how) {
     }
 }
 
+// A batch checks and loads a small input from one read of it, where its
+// format loads from bytes: a second read would cost such a file more than
+// its conversion. A larger one is checked from that read and loaded again,
+// so that it is held once at a time; an input that does not read so is
+// loaded and checked as alone, whose messages tell why.
+constexpr std::size_t kReadOnce = 1 << 20;
+
+bool loadChecked(const fs::path& input, const DesignOptions& options, bool grouped,
+                 Design& design, std::future<DamageCheck>& damage, std::string& error) {
+    const DesignFormat* format = grouped ? FindDesignFormat(input) : nullptr;
+    std::string bytes, cause;
+    if (!format || !format->check || !format->loadBytes || !ReadWholeFile(input, bytes, cause)) {
+        damage = checkDamage(input, grouped ? std::launch::deferred : std::launch::async);
+        return LoadDesign(input, options, design, error);
+    }
+    std::promise<DamageCheck> checked;
+    DamageCheck check;
+    check.read = true;
+    FindInputDamage(*format, bytes, check.damage);
+    checked.set_value(std::move(check));
+    damage = checked.get_future();
+    if (bytes.size() <= kReadOnce)
+        return LoadDesignBytes(*format, input, options, bytes, design, error);
+    std::string().swap(bytes);
+    return LoadDesign(input, options, design, error);
+}
+
 // What one written file changed, or why it could not be written.
 struct Written {
     bool saved = false;
@@ -231,9 +258,8 @@ int GroupedConversion::Stitches() const { return m->design.length(); }
 // output itself is written last and never read back.
 bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::string& error) {
     result = Conversion();
-    std::future<DamageCheck> damage =
-        checkDamage(m->input, group ? std::launch::deferred : std::launch::async);
-    if (!LoadDesign(m->input, m->options, m->design, error))
+    std::future<DamageCheck> damage;
+    if (!loadChecked(m->input, m->options, group != nullptr, m->design, damage, error))
         return false;
     result.stitches = m->design.length();
     if (m->strict) {

@@ -10,13 +10,18 @@ bool FindInputDamage(const DesignFormat& format, const std::filesystem::path& pa
     std::string bytes;
     if (!ReadWholeFile(path, bytes, error))
         return false;
+    FindInputDamage(format, bytes, damage);
+    return true;
+}
+
+void FindInputDamage(const DesignFormat& format, const std::string& bytes, InputDamage& damage) {
+    damage = InputDamage();
     format.check(bytes, [&damage](const Finding& f) {
         if (f.level != FindingLevel::kProblem)
             return;
         if (damage.problems++ == 0)
             damage.first = f;
     });
-    return true;
 }
 
 std::string DamageText(const std::filesystem::path& path, const InputDamage& damage) {

@@ -21,6 +21,9 @@ struct InputDamage {
 bool FindInputDamage(const DesignFormat& format, const std::filesystem::path& path,
                      InputDamage& damage, std::string& error);
 
+// The same on the file's whole bytes, read already.
+void FindInputDamage(const DesignFormat& format, const std::string& bytes, InputDamage& damage);
+
 // "damaged from byte 120: unknown command code 3, read as a plain step
 // (4 problems; schiffli check rose.t15 lists them)"
 std::string DamageText(const std::filesystem::path& path, const InputDamage& damage);

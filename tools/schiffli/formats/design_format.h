@@ -62,6 +62,10 @@ struct DesignFormat {
     // which commits it and may read it while it goes to disk. Optional.
     bool (*saveBuilt)(const std::filesystem::path& path, const DesignOptions& options,
                       const Design& design, const BuiltFileUse& finish, std::string& error);
+    // load from the file's whole bytes, read already; path names the file
+    // for the format and the messages. Optional.
+    bool (*loadBytes)(const std::filesystem::path& path, const DesignOptions& options,
+                      const std::string& bytes, Design& design, std::string& error);
 };
 
 // Every format, in the order that messages list them.

@@ -118,6 +118,17 @@ bool LoadDesignAs(const DesignFormat& format, const fs::path& path, const Design
     return readDesign([&] { return format.load(path, options, design, cause); }, design, cause);
 }
 
+bool LoadDesignBytes(const DesignFormat& format, const fs::path& path,
+                     const DesignOptions& options, const std::string& bytes, Design& design,
+                     std::string& error) {
+    std::string cause;
+    if (readDesign([&] { return format.loadBytes(path, options, bytes, design, cause); }, design,
+                   cause))
+        return true;
+    error = DesignError{DisplayPath(path), cause}.Message();
+    return false;
+}
+
 bool ReadDesignAs(const DesignFormat& format, TextSource& text, Design& design,
                   std::string& cause, std::uint64_t& offset) {
     offset = 0;

@@ -47,6 +47,12 @@ bool SaveDesignBuilt(const std::filesystem::path& path, const DesignOptions& opt
 bool LoadDesignAs(const DesignFormat& format, const std::filesystem::path& path,
                   const DesignOptions& options, Design& design, std::string& cause);
 
+// The same from the file's whole bytes, read already, for a format that has
+// loadBytes; error names the file as LoadDesign's does.
+bool LoadDesignBytes(const DesignFormat& format, const std::filesystem::path& path,
+                     const DesignOptions& options, const std::string& bytes, Design& design,
+                     std::string& error);
+
 // The same from text in memory, for a format that has read; offset is where
 // a failure was found.
 bool ReadDesignAs(const DesignFormat& format, TextSource& text, Design& design,

@@ -11,15 +11,15 @@
 const std::vector<DesignFormat>& DesignFormats() {
     static const std::vector<DesignFormat> all = {
         {"t15", "T15", LoadMachineDesign, SaveMachineDesign, nullptr, DumpT15, CheckT15, InfoT15,
-         SaveMachineBuilt},
+         SaveMachineBuilt, LoadMachineBytes},
         {"pat", "PAT", LoadMachineDesign, SaveMachineDesign, nullptr, DumpPat, CheckPat, nullptr,
-         SaveMachineBuilt},
+         SaveMachineBuilt, LoadMachineBytes},
         {"csv", "CSV stitch list", LoadCsvDesign, SaveCsvDesign, ReadStitchCsv, nullptr, nullptr,
-         nullptr, nullptr},
-        {"json", "JSON stitch list", LoadJsonDesign, SaveJsonDesign, ReadStitchJson, nullptr,
          nullptr, nullptr, nullptr},
+        {"json", "JSON stitch list", LoadJsonDesign, SaveJsonDesign, ReadStitchJson, nullptr,
+         nullptr, nullptr, nullptr, nullptr},
         {"dst", "DST", LoadDstDesign, SaveDstDesign, nullptr, DumpDst, CheckDstFile, nullptr,
-         SaveDstBuilt},
+         SaveDstBuilt, nullptr},
     };
     return all;
 }

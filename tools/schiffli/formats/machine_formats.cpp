@@ -71,6 +71,17 @@ bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& o
     return false;
 }
 
+bool LoadMachineBytes(const std::filesystem::path& path, const DesignOptions& options,
+                      const std::string& bytes, Design& design, std::string& error) {
+    CMemFile mem;
+    mem.Write(bytes.data(), bytes.size());
+    CSaurerFile converter = MakeConverter(options);
+    if (SaurerFileParts::Read(converter, LibraryPath(path).c_str(), mem, design))
+        return true;
+    error = causeOf(converter.LastError(), path);
+    return false;
+}
+
 bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        const Design& design, std::string& error) {
     // Save takes the list by reference but leaves it as it is.

@@ -12,6 +12,9 @@
 // extension itself.
 bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        Design& design, std::string& error);
+// The load from the file's bytes, read already.
+bool LoadMachineBytes(const std::filesystem::path& path, const DesignOptions& options,
+                      const std::string& bytes, Design& design, std::string& error);
 bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        const Design& design, std::string& error);
 
