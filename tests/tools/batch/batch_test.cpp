@@ -1,5 +1,9 @@
 #include "tests/tools/tool_test.h"
 
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
 namespace {
 
 using BatchTest = ToolTest;
@@ -193,5 +197,44 @@ TEST_F(BatchTest, ParallelJobsGiveEveryOutputTheModeOfTheUmask) {
                                    << std::oct << mask << ", " << wrong.front() << " the first";
     }
 }
+
+// A batch reads its inputs and opens its targets its own way; each file must
+// still fail or warn as its conversion alone does.
+TEST_F(BatchTest, EachFileReportsWhatItsConversionAloneReports) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("in"));
+    fs::create_directories(Path("out"));
+    WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n1,0,0,0,0,0,0\n0,10,5,0,0,0,0\n"
+                       "0,20,-5,0,0,0,0\n2,20,-5,1,0,0,0\n0,30,5,1,0,0,0\n");
+    ASSERT_EQ(Run({"convert", "d.csv", "in/good.pat"}).exitCode, 0);
+    for (const char* name : {"folder", "fifo", "device", "nowhere", "cut", "over"})
+        fs::copy_file(Path("in/good.pat"), Path("in/" + std::string(name) + ".pat"));
+    WriteText("in/short.pat", "xx");
+    fs::resize_file(Path("in/cut.pat"), fs::file_size(Path("in/cut.pat")) - 5);
+    std::ofstream(Path("in/over.pat"), std::ios::app | std::ios::binary) << "abc";
+    fs::create_directory(Path("out/folder.t15"));
+    ASSERT_EQ(::mkfifo(Path("out/fifo.t15").c_str(), 0666), 0);
+    fs::create_symlink("/dev/null", Path("out/device.t15"));
+    fs::create_symlink("missing/x.t15", Path("out/nowhere.t15"));
+    for (const std::vector<std::string>& extra : {std::vector<std::string>{}, {"--strict"}}) {
+        std::vector<std::string> args = {"batch", "in", "--to", "t15", "--out", "out"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const ToolRun batch = Run(args);
+        EXPECT_EQ(batch.exitCode, 1);
+        for (const char* name : {"good", "folder", "fifo", "device", "nowhere", "cut", "over",
+                                 "short"}) {
+            const std::string in = "in/" + std::string(name) + ".pat";
+            std::vector<std::string> convert = {"convert", in, "out/" + std::string(name) + ".t15"};
+            convert.insert(convert.end(), extra.begin(), extra.end());
+            std::istringstream alone(Run(convert).err);
+            for (std::string line; std::getline(alone, line);)
+                EXPECT_NE(batch.err.find(line + "\n"), std::string::npos)
+                    << line << "\nnot in the batch's:\n" << batch.err;
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(Path("out/folder.t15")));
+    EXPECT_FALSE(fs::exists(Path("out/missing")));
+}
+
 
 } // namespace
