@@ -21,8 +21,6 @@ bool isHelpOrVersion(const CLI::ParseError& e) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // First, before any thread: Ctrl-C and kill then leave no temporary file.
-    EndInOrderWhenInterrupted();
     CLI::App app{"schiffli: convert, inspect and preview schiffli machine files", "schiffli"};
     app.set_version_flag("--version", std::string("schiffli ") + SCHIFFLI_VERSION_STRING);
     app.require_subcommand(0, 1);
@@ -55,6 +53,9 @@ int main(int argc, char** argv) {
         std::cerr << app.help();
         return kExitUsage;
     }
+    // Before the command starts any thread: Ctrl-C and kill then leave no
+    // temporary file. Nothing before it writes one or starts a thread.
+    EndInOrderWhenInterrupted();
     try {
         return RunSelectedCommand();
     } catch (const std::exception& e) {
