@@ -1,7 +1,9 @@
 #include "schiffli/platform/profile_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -34,7 +36,7 @@ std::vector<Line> splitLines(const std::string& text) {
     return lines;
 }
 
-std::string trim(const std::string& s) {
+std::string_view trim(std::string_view s) {
     std::size_t a = 0, b = s.size();
     while (a < b && std::isspace(static_cast<unsigned char>(s[a])))
         ++a;
@@ -43,7 +45,7 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a);
 }
 
-bool sameName(const std::string& a, const std::string& b) {
+bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -54,24 +56,24 @@ bool sameName(const std::string& a, const std::string& b) {
 }
 
 // "[name]" gives name; anything else gives false.
-bool sectionName(const std::string& body, std::string& name) {
-    const std::string t = trim(body);
+bool sectionName(std::string_view body, std::string_view& name) {
+    const std::string_view t = trim(body);
     if (t.size() < 2 || t.front() != '[')
         return false;
     const std::size_t close = t.find(']');
-    if (close == std::string::npos)
+    if (close == std::string_view::npos)
         return false;
     name = trim(t.substr(1, close - 1));
     return true;
 }
 
 // "key = value" gives both, trimmed; comments and other lines give false.
-bool keyValue(const std::string& body, std::string& key, std::string& value) {
-    const std::string t = trim(body);
+bool keyValue(std::string_view body, std::string_view& key, std::string_view& value) {
+    const std::string_view t = trim(body);
     if (t.empty() || t[0] == ';' || t[0] == '#')
         return false;
     const std::size_t eq = t.find('=');
-    if (eq == std::string::npos)
+    if (eq == std::string_view::npos)
         return false;
     key = trim(t.substr(0, eq));
     value = trim(t.substr(eq + 1));
@@ -81,7 +83,7 @@ bool keyValue(const std::string& body, std::string& key, std::string& value) {
 // Index range [first, last) of the lines inside the section; false when it is missing.
 bool findSection(const std::vector<Line>& lines, const std::string& section, std::size_t& first,
                  std::size_t& last) {
-    std::string name;
+    std::string_view name;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!sectionName(lines[i].body, name) || !sameName(name, section))
             continue;
@@ -113,16 +115,24 @@ std::string join(const std::vector<Line>& lines) {
 
 bool ProfileFindValue(const std::string& text, const std::string& section, const std::string& key,
                       std::string& value) {
-    const std::vector<Line> lines = splitLines(text);
-    std::size_t first = 0, last = 0;
-    if (!findSection(lines, section, first, last))
-        return false;
-    std::string k, v;
-    for (std::size_t i = first; i < last; ++i)
-        if (keyValue(lines[i].body, k, v) && sameName(k, key)) {
+    // One pass over the lines in place: the settings are read at every start.
+    bool inSection = false;
+    const std::string_view all = text;
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t nl = std::min(all.find('\n', start), all.size());
+        const std::string_view body = all.substr(start, nl - start);
+        start = nl + 1;
+        std::string_view name, k, v;
+        if (sectionName(body, name)) {
+            // Only the first section of the name counts.
+            if (inSection)
+                return false;
+            inSection = sameName(name, section);
+        } else if (inSection && keyValue(body, k, v) && sameName(k, key)) {
             value = v;
             return true;
         }
+    }
     return false;
 }
 
@@ -152,7 +162,7 @@ std::string ProfileSetValue(const std::string& text, const std::string& section,
         lines.push_back(entry);
         return join(lines);
     }
-    std::string k, v;
+    std::string_view k, v;
     for (std::size_t i = first; i < last; ++i)
         if (keyValue(lines[i].body, k, v) && sameName(k, key)) {
             lines[i].body = entry.body;

@@ -22,6 +22,9 @@ TEST(ProfileTextTest, FindsValuesInOddFiles) {
         {"[PARAMETERS]\n;MAX_STITCH=1\n#MAX_STITCH=2\nMAX_STITCH\n", false, ""},
         {"[PARAMETERS]\nMAX_STITCH=a=b", true, "a=b"},
         {"[PARAMETERS]\nMAX_STITCH=1\nMAX_STITCH=2\n", true, "1"},
+        {"[PARAMETERS]\nMIN_STITCH=1\n[B]\nMAX_STITCH=2", false, ""},
+        {"[PARAMETERS]\nMIN_STITCH=1\n[parameters]\nMAX_STITCH=2\n", false, ""},
+        {"[PARAMETERS]\r\nMAX_STITCH=3\r", true, "3"},
         {"", false, ""},
     };
     for (const FindCase& c : cases) {
