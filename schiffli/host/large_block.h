@@ -14,9 +14,12 @@
 // call, so its cost is one page fault per page; on 2 MB pages that is a few
 // hundred faults instead of tens of thousands.
 
-// Below this the C library keeps freed blocks and hands them out again, which
-// is cheaper than any fresh memory; from here on it maps each block afresh.
-inline constexpr std::size_t kLargeBlockBytes = std::size_t(32) << 20;
+// From here on a block is mapped on its own. The C library would keep some
+// smaller freed blocks and hand them out again, but a design and the file it
+// reads back from are fresh memory more often than not, and on 2 MB pages
+// that is cheaper than what it keeps; below this a huge page would hold
+// mostly nothing.
+inline constexpr std::size_t kLargeBlockBytes = std::size_t(4) << 20;
 inline constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
 
 #if defined(__linux__)
