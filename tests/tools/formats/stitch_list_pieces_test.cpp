@@ -6,6 +6,7 @@
 #include "tools/schiffli/formats/stitch_json.h"
 #include "tools/schiffli/platform_files.h"
 
+#include "fuzz/text_in_pieces.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -38,24 +39,6 @@ PieceRead readFile(const fs::path& path, ReadText read, Design& design) {
         result.error);
     return result;
 }
-
-// Text in memory that comes in pieces of a few bytes, so that a piece ends
-// at every place of every token.
-class SmallPieces : public TextSource {
-public:
-    SmallPieces(const std::string& text, std::size_t piece) : m_piece(piece) {
-        Place(text.data(), text.size());
-    }
-
-protected:
-    bool ReadOn() override {
-        Extend(std::min(m_piece, Size() - std::size_t(End() - Begin())));
-        return true;
-    }
-
-private:
-    std::size_t m_piece;
-};
 
 // Every way of writing a stitch the readers take, over and over, so that the
 // ends of the pieces fall inside each of them.
@@ -129,7 +112,7 @@ TEST_F(StitchListPiecesTest, PiecesEndingAnywhereReadAsTheWholeText) {
             Design pieces;
             std::uint64_t offset = 0;
             std::string error;
-            SmallPieces small(c.text, piece);
+            TextInPieces small(c.text, piece);
             EXPECT_EQ(c.read(small, pieces, error, offset), read);
             EXPECT_EQ(error, wholeError);
             EXPECT_EQ(offset, wholeOffset);
