@@ -2,7 +2,7 @@
 #include "fuzz/sample_designs.h"
 #include "schiffli/dst/dst_reader.h"
 #include "schiffli/dst/dst_writer.h"
-#include "tools/schiffli/inspect/dst_check.h"
+#include "tools/schiffli/examine/dst_check.h"
 
 // Any bytes as a DST file, for the checker and the reader. Properties: a
 // file the writer made has nothing for the checker to find and reads back;

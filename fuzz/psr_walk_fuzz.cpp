@@ -1,7 +1,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/needle_patterns.h"
 #include "schiffli/needles/saurer_data.h"
-#include "tools/schiffli/machine/needle_inspect.h"
+#include "tools/schiffli/machine/needle_examine.h"
 #include "tools/schiffli/machine/needle_json.h"
 #include "tools/schiffli/machine/psr_walk.h"
 

@@ -14,7 +14,7 @@ Example::
 from ._design import FIELDS, STITCH_DTYPE, Design, Stitch
 from ._errors import Error, FileError, SettingWarning, UsageError
 from ._files import read, settings, write
-from ._inspect import DEFAULT_FLOAT_LIMIT_MM, Finding, check, info
+from ._examine import DEFAULT_FLOAT_LIMIT_MM, Finding, check, info
 from ._needles import (RECORD_DTYPE, DesignData, NeedlePattern, read_npf, read_psr, write_npf,
                        write_psr)
 from ._render import render

@@ -7,7 +7,7 @@ from . import _schiffli
 from ._design import Design
 from ._errors import UsageError
 from ._files import read
-from ._inspect import float_limit_of, text
+from ._examine import float_limit_of, text
 
 Path = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
 

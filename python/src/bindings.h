@@ -7,7 +7,7 @@
 // gives them their documented form.
 void BindDesignFiles(pybind11::module_& m);
 void BindNeedleFiles(pybind11::module_& m);
-void BindInspectFiles(pybind11::module_& m);
+void BindExamineFiles(pybind11::module_& m);
 void BindInfo(pybind11::module_& m);
 void BindRender(pybind11::module_& m);
 

@@ -5,7 +5,7 @@
 #include "python/src/stitch_list.h"
 #include "tools/schiffli/commands/float_limit_option.h"
 #include "tools/schiffli/formats/design_io.h"
-#include "tools/schiffli/inspect/design_info.h"
+#include "tools/schiffli/examine/design_info.h"
 #include "tools/schiffli/machine/needle_commands.h"
 #include "tools/schiffli/machine/production_estimate.h"
 #include "tools/schiffli/model/needle_points.h"

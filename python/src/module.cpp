@@ -11,7 +11,7 @@ PYBIND11_MODULE(_schiffli, m) {
     BindSettings(m);
     BindDesignFiles(m);
     BindNeedleFiles(m);
-    BindInspectFiles(m);
+    BindExamineFiles(m);
     BindInfo(m);
     BindRender(m);
 }

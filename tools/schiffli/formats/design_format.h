@@ -3,8 +3,8 @@
 
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
-#include "tools/schiffli/inspect/file_fact.h"
-#include "tools/schiffli/inspect/finding.h"
+#include "tools/schiffli/examine/file_fact.h"
+#include "tools/schiffli/examine/finding.h"
 #include "tools/schiffli/text_source.h"
 
 #include <cstdint>

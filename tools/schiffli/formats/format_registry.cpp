@@ -3,9 +3,9 @@
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/formats/stitch_csv.h"
 #include "tools/schiffli/formats/stitch_json.h"
-#include "tools/schiffli/inspect/dst_inspect.h"
-#include "tools/schiffli/inspect/pat_inspect.h"
-#include "tools/schiffli/inspect/t15_inspect.h"
+#include "tools/schiffli/examine/dst_examine.h"
+#include "tools/schiffli/examine/pat_examine.h"
+#include "tools/schiffli/examine/t15_examine.h"
 
 // A new format joins with one entry (and the include of its header).
 const std::vector<DesignFormat>& DesignFormats() {

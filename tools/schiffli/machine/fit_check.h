@@ -2,7 +2,7 @@
 #define SCHIFFLI_TOOLS_FIT_CHECK_H
 
 #include "tools/schiffli/formats/design.h"
-#include "tools/schiffli/inspect/finding.h"
+#include "tools/schiffli/examine/finding.h"
 #include "tools/schiffli/machine/machine_profile.h"
 #include "tools/schiffli/machine/needle_row.h"
 

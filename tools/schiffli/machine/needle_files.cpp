@@ -2,7 +2,7 @@
 
 #include "schiffli/needles/npf_layout.h"
 #include "tools/schiffli/formats/damage_cause.h"
-#include "tools/schiffli/inspect/record_dump.h"
+#include "tools/schiffli/examine/record_dump.h"
 #include "tools/schiffli/machine/psr_walk.h"
 #include "tools/schiffli/machine/staging_dir.h"
 #include "tools/schiffli/platform_files.h"

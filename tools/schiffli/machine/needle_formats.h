@@ -2,7 +2,7 @@
 #define SCHIFFLI_TOOLS_NEEDLE_FORMATS_H
 
 #include "tools/schiffli/machine/needle_data.h"
-#include "tools/schiffli/machine/needle_inspect.h"
+#include "tools/schiffli/machine/needle_examine.h"
 
 #include <filesystem>
 #include <iosfwd>

@@ -3,7 +3,7 @@
 #include "schiffli/needles/packed_size.h"
 #include "schiffli/needles/psr_layout.h"
 #include "tools/schiffli/formats/damage_cause.h"
-#include "tools/schiffli/inspect/record_dump.h"
+#include "tools/schiffli/examine/record_dump.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/schiffli/inspect/record_dump.h"
+#include "tools/schiffli/examine/record_dump.h"
 
 void WriteDumpLine(std::ostream& out, std::uint64_t offset, const unsigned char* bytes,
                    std::size_t count, const std::string& record, const std::string& after) {

@@ -1,12 +1,12 @@
-#include "tests/tools/inspect/inspect_test.h"
+#include "tests/tools/examine/examine_test.h"
 
 #include "tools/schiffli/formats/design_format.h"
-#include "tools/schiffli/inspect/check_file.h"
-#include "tools/schiffli/inspect/finding_report.h"
+#include "tools/schiffli/examine/check_file.h"
+#include "tools/schiffli/examine/finding_report.h"
 
 #include <sstream>
 
-std::vector<std::string> InspectTest::Findings(const std::string& name, const Bytes& bytes) const {
+std::vector<std::string> ExamineTest::Findings(const std::string& name, const Bytes& bytes) const {
     WriteBytes(Path(name), bytes);
     const DesignFormat* format = FindDesignFormat(name);
     EXPECT_NE(format, nullptr) << name;
@@ -23,14 +23,14 @@ std::vector<std::string> InspectTest::Findings(const std::string& name, const By
     return lines;
 }
 
-std::string InspectTest::CheckText(const std::string& name, const Bytes& bytes) const {
+std::string ExamineTest::CheckText(const std::string& name, const Bytes& bytes) const {
     std::string text;
     for (const std::string& line : Findings(name, bytes))
         text += line + "\n";
     return text;
 }
 
-std::string InspectTest::Dumped(const std::string& name, const Bytes& bytes,
+std::string ExamineTest::Dumped(const std::string& name, const Bytes& bytes,
                                 std::string* damage) const {
     const DesignFormat* format = FindDesignFormat(name);
     EXPECT_TRUE(format && format->dump) << name;

@@ -1,7 +1,7 @@
-#include "tools/schiffli/machine/needle_inspect.h"
+#include "tools/schiffli/machine/needle_examine.h"
 
 #include "schiffli/needles/npf_layout.h"
-#include "tools/schiffli/inspect/record_dump.h"
+#include "tools/schiffli/examine/record_dump.h"
 #include "tools/schiffli/machine/needle_runs.h"
 
 #include <ostream>

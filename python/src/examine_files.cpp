@@ -2,8 +2,8 @@
 #include "python/src/failure.h"
 #include "python/src/machine_args.h"
 #include "tools/schiffli/formats/design_format.h"
-#include "tools/schiffli/inspect/check_file.h"
-#include "tools/schiffli/inspect/finding_report.h"
+#include "tools/schiffli/examine/check_file.h"
+#include "tools/schiffli/examine/finding_report.h"
 #include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
@@ -66,7 +66,7 @@ py::list check(const fs::path& path, const std::string& profile, const std::stri
 
 } // namespace
 
-void BindInspectFiles(py::module_& m) {
+void BindExamineFiles(py::module_& m) {
     m.def("check", &check, py::arg("path"), py::arg("machine"), py::arg("needles"),
           py::arg("repeat"),
           "[(level, offset or None, message), ...]: what the command's check finds.");

@@ -1,8 +1,8 @@
-#include "tests/tools/inspect/inspect_test.h"
+#include "tests/tools/examine/examine_test.h"
 
 namespace {
 
-using PatInspectTest = InspectTest;
+using PatExamineTest = ExamineTest;
 
 const std::string kHeader = "FF FF 00 A7 E5  FD 05 F5 E1 00  85 00 00 00 01";
 const std::string kTrailerStart = "81 00 00 00 00  86 00 00 00 01  82 00 01 00 00"
@@ -19,7 +19,7 @@ const std::string kBody = "00 00 0A FF FB"  // jump to (10, 5)
                           "83 01 02 00 00"  // command 258
                           "90 00 00 00 00"; // unknown, skipped
 
-TEST_F(PatInspectTest, DumpListsEveryRecordWithTheStatesAfterIt) {
+TEST_F(PatExamineTest, DumpListsEveryRecordWithTheStatesAfterIt) {
     WriteBytes(Path("d.pat"), FromHex(kHeader + kBody + kTrailer + "01 02"));
     const ToolRun run = Run({"dump", "d.pat"});
     EXPECT_EQ(run.exitCode, 1);
@@ -46,7 +46,7 @@ TEST_F(PatInspectTest, DumpListsEveryRecordWithTheStatesAfterIt) {
               "80  01 02  2 bytes, too few for a whole record; not read\n");
 }
 
-TEST_F(PatInspectTest, DumpOfAFileWithoutTrailerShowsItsLastRecordsAsBody) {
+TEST_F(PatExamineTest, DumpOfAFileWithoutTrailerShowsItsLastRecordsAsBody) {
     std::string damage;
     const std::string dump =
         Dumped("d.pat", FromHex(kHeader + "01 00 01 00 01  81 00 00 00 00"), &damage);
@@ -54,7 +54,7 @@ TEST_F(PatInspectTest, DumpOfAFileWithoutTrailerShowsItsLastRecordsAsBody) {
     EXPECT_EQ(damage, "cut short: no trailer before the end of the file at 25");
 }
 
-TEST_F(PatInspectTest, CheckPassesWhatTheWriterMakes) {
+TEST_F(PatExamineTest, CheckPassesWhatTheWriterMakes) {
     WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n1,0,0,0,0,0,0\n0,10,5,0,0,0,0\n"
                        "8,10,5,0,0,0,0\n0,12,5,0,0,0,0\n9,12,5,0,0,0,0\n0,20,5,0,0,0,0\n");
     ASSERT_EQ(Run({"convert", "d.csv", "d.pat"}).exitCode, 0);
@@ -63,7 +63,7 @@ TEST_F(PatInspectTest, CheckPassesWhatTheWriterMakes) {
     EXPECT_EQ(run.out, "d.pat: no problems found\n");
 }
 
-TEST_F(PatInspectTest, CheckNamesEachProblemAtItsOffset) {
+TEST_F(PatExamineTest, CheckNamesEachProblemAtItsOffset) {
     const std::string stitch = "01 00 01 00 01";
     const struct {
         std::string name;
@@ -108,7 +108,7 @@ TEST_F(PatInspectTest, CheckNamesEachProblemAtItsOffset) {
         EXPECT_EQ(Findings("d.pat", FromHex(c.hex)), c.findings) << c.name;
 }
 
-TEST_F(PatInspectTest, UnreadableFilesAreFailures) {
+TEST_F(PatExamineTest, UnreadableFilesAreFailures) {
     for (const char* command : {"dump", "check"}) {
         const ToolRun run = Run({command, "missing.pat"});
         EXPECT_EQ(run.exitCode, 1) << command;
@@ -120,9 +120,9 @@ TEST_F(PatInspectTest, UnreadableFilesAreFailures) {
 
 namespace {
 
-using StitchListInspectTest = ToolTest;
+using StitchListExamineTest = ToolTest;
 
-TEST_F(StitchListInspectTest, DumpListsTheStitchesAndCheckReportsWhatStopsReading) {
+TEST_F(StitchListExamineTest, DumpListsTheStitchesAndCheckReportsWhatStopsReading) {
     WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n1,0,0,0,0,0,0\n0,10,-5,2,0,0,0\n");
     const ToolRun dump = Run({"dump", "d.csv"});
     EXPECT_EQ(dump.exitCode, 0) << dump.err;

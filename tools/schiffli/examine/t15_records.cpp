@@ -1,4 +1,4 @@
-#include "tools/schiffli/inspect/t15_records.h"
+#include "tools/schiffli/examine/t15_records.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "tests/tools/inspect/inspect_test.h"
+#include "tests/tools/examine/examine_test.h"
 
 #include "tools/schiffli/formats/design_io.h"
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-class T15InspectTest : public InspectTest {
+class T15ExamineTest : public ExamineTest {
 protected:
     // A small file as the writer makes it: by default a stitch of 10 to the
     // right.
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(T15InspectTest, DumpLabelsTheLeaderAndGivesTheStatesAfterEachRecord) {
+TEST_F(T15ExamineTest, DumpLabelsTheLeaderAndGivesTheStatesAfterEachRecord) {
     const Bytes file = Written();
     const ToolRun run = Run({"dump", "w.t15"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -60,7 +60,7 @@ TEST_F(T15InspectTest, DumpLabelsTheLeaderAndGivesTheStatesAfterEachRecord) {
 
 // Inside a borer section the frame stands off by the offset; the borer-off
 // record leaves jump mode on, as the machine and the reader do.
-TEST_F(T15InspectTest, DumpFollowsTheReaderThroughABorerSection) {
+TEST_F(T15ExamineTest, DumpFollowsTheReaderThroughABorerSection) {
     Written("0,0,0,0,0,0,0\n8,0,0,0,0,0,0\n0,5,0,0,0,0,0\n0,10,0,0,0,0,0\n9,10,0,0,0,0,0\n"
             "0,20,0,0,0,0,0\n");
     const ToolRun run = Run({"dump", "w.t15"});
@@ -77,7 +77,7 @@ TEST_F(T15InspectTest, DumpFollowsTheReaderThroughABorerSection) {
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected << run.out;
 }
 
-TEST_F(T15InspectTest, DumpOfAnEmptyShortOrCutFileSaysSoAndFails) {
+TEST_F(T15ExamineTest, DumpOfAnEmptyShortOrCutFileSaysSoAndFails) {
     const Bytes good = Written();
     const std::size_t end = Find(good, "D0 00 00 00");
     const struct {
@@ -107,14 +107,14 @@ TEST_F(T15InspectTest, DumpOfAnEmptyShortOrCutFileSaysSoAndFails) {
     }
 }
 
-TEST_F(T15InspectTest, CheckPassesWhatTheWriterMakes) {
+TEST_F(T15ExamineTest, CheckPassesWhatTheWriterMakes) {
     Written();
     const ToolRun run = Run({"check", "w.t15"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(run.out, "w.t15: no problems found\n");
 }
 
-TEST_F(T15InspectTest, CheckNamesEachProblemAtItsOffset) {
+TEST_F(T15ExamineTest, CheckNamesEachProblemAtItsOffset) {
     const Bytes good = Written();
     const std::size_t stitch = Find(good, "C0 0C 00 00");
     const std::size_t stop = Find(good, "C6 00 00 00");
@@ -169,7 +169,7 @@ TEST_F(T15InspectTest, CheckNamesEachProblemAtItsOffset) {
     }
 }
 
-TEST_F(T15InspectTest, CheckListsTheFirstFindingsAndCountsTheRest) {
+TEST_F(T15ExamineTest, CheckListsTheFirstFindingsAndCountsTheRest) {
     const Bytes good = Written();
     const std::size_t stop = Find(good, "C6 00 00 00");
     Bytes bad(good.begin(), good.begin() + long(stop));
@@ -195,7 +195,7 @@ TEST_F(T15InspectTest, CheckListsTheFirstFindingsAndCountsTheRest) {
               std::string::npos);
 }
 
-TEST_F(T15InspectTest, CheckFailsOnProblemsAndOnNotesOnlyWhenAsked) {
+TEST_F(T15ExamineTest, CheckFailsOnProblemsAndOnNotesOnlyWhenAsked) {
     Bytes file = Written();
     file[0] = 0; // the block count: a note
     WriteBytes(Path("note.t15"), file);
@@ -205,7 +205,7 @@ TEST_F(T15InspectTest, CheckFailsOnProblemsAndOnNotesOnlyWhenAsked) {
     EXPECT_EQ(Run({"check", "note.t15", "--notes-fail"}).exitCode, 1);
 }
 
-TEST_F(T15InspectTest, InfoComparesTheBlockCountWithTheLength) {
+TEST_F(T15ExamineTest, InfoComparesTheBlockCountWithTheLength) {
     Bytes file = Written();
     const std::string blocks = std::to_string(file.size() / 12);
     EXPECT_NE(

@@ -1,5 +1,5 @@
-#ifndef SCHIFFLI_TESTS_TOOLS_INSPECT_TEST_H
-#define SCHIFFLI_TESTS_TOOLS_INSPECT_TEST_H
+#ifndef SCHIFFLI_TESTS_TOOLS_EXAMINE_TEST_H
+#define SCHIFFLI_TESTS_TOOLS_EXAMINE_TEST_H
 
 #include "tests/tools/tool_test.h"
 
@@ -8,7 +8,7 @@
 
 // Dump and check called in the test's own process, on a file of the
 // directory; the format comes from the name's extension.
-class InspectTest : public ToolTest {
+class ExamineTest : public ToolTest {
 protected:
     // The findings as `check` prints them, one "OFFSET  LEVEL  message" each.
     std::vector<std::string> Findings(const std::string& name, const Bytes& bytes) const;

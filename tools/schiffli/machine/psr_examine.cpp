@@ -1,8 +1,8 @@
-#include "tools/schiffli/machine/needle_inspect.h"
+#include "tools/schiffli/machine/needle_examine.h"
 
 #include "schiffli/needles/packed_size.h"
 #include "schiffli/needles/psr_layout.h"
-#include "tools/schiffli/inspect/record_dump.h"
+#include "tools/schiffli/examine/record_dump.h"
 #include "tools/schiffli/machine/needle_runs.h"
 #include "tools/schiffli/machine/psr_walk.h"
 

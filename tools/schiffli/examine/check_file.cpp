@@ -1,4 +1,4 @@
-#include "tools/schiffli/inspect/check_file.h"
+#include "tools/schiffli/examine/check_file.h"
 
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/platform_files.h"

@@ -1,4 +1,4 @@
-#include "tools/schiffli/inspect/design_stats.h"
+#include "tools/schiffli/examine/design_stats.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_DST_CHECK_H
 #define SCHIFFLI_TOOLS_DST_CHECK_H
 
-#include "tools/schiffli/inspect/finding.h"
+#include "tools/schiffli/examine/finding.h"
 
 #include <cstddef>
 

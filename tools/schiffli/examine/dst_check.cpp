@@ -1,6 +1,6 @@
-#include "tools/schiffli/inspect/dst_check.h"
-#include "tools/schiffli/inspect/dst_inspect.h"
-#include "tools/schiffli/inspect/record_dump.h"
+#include "tools/schiffli/examine/dst_check.h"
+#include "tools/schiffli/examine/dst_examine.h"
+#include "tools/schiffli/examine/record_dump.h"
 
 #include "schiffli/dst/dst_header.h"
 #include "schiffli/dst/dst_records.h"

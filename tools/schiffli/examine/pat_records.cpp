@@ -1,6 +1,6 @@
-#include "tools/schiffli/inspect/pat_records.h"
+#include "tools/schiffli/examine/pat_records.h"
 
-#include "tools/schiffli/inspect/record_dump.h"
+#include "tools/schiffli/examine/record_dump.h"
 
 #include <cstring>
 

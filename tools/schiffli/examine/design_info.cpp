@@ -1,6 +1,6 @@
-#include "tools/schiffli/inspect/design_info.h"
+#include "tools/schiffli/examine/design_info.h"
 
-#include "tools/schiffli/inspect/design_stats.h"
+#include "tools/schiffli/examine/design_stats.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <cmath>

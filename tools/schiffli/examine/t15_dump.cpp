@@ -1,7 +1,7 @@
-#include "tools/schiffli/inspect/t15_inspect.h"
+#include "tools/schiffli/examine/t15_examine.h"
 
-#include "tools/schiffli/inspect/record_dump.h"
-#include "tools/schiffli/inspect/t15_records.h"
+#include "tools/schiffli/examine/record_dump.h"
+#include "tools/schiffli/examine/t15_records.h"
 
 #include <algorithm>
 #include <cstring>

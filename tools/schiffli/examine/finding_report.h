@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_FINDING_REPORT_H
 #define SCHIFFLI_TOOLS_FINDING_REPORT_H
 
-#include "tools/schiffli/inspect/finding.h"
+#include "tools/schiffli/examine/finding.h"
 
 #include <cstdint>
 #include <ostream>

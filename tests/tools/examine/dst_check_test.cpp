@@ -1,7 +1,7 @@
 #include "schiffli/dst/dst_layout.h"
 #include "schiffli/dst/dst_writer.h"
-#include "tools/schiffli/inspect/dst_check.h"
-#include "tools/schiffli/inspect/finding_report.h"
+#include "tools/schiffli/examine/dst_check.h"
+#include "tools/schiffli/examine/finding_report.h"
 
 #include "tests/dst/dst_test_designs.h"
 #include "tests/support/test_files.h"

@@ -1,7 +1,7 @@
-#include "tools/schiffli/inspect/pat_inspect.h"
+#include "tools/schiffli/examine/pat_examine.h"
 
-#include "tools/schiffli/inspect/pat_records.h"
-#include "tools/schiffli/inspect/record_dump.h"
+#include "tools/schiffli/examine/pat_records.h"
+#include "tools/schiffli/examine/record_dump.h"
 
 #include <deque>
 #include <istream>

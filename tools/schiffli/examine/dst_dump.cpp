@@ -1,8 +1,8 @@
-#include "tools/schiffli/inspect/dst_inspect.h"
+#include "tools/schiffli/examine/dst_examine.h"
 
 #include "schiffli/dst/dst_header.h"
 #include "schiffli/dst/dst_record.h"
-#include "tools/schiffli/inspect/record_dump.h"
+#include "tools/schiffli/examine/record_dump.h"
 
 #include <istream>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
-#include "tools/schiffli/inspect/finding_report.h"
+#include "tools/schiffli/examine/finding_report.h"
 
 #include "tests/support/test_files.h"
 

@@ -1,4 +1,4 @@
-#include "tools/schiffli/inspect/finding_report.h"
+#include "tools/schiffli/examine/finding_report.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tools/schiffli/inspect/t15_inspect.h"
+#include "tools/schiffli/examine/t15_examine.h"
 
-#include "tools/schiffli/inspect/t15_records.h"
+#include "tools/schiffli/examine/t15_records.h"
 
 // The block count at the start of the file, against the length.
 void InfoT15(const std::string& bytes, std::vector<FileFact>& facts) {

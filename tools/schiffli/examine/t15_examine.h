@@ -1,8 +1,8 @@
-#ifndef SCHIFFLI_TOOLS_T15_INSPECT_H
-#define SCHIFFLI_TOOLS_T15_INSPECT_H
+#ifndef SCHIFFLI_TOOLS_T15_EXAMINE_H
+#define SCHIFFLI_TOOLS_T15_EXAMINE_H
 
-#include "tools/schiffli/inspect/file_fact.h"
-#include "tools/schiffli/inspect/finding.h"
+#include "tools/schiffli/examine/file_fact.h"
+#include "tools/schiffli/examine/finding.h"
 
 #include <iosfwd>
 #include <string>
