@@ -5,9 +5,30 @@
 #include "schiffli/dst/dst_record.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
+
+// A stitch record's three bytes in one word, lowest byte first, with the
+// fixed bits in the y half: the bytes of a short stitch in two loads.
+struct DstMoveWords {
+    std::uint32_t x[2 * kDstMaxMove + 1];
+    std::uint32_t y[2 * kDstMaxMove + 1];
+};
+
+constexpr DstMoveWords MakeDstMoveWords() {
+    DstMoveWords t{};
+    for (int i = 0; i <= 2 * kDstMaxMove; ++i) {
+        const unsigned char* x = kDstMoveBytes.x[i];
+        const unsigned char* y = kDstMoveBytes.y[i];
+        t.x[i] = x[0] | std::uint32_t(x[1]) << 8 | std::uint32_t(x[2]) << 16;
+        t.y[i] = y[0] | std::uint32_t(y[1]) << 8 | std::uint32_t(y[2] | kDstFixedBits) << 16;
+    }
+    return t;
+}
+
+constexpr DstMoveWords kMoveWords = MakeDstMoveWords();
 
 // Builds the records and keeps the counts and extents the header reports,
 // all in DST terms.
@@ -40,6 +61,43 @@ public:
         }
     }
 
+    // Stitches from `from` on that one record reaches each, the most of any
+    // design, in a loop that keeps the position and extents in registers.
+    // Returns the first stitch it leaves to MoveTo.
+    int PutShortStitches(const TevStitch* stitches, int from, int count) {
+        const unsigned char* limit = m_out.data() + m_out.size() - kDstRecordSize;
+        unsigned char* out = m_out.data() + m_end;
+        int x = m_x, y = m_y, lowX = m_x, highX = m_x, lowY = m_y, highY = m_y;
+        int i = from;
+        for (; i < count && out <= limit; ++i) {
+            const TevStitch& stitch = stitches[i];
+            const int nx = stitch.getPoint().x, ny = -stitch.getPoint().y;
+            const unsigned sx = unsigned(nx - x + kDstMaxMove), sy = unsigned(ny - y + kDstMaxMove);
+            if (!OneRecordStitch(stitch.getFlags()) || sx > 2 * kDstMaxMove || sy > 2 * kDstMaxMove)
+                break;
+            const std::uint32_t record = kMoveWords.x[sx] | kMoveWords.y[sy];
+            out[0] = static_cast<unsigned char>(record);
+            out[1] = static_cast<unsigned char>(record >> 8);
+            out[2] = static_cast<unsigned char>(record >> 16);
+            out += kDstRecordSize;
+            x = nx;
+            y = ny;
+            lowX = std::min(lowX, x);
+            highX = std::max(highX, x);
+            lowY = std::min(lowY, y);
+            highY = std::max(highY, y);
+        }
+        m_header.stitchCount += i - from;
+        m_end = std::size_t(out - m_out.data());
+        m_x = x;
+        m_y = y;
+        m_header.maxX = std::max<long>(m_header.maxX, highX);
+        m_header.minX = std::max<long>(m_header.minX, -lowX);
+        m_header.maxY = std::max<long>(m_header.maxY, highY);
+        m_header.minY = std::max<long>(m_header.minY, -lowY);
+        return i;
+    }
+
     void ChangeColor() {
         Put({0, 0, DstRecordKind::kColorChange});
         ++m_header.colorCount;
@@ -55,6 +113,21 @@ public:
     }
 
 private:
+    // The types EncodeDst writes as stitch records, the one record of a
+    // short move.
+    static bool OneRecordStitch(unsigned char type) {
+        switch (type) {
+        case kStitchJump:
+        case kStitchStopColor:
+        case kStitchStop:
+        case kStitchBorerOn:
+        case kStitchBorerOff:
+            return false;
+        default:
+            return true;
+        }
+    }
+
     // Where step i of n along d ends, rounded towards zero, so that the
     // steps differ by at most one and add up to d exactly.
     static int StepEnd(int d, int i, int n) {
@@ -95,7 +168,8 @@ std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches,
     DstRecordWriter writer(out, kDstHeaderSize);
     const DstRecordKind approach =
         longStitch == DstLongStitch::Travel ? DstRecordKind::kJump : DstRecordKind::kStitch;
-    for (int i = 0; i < stitches.length(); ++i) {
+    const int count = stitches.length();
+    for (int i = 0; (i = writer.PutShortStitches(stitches.data(), i, count)) < count; ++i) {
         const TevStitch& stitch = stitches[i];
         const int x = stitch.getPoint().x, y = stitch.getPoint().y;
         switch (stitch.getFlags()) {

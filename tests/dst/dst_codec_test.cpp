@@ -165,6 +165,20 @@ TEST(DstCodec, RoundTripKeepsEveryNeedlePosition) {
     }
 }
 
+// Long moves first take more records than the first guess of the file's
+// size; the short stitches behind them then run out of room mid-run.
+TEST(DstCodec, ShortStitchesBehindLongMovesOutgrowingTheBuffer) {
+    TevXArray<TevStitch> design = MakeDesign({{0, 0, 0, 0}});
+    for (int i = 0; i < 50; ++i)
+        design.add(MakeDesign({{0, i % 2 ? -15000 : 15000, 0, 0}})[0]);
+    for (int i = 0; i < 20000; ++i)
+        design.add(MakeDesign({{0, -15000 + i % 200, i % 7, 0}})[0]);
+    const Bytes file = EncodeDst(design, "");
+    const std::vector<DstTestStitch> got = Decoded(file);
+    ExpectEveryNeedlePositionKept(design, got);
+    EXPECT_EQ(ParseDstHeader(file.data()).values[kDstStitchCount], long(got.size()));
+}
+
 TEST(DstCodec, HeaderCarriesTheRealCountsAndExtents) {
     const Bytes file = EncodeDst(RandomDesign(7, 500, {0, 1, 2, 8}), "");
     const std::vector<DstTestStitch> got = Decoded(file);
