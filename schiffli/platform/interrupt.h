@@ -6,10 +6,17 @@
 // Ends a program in order when it is interrupted (SIGINT or SIGTERM; on
 // Windows Ctrl-C, Ctrl-Break or its console closing): the leftovers of its
 // live saves are removed (leftovers.h), the note in effect is said, and the
-// process exits with 128 plus the signal's number, 130 or 143. The signals
-// are taken on a thread of their own, so call this before any other thread
-// starts. A signal the program was started with ignored stays ignored.
+// process exits with 128 plus the signal's number, 130 or 143. A signal the
+// program was started with ignored stays ignored. The thread that ends the
+// program in order starts only once there is something to remove or to say
+// (GetReadyToEndInOrder); until then a signal ends it at once, with the same
+// exit code, and what it had not yet flushed of its output is lost.
 void EndInOrderWhenInterrupted();
+
+// Starts that thread, once, after EndInOrderWhenInterrupted: called before
+// each leftover is made and each note is set, so that a signal then finds
+// them.
+void GetReadyToEndInOrder();
 
 // What to say before exiting on a signal, such as a summary of the work done,
 // for as long as this lives. The note runs on the signal's thread while the

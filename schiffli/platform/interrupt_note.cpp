@@ -22,6 +22,7 @@ std::function<void()>& currentNote() {
 } // namespace
 
 InterruptNote::InterruptNote(std::function<void()> say) {
+    GetReadyToEndInOrder();
     std::lock_guard<std::mutex> lock(noteMutex());
     m_previous = std::move(currentNote());
     currentNote() = std::move(say);

@@ -20,17 +20,22 @@ namespace {
 
 // Never freed: a signal may come while the process runs its exit.
 std::atomic<LeftoverRegistry*> g_registry{nullptr};
+std::atomic<void (*)()> g_beforeEach{nullptr};
 
 } // namespace
 
-void TrackLeftovers() {
+void TrackLeftovers(void (*beforeEach)()) {
     static LeftoverRegistry* const registry = new LeftoverRegistry;
+    g_beforeEach.store(beforeEach);
     g_registry.store(registry);
 }
 
 LeftoverLock::LeftoverLock() : m_registry(g_registry.load()) {
-    if (m_registry)
-        m_registry->steps.lock_shared();
+    if (!m_registry)
+        return;
+    if (void (*const beforeEach)() = g_beforeEach.load())
+        beforeEach();
+    m_registry->steps.lock_shared();
 }
 
 LeftoverLock::~LeftoverLock() {

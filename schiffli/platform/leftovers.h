@@ -8,7 +8,9 @@
 // live save and the folders it makes for a while. A program that stops on a
 // signal removes them all first (interrupt.h). Nothing is tracked until the
 // program calls TrackLeftovers, so the library's hosts never see any of this.
-void TrackLeftovers();
+// beforeEach runs before each leftover is made (and may block), so that the
+// program can get ready to remove it.
+void TrackLeftovers(void (*beforeEach)() = nullptr);
 
 // Holds off the removal while a leftover is made and added, or renamed into
 // place and forgotten, so that no signal finds it between the two steps.

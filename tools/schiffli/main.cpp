@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
         std::cerr << app.help();
         return kExitUsage;
     }
-    // Before the command starts any thread: Ctrl-C and kill then leave no
-    // temporary file. Nothing before it writes one or starts a thread.
+    // Before the command writes any file: Ctrl-C and kill then leave no
+    // temporary file. Nothing before it writes one.
     EndInOrderWhenInterrupted();
     try {
         return RunSelectedCommand();

@@ -17,3 +17,6 @@ void EndInOrderWhenInterrupted() {
     TrackLeftovers();
     ::SetConsoleCtrlHandler(onConsoleEvent, TRUE);
 }
+
+// The system starts the thread of onConsoleEvent itself, when the event comes.
+void GetReadyToEndInOrder() {}

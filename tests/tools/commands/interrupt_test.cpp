@@ -50,6 +50,22 @@ bool waitForSave(pid_t pid, const fs::path& dir) {
     return false;
 }
 
+// Waits until the tool has printed something into file; false when it ended
+// first.
+bool waitForOutput(pid_t pid, const fs::path& file) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::error_code ec;
+        if (fs::file_size(file, ec) > 0 && !ec)
+            return true;
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
+
 class InterruptTest : public ToolTest {
 protected:
     // One large design for the whole suite, in PAT since it reads fastest.
@@ -116,6 +132,24 @@ TEST_F(InterruptTest, ASignalMidSaveRemovesTheTemporariesAndLeavesTheTargetAsItW
             else
                 EXPECT_FALSE(fs::exists(Path(c.target)));
         }
+}
+
+// Before a command makes any file, the signal ends it at once, with the same
+// code as in the middle of a save.
+TEST_F(InterruptTest, ASignalBeforeAnySaveEndsTheCommandWithTheSameCode) {
+    CopyBig("big.pat");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE("signal " + std::to_string(signal));
+        fs::remove(Path("stdout.txt"));
+        BackgroundStart start;
+        start.dir = Dir();
+        const pid_t pid = StartInBackground({"dump", "big.pat"}, start);
+        const bool printing = waitForOutput(pid, Path("stdout.txt"));
+        ::kill(pid, signal);
+        EXPECT_EQ(WaitForTool(pid), 128 + signal);
+        EXPECT_TRUE(printing) << "the tool ended before it printed";
+        EXPECT_EQ(leftoversIn(Dir()), std::vector<std::string>());
+    }
 }
 
 TEST_F(InterruptTest, AnInterruptedBatchSaysWhatItDid) {
