@@ -1,6 +1,8 @@
 #include "tests/tools/tool_test.h"
 #include "tools/schiffli/commands/commands.h"
 
+#include <CLI/CLI.hpp>
+
 namespace {
 
 using HelpTest = ToolTest;

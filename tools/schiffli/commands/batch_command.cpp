@@ -9,6 +9,7 @@
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/platform_files.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <atomic>
 #include <cctype>

@@ -2,6 +2,7 @@
 
 #include "tools/schiffli/commands/usage_error.h"
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <map>
 

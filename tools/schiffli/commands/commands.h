@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_COMMANDS_H
 #define SCHIFFLI_TOOLS_COMMANDS_H
 
-#include <CLI/CLI.hpp>
+#include "tools/schiffli/commands/cli_types.h"
 
 #include <functional>
 #include <string>

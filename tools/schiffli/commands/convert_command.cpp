@@ -6,6 +6,7 @@
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/machine/needle_commands.h"
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
 

@@ -7,6 +7,7 @@
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
 

@@ -2,6 +2,7 @@
 
 #include "tools/schiffli/model/needle_points.h"
 
+#include <CLI/CLI.hpp>
 #include <string>
 
 void AddFloatLimitOption(CLI::App* sub, double& millimetres, const char* whatItChanges) {

@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_COMMANDS_FLOAT_LIMIT_OPTION_H
 #define SCHIFFLI_TOOLS_COMMANDS_FLOAT_LIMIT_OPTION_H
 
-#include <CLI/CLI.hpp>
+#include "tools/schiffli/commands/cli_types.h"
 
 // --float-limit MM, for the commands that tell thread from travel; the
 // value is kept in millimetres.

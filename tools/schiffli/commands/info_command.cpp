@@ -12,6 +12,7 @@
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/production_estimate.h"
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>

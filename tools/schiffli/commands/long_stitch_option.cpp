@@ -1,5 +1,6 @@
 #include "tools/schiffli/commands/long_stitch_option.h"
 
+#include <CLI/CLI.hpp>
 #include <string>
 
 void AddLongStitchOption(CLI::App* sub, bool& split) {

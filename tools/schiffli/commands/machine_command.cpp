@@ -2,6 +2,7 @@
 #include "tools/schiffli/machine/machine_options.h"
 #include "tools/schiffli/machine/needle_repeat.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <iomanip>

@@ -11,6 +11,7 @@
 #include "tools/schiffli/render/render_layout.h"
 #include "tools/schiffli/render/renderer_module.h"
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
 

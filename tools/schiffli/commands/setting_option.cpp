@@ -6,18 +6,14 @@
 #include "tools/schiffli/formats/setting_override.h"
 #include "tools/schiffli/platform_files.h"
 
-#include <cwchar>
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <optional>
 
 namespace {
 
-std::string narrow(const wchar_t* key) {
-    return std::string(key, key + std::wcslen(key));
-}
-
 std::string overrideText(const SettingOverride& setting) {
-    return "--setting " + narrow(setting.key.c_str()) + "=" + std::to_string(setting.value);
+    return "--setting " + SettingKeyText(setting.key.c_str()) + "=" + std::to_string(setting.value);
 }
 
 bool loadSettingsFile(const std::string& file, DesignOptions& options, std::string& error) {

@@ -4,7 +4,7 @@
 #include "tools/schiffli/commands/setting_table.h"
 #include "tools/schiffli/formats/design_options.h"
 
-#include <CLI/CLI.hpp>
+#include "tools/schiffli/commands/cli_types.h"
 
 #include <filesystem>
 #include <string>

@@ -2,8 +2,10 @@
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/commands/settings_file.h"
 #include "tools/schiffli/formats/machine_formats.h"
+#include "tools/schiffli/formats/setting_override.h"
 #include "tools/schiffli/platform_files.h"
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <iostream>
@@ -25,13 +27,6 @@ struct SettingState {
     int value;
     std::string source;
 };
-
-std::string narrow(const wchar_t* key) {
-    std::string text;
-    for (; *key; ++key)
-        text += char(*key);
-    return text;
-}
 
 std::vector<SettingState> statesOf(const CSaurerFile& converter, const DesignOptions& given,
                                    const std::vector<std::optional<int>>& inFile) {
@@ -57,7 +52,7 @@ void printText(const std::string& file, const std::string& fileProblem,
         const SettingInfo& info = *s.info;
         const int effect = ValueInEffect(info, s.value);
         std::cout << '\n'
-                  << narrow(info.key) << " = " << s.value
+                  << SettingKeyText(info.key) << " = " << s.value
                   << (effect != s.value ? ", acts as " + std::to_string(effect) : "") << "  ("
                   << s.source << ")\n"
                   << "  " << info.meaning << "\n"
@@ -72,7 +67,7 @@ ordered_json toJson(const std::string& file, const std::vector<SettingState>& st
     ordered_json settings = ordered_json::array();
     for (const SettingState& s : states) {
         const SettingInfo& info = *s.info;
-        settings.push_back({{"key", narrow(info.key)},
+        settings.push_back({{"key", SettingKeyText(info.key)},
                             {"value", s.value},
                             {"inEffect", ValueInEffect(info, s.value)},
                             {"source", s.source},

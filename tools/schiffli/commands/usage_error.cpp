@@ -1,5 +1,7 @@
 #include "tools/schiffli/commands/usage_error.h"
 
+#include <CLI/CLI.hpp>
+
 namespace {
 
 const CLI::App* parsedCommand(const CLI::App& app) {

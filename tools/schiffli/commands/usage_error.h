@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_USAGE_ERROR_H
 #define SCHIFFLI_TOOLS_USAGE_ERROR_H
 
-#include <CLI/CLI.hpp>
+#include "tools/schiffli/commands/cli_types.h"
 
 #include <string>
 

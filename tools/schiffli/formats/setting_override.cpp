@@ -5,11 +5,9 @@
 #include <charconv>
 #include <cwchar>
 
-namespace {
+std::string SettingKeyText(const wchar_t* key) { return std::string(key, key + std::wcslen(key)); }
 
-std::string narrow(const wchar_t* key) {
-    return std::string(key, key + std::wcslen(key));
-}
+namespace {
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -19,7 +17,7 @@ std::string upper(std::string text) {
 
 const wchar_t* findKey(const std::string& name) {
     for (int i = 0; i < CSaurerFile::GetSettingCount(); ++i)
-        if (upper(name) == narrow(CSaurerFile::GetSettingKey(i)))
+        if (upper(name) == SettingKeyText(CSaurerFile::GetSettingKey(i)))
             return CSaurerFile::GetSettingKey(i);
     return nullptr;
 }
@@ -51,6 +49,6 @@ bool ParseSettingOverride(const std::string& key, const std::string& value,
 std::string SettingKeyList() {
     std::string list;
     for (int i = 0; i < CSaurerFile::GetSettingCount(); ++i)
-        list += (i ? ", " : "") + narrow(CSaurerFile::GetSettingKey(i));
+        list += (i ? ", " : "") + SettingKeyText(CSaurerFile::GetSettingKey(i));
     return list;
 }

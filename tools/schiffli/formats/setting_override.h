@@ -10,6 +10,9 @@
 bool ParseSettingOverride(const std::string& key, const std::string& value,
                           SettingOverride& setting, std::string& cause);
 
+// A setting's key as text (the keys are ASCII).
+std::string SettingKeyText(const wchar_t* key);
+
 // "NUMBER_OF_EMPTY_STITCHES_AFTER_STOP, ...": every key, for messages.
 std::string SettingKeyList();
 

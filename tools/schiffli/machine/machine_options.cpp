@@ -1,5 +1,7 @@
 #include "tools/schiffli/machine/machine_options.h"
 
+#include <CLI/CLI.hpp>
+
 void AddMachineOption(CLI::App* sub, MachineArgs& args) {
     sub->add_option("--machine", args.profile,
                     "Machine profile (JSON: gauge, needles, frame travel, longest stitch, speed, "

@@ -3,7 +3,7 @@
 
 #include "tools/schiffli/machine/machine_profile.h"
 
-#include <CLI/CLI.hpp>
+#include "tools/schiffli/commands/cli_types.h"
 
 #include <cstdint>
 #include <string>
