@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <iostream>
@@ -21,8 +22,15 @@ bool isHelpOrVersion(const CLI::ParseError& e) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string version = std::string("schiffli ") + SCHIFFLI_VERSION_STRING;
+    // What the app would print, without building it or the exception it
+    // answers --version with.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << version << std::endl;
+        return kExitOk;
+    }
     CLI::App app{"schiffli: convert, inspect and preview schiffli machine files", "schiffli"};
-    app.set_version_flag("--version", std::string("schiffli ") + SCHIFFLI_VERSION_STRING);
+    app.set_version_flag("--version", version);
     app.require_subcommand(0, 1);
     app.footer("\nExample:\n  schiffli convert rose.t15 rose.pat\n"
                "Each command has --help with an example of its own.\n");
