@@ -41,7 +41,7 @@ void TimeStartup(benchmark::State& state, std::vector<std::string> args) {
 
 void StartupVersion(benchmark::State& state) { TimeStartup(state, {"--version"}); }
 void StartupInfo(benchmark::State& state) { TimeStartup(state, {"info", SmallT15()}); }
-// Reads the settings file for its converter and again for what the file holds.
+// Reads the settings file beside the executable, once.
 void StartupSettings(benchmark::State& state) { TimeStartup(state, {"settings"}); }
 
 void Options(benchmark::internal::Benchmark* b) {

@@ -28,13 +28,24 @@ struct SettingState {
     std::string source;
 };
 
-std::vector<SettingState> statesOf(const CSaurerFile& converter, const DesignOptions& given,
+// What a converter of this run holds, as it stores it: the value of the
+// settings file beside the executable or the default, then those of options.
+int valueOf(std::size_t index, const std::vector<std::optional<int>>& inFile,
+            const DesignOptions& options) {
+    const SettingInfo& info = SettingTable()[index];
+    int value = index < inFile.size() && inFile[index] ? *inFile[index] : info.fallback;
+    for (const SettingOverride& setting : options.settings)
+        if (setting.key == info.key)
+            value = setting.value;
+    return StoredValue(info, value);
+}
+
+std::vector<SettingState> statesOf(const std::vector<int>& values, const DesignOptions& given,
                                    const std::vector<std::optional<int>>& inFile) {
     std::vector<SettingState> states;
     for (std::size_t i = 0; i < SettingTable().size(); ++i) {
         const SettingInfo& info = SettingTable()[i];
-        int value = 0;
-        converter.GetSetting(info.key, value);
+        const int value = values[i];
         std::string source = i < inFile.size() && inFile[i] ? "settings file" : "default";
         for (const SettingOverride& setting : given.settings)
             if (setting.key == info.key)
@@ -90,15 +101,29 @@ int runSettings(const SettingsArgs& args) {
     DesignOptions given;
     std::string error;
     ParseSettings(args.settings.overrides, given, error);
-    // Made first: a converter creates the settings file beside the executable when it is missing.
-    const CSaurerFile converter = MakeConverter(options);
     const std::string file =
         args.settings.file.empty() ? DisplayPath(DefaultSettingsFile()) : args.settings.file;
     std::vector<std::optional<int>> inFile;
     std::string fileProblem;
-    if (!ReadSettingsFile(file, inFile, fileProblem))
-        inFile.clear();
-    const std::vector<SettingState> states = statesOf(converter, given, inFile);
+    std::vector<int> values;
+    if (args.settings.file.empty() && ReadSettingsFile(file, inFile, fileProblem)) {
+        // The file a converter would read, read once: no converter is needed.
+        for (std::size_t i = 0; i < SettingTable().size(); ++i)
+            values.push_back(valueOf(i, inFile, options));
+    } else {
+        // A converter creates the settings file beside the executable when
+        // it is missing, so the file is read after it.
+        const CSaurerFile converter = MakeConverter(options);
+        fileProblem.clear();
+        if (!ReadSettingsFile(file, inFile, fileProblem))
+            inFile.clear();
+        for (const SettingInfo& info : SettingTable()) {
+            int value = 0;
+            converter.GetSetting(info.key, value);
+            values.push_back(value);
+        }
+    }
+    const std::vector<SettingState> states = statesOf(values, given, inFile);
     if (args.json)
         std::cout << toJson(file, states).dump(2) << '\n';
     else
