@@ -55,6 +55,7 @@ private:
     NativePath m_target;
     NativePath m_temp;
     std::uint64_t m_leftover = 0; // the temporary's id in leftovers.h
+    std::uint64_t m_device = 0;   // the file system it is on, for a group's flush
     std::error_code m_error;
 };
 

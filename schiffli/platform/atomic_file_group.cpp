@@ -21,5 +21,6 @@ void CAtomicFileGroup::Take(CAtomicFile& file) {
     std::swap(held->m_target, file.m_target);
     std::swap(held->m_temp, file.m_temp);
     std::swap(held->m_leftover, file.m_leftover);
+    std::swap(held->m_device, file.m_device);
     m_files.push_back(std::move(held));
 }

@@ -36,6 +36,12 @@ bool readLink(const std::string& path, std::size_t sizeHint, std::string& to) {
     }
 }
 
+// Asked once: each ask is a system call.
+std::uint64_t processId() {
+    static const std::uint64_t id = std::uint64_t(::getpid());
+    return id;
+}
+
 // The folder part of a path with its last slash; empty for the current folder.
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -84,7 +90,7 @@ std::uint64_t nameSeed() {
     // Time, process and the thread's own stack tell apart every caller at
     // once; O_EXCL settles the rest.
     return std::uint64_t(now.tv_nsec) ^ std::uint64_t(now.tv_sec) << 30 ^
-           std::uint64_t(::getpid()) << 40 ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(&local));
+           processId() << 40 ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(&local));
 }
 
 // Creates a temporary file in the folder with the mode of a plain create, so
@@ -106,12 +112,15 @@ int createTemporary(const std::string& folder, std::string& temp, std::error_cod
 }
 
 // A replaced file keeps its permission bits, and its owner and group as far
-// as the one who saves may give them away.
-void keepAttributes(int fd, const struct stat& st) {
-    if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, uid_t(-1), st.st_gid) != 0) {
+// as the one who saves may give them away. Each change is a write to the
+// file system's journal, so what the new file has already is left alone.
+void keepAttributes(int fd, const struct stat& st, const struct stat& made) {
+    if ((made.st_uid != st.st_uid || made.st_gid != st.st_gid) &&
+        ::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, uid_t(-1), st.st_gid) != 0) {
         // Neither is allowed: the new file belongs to the saver.
     }
-    ::fchmod(fd, st.st_mode & 07777);
+    if ((made.st_mode & 07777) != (st.st_mode & 07777))
+        ::fchmod(fd, st.st_mode & 07777);
 }
 
 // The rename is on disk only once its folder is. Best effort: the new file is
@@ -157,8 +166,16 @@ bool CAtomicFile::Open(const wchar_t* target) {
     const int fd = createTemporary(folderOf(path), temp, m_error);
     if (fd < 0)
         return false;
+    struct stat made;
+    if (::fstat(fd, &made) != 0) {
+        m_error = LastSystemError();
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
     if (exists)
-        keepAttributes(fd, st);
+        keepAttributes(fd, st, made);
+    m_device = std::uint64_t(made.st_dev);
     m_handle = fd;
     m_target = path;
     m_temp = temp;
@@ -201,14 +218,9 @@ void CAtomicFile::Replace(std::error_code cause) {
 // the group there then fails with it, its target as it was.
 std::vector<std::error_code> CAtomicFileGroup::Commit() {
     std::vector<std::error_code> causes(m_files.size());
-    std::map<dev_t, std::vector<std::size_t>> systems;
-    for (std::size_t i = 0; i < m_files.size(); ++i) {
-        struct stat st;
-        if (::fstat(int(m_files[i]->m_handle), &st) == 0)
-            systems[st.st_dev].push_back(i);
-        else
-            causes[i] = LastSystemError();
-    }
+    std::map<std::uint64_t, std::vector<std::size_t>> systems;
+    for (std::size_t i = 0; i < m_files.size(); ++i)
+        systems[m_files[i]->m_device].push_back(i);
     for (const auto& [device, files] : systems) {
         const int fd = int(m_files[files.front()]->m_handle);
         if ((files.size() == 1 ? ::fsync(fd) : ::syncfs(fd)) == 0)

@@ -15,8 +15,11 @@ void BatchGroup::Add(const BatchJob& job) {
     Started s{&job, GroupedConversion(job.input, job.output, m_options, m_strict), {}, {}};
     std::string error;
     const std::size_t before = m_files.Size();
-    if (!s.conversion.Start(&m_files, s.result, error))
-        return Report(s, false, error);
+    if (!s.conversion.Start(&m_files, s.result, error)) {
+        BatchProgress::Lines lines;
+        Report(s, false, error, lines);
+        return m_progress.Tell(lines);
+    }
     if (m_files.Size() > before)
         s.file = before;
     m_stitches += s.conversion.Stitches();
@@ -27,21 +30,24 @@ void BatchGroup::Add(const BatchJob& job) {
 
 void BatchGroup::Commit() {
     const std::vector<std::error_code> causes = m_files.Commit();
+    BatchProgress::Lines lines;
     for (Started& s : m_started) {
         std::string error;
         const bool converted =
             s.conversion.Finish(s.file ? causes[*s.file] : std::error_code(), s.result, error);
-        Report(s, converted, error);
+        Report(s, converted, error, lines);
     }
     m_started.clear();
+    m_progress.Tell(lines);
     m_stitches = 0;
 }
 
-void BatchGroup::Report(const Started& s, bool converted, const std::string& error) {
+void BatchGroup::Report(const Started& s, bool converted, const std::string& error,
+                        BatchProgress::Lines& lines) {
     for (const std::string& warning : s.result.warnings)
-        m_progress.Warned(warning);
+        lines.Warned(warning);
     if (converted)
-        m_progress.Converted(DisplayPath(s.job->input), DisplayPath(s.job->output));
+        lines.Converted(DisplayPath(s.job->input), DisplayPath(s.job->output));
     else
-        m_progress.Failed(error);
+        lines.Failed(error);
 }

@@ -12,7 +12,7 @@
 // One worker's files of a batch, converted one by one with their outputs
 // committed together: a worker then waits for the disk once per group
 // instead of once per file. Each file is reported once its output is in
-// place (or failed).
+// place (or failed), the files of a commit together.
 class BatchGroup {
 public:
     BatchGroup(const DesignOptions& options, bool strict, BatchProgress& progress)
@@ -35,7 +35,8 @@ private:
         std::optional<std::size_t> file; // its place in the group, if it went there
     };
 
-    void Report(const Started& s, bool converted, const std::string& error);
+    void Report(const Started& s, bool converted, const std::string& error,
+                BatchProgress::Lines& lines);
 
     const DesignOptions& m_options;
     bool m_strict;

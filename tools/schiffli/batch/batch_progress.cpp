@@ -3,58 +3,88 @@
 namespace {
 
 constexpr int kBarWidth = 30;
+constexpr char kClearLine[] = "\r\033[K";
 
 } // namespace
 
+void BatchProgress::Lines::Converted(const std::string& input, const std::string& output) {
+    m_lines.push_back({Kind::Converted, "converted " + input + " -> " + output + "\n"});
+}
+
+void BatchProgress::Lines::Skipped(const std::string& input, const std::string& output) {
+    m_lines.push_back({Kind::Skipped, "skipped " + input + ": " + output + " is up to date\n"});
+}
+
+void BatchProgress::Lines::Failed(const std::string& message) {
+    m_lines.push_back({Kind::Failed, "schiffli: " + message + "\n"});
+}
+
+void BatchProgress::Lines::Warned(const std::string& message) {
+    m_lines.push_back({Kind::Warned, "warning: " + message + "\n"});
+}
+
 BatchProgress::BatchProgress(int total, std::FILE* stream, bool terminal)
     : m_stream(stream), m_terminal(terminal), m_total(total) {
+    if (m_terminal) {
+        std::fputs(bar().c_str(), m_stream);
+        std::fflush(m_stream);
+    }
+}
+
+// On a terminal a file's line is the bar, drawn once for all the lines told
+// together; failures and warnings go above it.
+void BatchProgress::count(const Lines::Line& line, bool& clean, std::string& out) {
+    const bool message = line.kind == Lines::Kind::Failed || line.kind == Lines::Kind::Warned;
+    if (line.kind != Lines::Kind::Warned)
+        ++m_done;
+    if (line.kind == Lines::Kind::Skipped)
+        ++m_skipped;
+    if (line.kind == Lines::Kind::Failed)
+        ++m_failed;
+    if (!m_terminal || message) {
+        if (m_terminal && !clean)
+            out += kClearLine;
+        clean = true;
+        out += line.text;
+    }
+}
+
+void BatchProgress::Tell(const Lines& lines) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stopped || lines.m_lines.empty())
+        return;
+    std::string out;
+    bool clean = false;
+    for (const Lines::Line& line : lines.m_lines)
+        count(line, clean, out);
     if (m_terminal)
-        drawBar();
+        out += bar();
+    std::fwrite(out.data(), 1, out.size(), m_stream);
+    std::fflush(m_stream);
 }
 
 void BatchProgress::Converted(const std::string& input, const std::string& output) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_stopped)
-        return;
-    ++m_done;
-    if (m_terminal)
-        drawBar();
-    else
-        std::fprintf(m_stream, "converted %s -> %s\n", input.c_str(), output.c_str());
+    Lines lines;
+    lines.Converted(input, output);
+    Tell(lines);
 }
 
 void BatchProgress::Skipped(const std::string& input, const std::string& output) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_stopped)
-        return;
-    ++m_done;
-    ++m_skipped;
-    if (m_terminal)
-        drawBar();
-    else
-        std::fprintf(m_stream, "skipped %s: %s is up to date\n", input.c_str(), output.c_str());
+    Lines lines;
+    lines.Skipped(input, output);
+    Tell(lines);
 }
 
 void BatchProgress::Failed(const std::string& message) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_stopped)
-        return;
-    ++m_done;
-    ++m_failed;
-    clearBar();
-    std::fprintf(m_stream, "schiffli: %s\n", message.c_str());
-    if (m_terminal)
-        drawBar();
+    Lines lines;
+    lines.Failed(message);
+    Tell(lines);
 }
 
 void BatchProgress::Warned(const std::string& message) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_stopped)
-        return;
-    clearBar();
-    std::fprintf(m_stream, "warning: %s\n", message.c_str());
-    if (m_terminal)
-        drawBar();
+    Lines lines;
+    lines.Warned(message);
+    Tell(lines);
 }
 
 int BatchProgress::Finish() {
@@ -77,17 +107,17 @@ BatchCounts BatchProgress::Stop() {
     return {m_done, m_failed, m_skipped};
 }
 
-void BatchProgress::drawBar() {
+std::string BatchProgress::bar() const {
     const int filled = m_total ? m_done * kBarWidth / m_total : kBarWidth;
-    std::string bar(std::size_t(filled), '#');
-    bar.resize(kBarWidth, '.');
-    std::fprintf(m_stream, "\r[%s] %d/%d", bar.c_str(), m_done, m_total);
+    std::string text = "\r[" + std::string(std::size_t(filled), '#');
+    text.resize(2 + kBarWidth, '.');
+    text += "] " + std::to_string(m_done) + "/" + std::to_string(m_total);
     if (m_failed)
-        std::fprintf(m_stream, ", %d failed", m_failed);
-    std::fflush(m_stream);
+        text += ", " + std::to_string(m_failed) + " failed";
+    return text;
 }
 
 void BatchProgress::clearBar() {
     if (m_terminal)
-        std::fprintf(m_stream, "\r\033[K");
+        std::fputs(kClearLine, m_stream);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <vector>
 
 // How many files of a batch are finished, and how.
 struct BatchCounts {
@@ -17,13 +18,32 @@ struct BatchCounts {
 // gets one plain line.
 class BatchProgress {
 public:
+    // What several files came to, told together in one write.
+    class Lines {
+    public:
+        void Converted(const std::string& input, const std::string& output);
+        // The output was left as it was: it is up to date.
+        void Skipped(const std::string& input, const std::string& output);
+        void Failed(const std::string& message);
+        // A line "warning: message" about a file, converted or not yet finished.
+        void Warned(const std::string& message);
+
+    private:
+        friend class BatchProgress;
+        enum class Kind { Converted, Skipped, Failed, Warned };
+        struct Line {
+            Kind kind;
+            std::string text;
+        };
+        std::vector<Line> m_lines;
+    };
+
     BatchProgress(int total, std::FILE* stream, bool terminal);
 
+    void Tell(const Lines& lines);
     void Converted(const std::string& input, const std::string& output);
-    // The output was left as it was: it is up to date.
     void Skipped(const std::string& input, const std::string& output);
     void Failed(const std::string& message);
-    // A line "warning: message" about a file, converted or not yet finished.
     void Warned(const std::string& message);
     // Removes the bar; returns the number of failed files.
     int Finish();
@@ -32,7 +52,8 @@ public:
     BatchCounts Stop();
 
 private:
-    void drawBar();
+    void count(const Lines::Line& line, bool& clean, std::string& out);
+    std::string bar() const;
     void clearBar();
 
     std::mutex m_mutex;

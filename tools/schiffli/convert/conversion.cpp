@@ -45,6 +45,14 @@ std::future<DamageCheck> checkDamage(const fs::path& input, std::launch how) {
     }
 }
 
+// The input's damage: found already, or being looked for.
+struct PendingDamage {
+    std::optional<DamageCheck> found;
+    std::future<DamageCheck> later;
+
+    DamageCheck get() { return found ? std::move(*found) : later.get(); }
+};
+
 // A batch checks and loads a small input from one read of it, where its
 // format loads from bytes: a second read would cost such a file more than
 // its conversion. A larger one is checked from that read and loaded again,
@@ -53,19 +61,16 @@ std::future<DamageCheck> checkDamage(const fs::path& input, std::launch how) {
 constexpr std::size_t kReadOnce = 1 << 20;
 
 bool loadChecked(const fs::path& input, const DesignOptions& options, bool grouped,
-                 Design& design, std::future<DamageCheck>& damage, std::string& error) {
+                 Design& design, PendingDamage& damage, std::string& error) {
     const DesignFormat* format = grouped ? FindDesignFormat(input) : nullptr;
     std::string bytes, cause;
     if (!format || !format->check || !format->loadBytes || !ReadWholeFile(input, bytes, cause)) {
-        damage = checkDamage(input, grouped ? std::launch::deferred : std::launch::async);
+        damage.later = checkDamage(input, grouped ? std::launch::deferred : std::launch::async);
         return LoadDesign(input, options, design, error);
     }
-    std::promise<DamageCheck> checked;
-    DamageCheck check;
-    check.read = true;
-    FindInputDamage(*format, bytes, check.damage);
-    checked.set_value(std::move(check));
-    damage = checked.get_future();
+    damage.found.emplace();
+    damage.found->read = true;
+    FindInputDamage(*format, bytes, damage.found->damage);
     if (bytes.size() <= kReadOnce)
         return LoadDesignBytes(*format, input, options, bytes, design, error);
     std::string().swap(bytes);
@@ -258,7 +263,7 @@ int GroupedConversion::Stitches() const { return m->design.length(); }
 // output itself is written last and never read back.
 bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::string& error) {
     result = Conversion();
-    std::future<DamageCheck> damage;
+    PendingDamage damage;
     if (!loadChecked(m->input, m->options, group != nullptr, m->design, damage, error))
         return false;
     result.stitches = m->design.length();
