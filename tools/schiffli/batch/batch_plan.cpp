@@ -5,35 +5,48 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<fs::path> folderFiles(const fs::path& folder, const std::string& extension) {
-    std::vector<fs::path> files;
+// A folder's files, with whether each is a link, which the listing tells.
+struct Listed {
+    fs::path path;
+    bool link;
+};
+
+std::vector<Listed> folderFiles(const fs::path& folder, const std::string& extension) {
+    std::vector<Listed> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const DesignFormat* format = FindDesignFormat(entry.path());
         if (entry.is_regular_file(ec) && format && format->extension != extension)
-            files.push_back(entry.path());
+            files.push_back({entry.path(), entry.is_symlink(ec) || ec});
     }
-    std::sort(files.begin(), files.end());
+    // Names of one folder: their order is that of the names' bytes.
+    std::sort(files.begin(), files.end(), [](const Listed& a, const Listed& b) {
+        return a.path.native() < b.path.native();
+    });
     return files;
 }
 
 // The same file reached by two spellings counts once. Resolving a path asks
 // the system about each of its folders, so a folder is resolved once for all
-// the files in it; only a file that is a link itself is resolved whole.
+// the files in it; only a file that is a link itself is resolved whole, and
+// a file the listing of its folder showed to be none is not asked about.
 class Identities {
 public:
-    std::string Of(const fs::path& path) {
+    std::string Of(const fs::path& path, bool knownNoLink = false) {
         std::error_code ec;
-        if (fs::is_symlink(fs::symlink_status(path, ec)) || !path.has_filename())
+        if (!path.has_filename() ||
+            (!knownNoLink && fs::is_symlink(fs::symlink_status(path, ec))))
             return Resolved(path);
-        auto folder = m_folders.find(path.parent_path());
+        const fs::path parent = path.parent_path();
+        auto folder = m_folders.find(parent.native());
         if (folder == m_folders.end())
-            folder = m_folders.emplace(path.parent_path(), Resolved(path.parent_path())).first;
+            folder = m_folders.emplace(parent.native(), Resolved(parent)).first;
         return (fs::path(folder->second) / path.filename()).string();
     }
 
@@ -44,7 +57,7 @@ private:
         return (ec ? path : canonical).string();
     }
 
-    std::map<fs::path, std::string> m_folders;
+    std::unordered_map<std::string, std::string> m_folders;
 };
 
 } // namespace
@@ -52,20 +65,23 @@ private:
 std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
                                 const std::string& extension, const fs::path& outDir) {
     std::vector<BatchJob> jobs;
+    std::vector<bool> noLink; // of each job's input, as its folder's listing showed
     for (const std::string& input : inputs) {
         std::error_code ec;
         if (fs::is_directory(input, ec)) {
-            for (const fs::path& file : folderFiles(input, extension))
-                jobs.push_back({file, {}, {}});
-        } else if (!fs::exists(input, ec)) {
-            jobs.push_back({input, {}, "no such file or folder"});
+            for (const Listed& file : folderFiles(input, extension)) {
+                jobs.push_back({file.path, {}, {}});
+                noLink.push_back(!file.link);
+            }
         } else {
-            jobs.push_back({input, {}, {}});
+            jobs.push_back({input, {}, fs::exists(input, ec) ? "" : "no such file or folder"});
+            noLink.push_back(false);
         }
     }
     std::map<std::string, const BatchJob*> claimed;
     Identities identity;
-    for (BatchJob& job : jobs) {
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        BatchJob& job = jobs[i];
         const fs::path dir = outDir.empty() ? job.input.parent_path() : outDir;
         job.output = dir / job.input.stem();
         job.output += "." + extension;
@@ -73,7 +89,7 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
         const auto earlier = claimed.find(target);
         if (!job.error.empty())
             continue;
-        if (target == identity.Of(job.input))
+        if (target == identity.Of(job.input, noLink[i]))
             job.error = "the output would replace the input";
         else if (earlier != claimed.end())
             job.error = DisplayPath(job.output) + " is already the output of " +
