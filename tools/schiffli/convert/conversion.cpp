@@ -246,18 +246,19 @@ struct GroupedConversion::State {
     bool strict = false;
     DamageCheck damage;
     Design design; // until the read-back
+    int stitches = 0;
     std::optional<Written> written; // read back already
 };
 
 GroupedConversion::GroupedConversion(const fs::path& input, const fs::path& output,
                                      const DesignOptions& options, bool strict)
-    : m(new State{input, output, options, strict, {}, {}, {}}) {}
+    : m(new State{input, output, options, strict, {}, {}, 0, {}}) {}
 
 GroupedConversion::~GroupedConversion() = default;
 GroupedConversion::GroupedConversion(GroupedConversion&&) noexcept = default;
 GroupedConversion& GroupedConversion::operator=(GroupedConversion&&) noexcept = default;
 
-int GroupedConversion::Stitches() const { return m->design.length(); }
+int GroupedConversion::Stitches() const { return m->stitches; }
 
 // Under strict every check is made on a file tried beside the output, so the
 // output itself is written last and never read back.
@@ -266,7 +267,7 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
     PendingDamage damage;
     if (!loadChecked(m->input, m->options, group != nullptr, m->design, damage, error))
         return false;
-    result.stitches = m->design.length();
+    result.stitches = m->stitches = m->design.length();
     if (m->strict) {
         const Written written = tryBeside(m->output, m->options, m->design, error);
         if (!written.saved || !judge(m->input, m->output, damage.get(), written, true, result, error))
@@ -293,11 +294,12 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
         return false;
     }
     // Taken here, so that no thread of a group's checks outlives its file's
-    // start; the design is held only for a read-back.
-    if (m->strict)
-        m->design.reset();
-    else
+    // start; the design is held only for a read-back still to come, so that
+    // a worker's memory does not grow with each file its group holds.
+    if (!m->strict)
         m->damage = damage.get();
+    if (m->strict || m->written)
+        m->design.reset();
     return true;
 }
 
