@@ -66,6 +66,20 @@ TEST_F(BatchTest, TwoInputsOfOneNameDoNotOverwriteEachOther) {
     EXPECT_EQ(ReadText("o/d.json"), JsonOf(1));
 }
 
+// A link named as an output leads to another input, which the batch would
+// replace, perhaps before that input is read.
+TEST_F(BatchTest, AnOutputLeadingToAnotherInputLeavesThatInputAlone) {
+    WriteText("b.csv", Design(2));
+    WriteText("c.csv", Design(3));
+    std::filesystem::create_symlink("b.csv", Path("c.json"));
+    const ToolRun run = Run({"batch", ".", "--to", "json", "--jobs", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("./c.csv: ./c.json would replace the input ./b.csv"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadText("b.csv"), Design(2));
+    EXPECT_EQ(ReadText("b.json"), JsonOf(2));
+}
+
 TEST_F(BatchTest, UsageErrors) {
     WriteText("a.csv", Design(1));
     const struct {

@@ -78,19 +78,33 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
             noLink.push_back(false);
         }
     }
-    std::map<std::string, const BatchJob*> claimed;
+    // An output may lead, through links, to the input of another job, which
+    // it would replace before that job reads it.
     Identities identity;
+    std::vector<std::string> inputIds(jobs.size());
+    std::map<std::string, const BatchJob*> inputOf;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (!jobs[i].error.empty())
+            continue;
+        inputIds[i] = identity.Of(jobs[i].input, noLink[i]);
+        inputOf.emplace(inputIds[i], &jobs[i]);
+    }
+    std::map<std::string, const BatchJob*> claimed;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         BatchJob& job = jobs[i];
         const fs::path dir = outDir.empty() ? job.input.parent_path() : outDir;
         job.output = dir / job.input.stem();
         job.output += "." + extension;
-        const std::string target = identity.Of(job.output);
-        const auto earlier = claimed.find(target);
         if (!job.error.empty())
             continue;
-        if (target == identity.Of(job.input, noLink[i]))
+        const std::string target = identity.Of(job.output);
+        const auto input = inputOf.find(target);
+        const auto earlier = claimed.find(target);
+        if (target == inputIds[i])
             job.error = "the output would replace the input";
+        else if (input != inputOf.end())
+            job.error = DisplayPath(job.output) + " would replace the input " +
+                        DisplayPath(input->second->input);
         else if (earlier != claimed.end())
             job.error = DisplayPath(job.output) + " is already the output of " +
                         DisplayPath(earlier->second->input);
