@@ -35,12 +35,11 @@ std::vector<std::string> leftoversIn(const fs::path& dir) {
     return found;
 }
 
-// Waits until the tool has a temporary file or scratch folder under dir;
-// false when it ended first.
-bool waitForSave(pid_t pid, const fs::path& dir) {
+// Waits until ready() holds; false when the tool ended first.
+template <typename Ready> bool waitUntil(pid_t pid, Ready ready) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (!leftoversIn(dir).empty())
+        if (ready())
             return true;
         int status = 0;
         if (::waitpid(pid, &status, WNOHANG) == pid)
@@ -50,20 +49,17 @@ bool waitForSave(pid_t pid, const fs::path& dir) {
     return false;
 }
 
-// Waits until the tool has printed something into file; false when it ended
-// first.
+// Until the tool has a temporary file or scratch folder under dir.
+bool waitForSave(pid_t pid, const fs::path& dir) {
+    return waitUntil(pid, [&] { return !leftoversIn(dir).empty(); });
+}
+
+// Until the tool has printed something into file.
 bool waitForOutput(pid_t pid, const fs::path& file) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline) {
+    return waitUntil(pid, [&] {
         std::error_code ec;
-        if (fs::file_size(file, ec) > 0 && !ec)
-            return true;
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return false;
+        return fs::file_size(file, ec) > 0 && !ec;
+    });
 }
 
 class InterruptTest : public ToolTest {
