@@ -1,6 +1,6 @@
 #include "fuzz/fuzz_support.h"
+#include "fuzz/read_in_pieces.h"
 #include "fuzz/sample_designs.h"
-#include "fuzz/text_in_pieces.h"
 #include "tools/schiffli/formats/stitch_csv.h"
 
 #include <string>
@@ -22,15 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Design design;
     std::string error;
-    std::uint64_t offset = 0;
-    const bool read = ReadStitchCsv(text, design, error, offset);
-    Design pieces;
-    std::string piecesError;
-    std::uint64_t piecesOffset = 0;
-    TextInPieces small(text, 1 + size % 8);
-    Require(ReadStitchCsv(small, pieces, piecesError, piecesOffset) == read &&
-                piecesError == error && piecesOffset == offset && pieces == design,
-            "the text read in pieces reads as the whole");
+    const bool read = ReadWholeAndInPieces(
+        text,
+        [](auto& in, Design& d, std::string& e, std::uint64_t& o) {
+            return ReadStitchCsv(in, d, e, o);
+        },
+        design, error);
     if (!read) {
         Require(design.length() == 0 && !error.empty(), "a refused list is empty and says why");
         return 0;

@@ -1,6 +1,6 @@
 #include "fuzz/fuzz_support.h"
+#include "fuzz/read_in_pieces.h"
 #include "fuzz/sample_designs.h"
-#include "fuzz/text_in_pieces.h"
 #include "tools/schiffli/formats/stitch_json.h"
 
 #include <nlohmann/json.hpp>
@@ -29,15 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // That parser takes a NUL byte for the end of the text; it is never JSON.
     const bool json = text.find('\0') == std::string_view::npos &&
                       nlohmann::json::accept(text.begin(), text.end());
-    std::uint64_t offset = 0;
-    const bool read = ReadStitchJson(text, design, error, offset);
-    Design pieces;
-    std::string piecesError;
-    std::uint64_t piecesOffset = 0;
-    TextInPieces small(text, 1 + size % 8);
-    Require(ReadStitchJson(small, pieces, piecesError, piecesOffset) == read &&
-                piecesError == error && piecesOffset == offset && pieces == design,
-            "the text read in pieces reads as the whole");
+    const bool read = ReadWholeAndInPieces(
+        text,
+        [](auto& in, Design& d, std::string& e, std::uint64_t& o) {
+            return ReadStitchJson(in, d, e, o);
+        },
+        design, error);
     if (!read) {
         Require(design.length() == 0 && !error.empty(), "a refused list is empty and says why");
         Require(!json || error.rfind("not valid JSON", 0) != 0,

@@ -125,6 +125,13 @@ std::vector<std::string> changesInRuns(const fs::path& written, const ReadWritte
     return summary.Lines();
 }
 
+// The changes of a built file, in runs where its format reads it so.
+std::vector<std::string> changesOfBuilt(const fs::path& written, const BuiltFile& file,
+                                        const Design& design) {
+    return file.runs ? changesInRuns(written, file.runs, design)
+                     : changesOf(written, file.read, design);
+}
+
 // The read-back runs while the output goes to disk, on the bytes written;
 // first runs before that, once the output is built.
 Written saveAndReadBack(const fs::path& output, const DesignOptions& options, const Design& design,
@@ -135,10 +142,8 @@ Written saveAndReadBack(const fs::path& output, const DesignOptions& options, co
         [&](const BuiltFile& file) {
             if (first)
                 first();
-            return CommitWhile(file.commit, [&] {
-                w.changes = file.runs ? changesInRuns(output, file.runs, design)
-                                      : changesOf(output, file.read, design);
-            });
+            return CommitWhile(file.commit,
+                               [&] { w.changes = changesOfBuilt(output, file, design); });
         },
         error);
     if (!w.saved)
@@ -154,8 +159,7 @@ Written readBackAndHand(const fs::path& output, const DesignOptions& options, co
     w.saved = SaveDesignBuilt(
         output, options, design,
         [&](const BuiltFile& file) {
-            w.changes = file.runs ? changesInRuns(output, file.runs, design)
-                                  : changesOf(output, file.read, design);
+            w.changes = changesOfBuilt(output, file, design);
             return file.commit();
         },
         error);
