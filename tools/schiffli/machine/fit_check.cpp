@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -17,17 +18,18 @@ constexpr std::size_t kListedRuns = 8;
 
 using PointVisit = std::function<void(const NeedlePoint&)>;
 
-void forEachNeedlePoint(const Design& design, const PointVisit& visit) {
-    NeedlePointWalk walk(design);
+void forEachNeedlePoint(const Design& design, double floatLimit, const PointVisit& visit) {
+    NeedlePointWalk walk(design, floatLimit);
     for (NeedlePoint p; walk.Next(p);)
         visit(p);
 }
 
 // The stitch numbers of the needle points that pick takes, as runs, the
 // first few.
-std::string stitchRuns(const Design& design, const std::function<bool(const NeedlePoint&)>& pick) {
+std::string stitchRuns(const Design& design, double floatLimit,
+                       const std::function<bool(const NeedlePoint&)>& pick) {
     NeedleRunText runs;
-    forEachNeedlePoint(design, [&](const NeedlePoint& p) {
+    forEachNeedlePoint(design, floatLimit, [&](const NeedlePoint& p) {
         if (pick(p))
             runs.Add(std::uint32_t(p.index));
     });
@@ -50,9 +52,11 @@ void checkOverlap(const Design& design, const MachineProfile& profile, const Nee
         return;
     const double repeatUnits = profile.MmToUnits(repeat);
     const std::string right =
-        stitchRuns(design, [&](const NeedlePoint& p) { return p.point.x > e.minX + repeatUnits; });
+        stitchRuns(design, kDefaultFloatLimit,
+                   [&](const NeedlePoint& p) { return p.point.x > e.minX + repeatUnits; });
     const std::string left =
-        stitchRuns(design, [&](const NeedlePoint& p) { return p.point.x < e.maxX - repeatUnits; });
+        stitchRuns(design, kDefaultFloatLimit,
+                   [&](const NeedlePoint& p) { return p.point.x < e.maxX - repeatUnits; });
     problem(report, "the design is " + MillimetreText(width) + " wide, " +
                         MillimetreText(width - repeat) + " more than the repeat of " +
                         row.ClosestText() + ": stitches " + right +
@@ -69,7 +73,7 @@ void checkTravel(double extentMm, double travelMm, const char* size, const char*
 }
 
 // Thread on the fabric from one needle point to the next; travel is cut.
-void checkStitchLengths(const Design& design, const MachineProfile& profile,
+void checkStitchLengths(const Design& design, const MachineProfile& profile, double floatLimit,
                         const FindingSink& report) {
     const double limit = profile.MmToUnits(profile.longestStitchMm);
     const auto tooLong = [limit](const NeedlePoint& p) {
@@ -77,7 +81,7 @@ void checkStitchLengths(const Design& design, const MachineProfile& profile,
     };
     double longest = 0;
     int count = 0;
-    forEachNeedlePoint(design, [&](const NeedlePoint& p) {
+    forEachNeedlePoint(design, floatLimit, [&](const NeedlePoint& p) {
         if (tooLong(p)) {
             ++count;
             longest = std::max(longest, p.LineLength());
@@ -88,7 +92,26 @@ void checkStitchLengths(const Design& design, const MachineProfile& profile,
                             " longer than the " + MillimetreText(profile.longestStitchMm) +
                             " the machine takes, up to " +
                             MillimetreText(profile.UnitsToMm(longest)) + ": stitches " +
-                            stitchRuns(design, tooLong));
+                            stitchRuns(design, floatLimit, tooLong));
+}
+
+std::string tenths(double mm) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f mm", mm);
+    return text;
+}
+
+void noteFloats(const Design& design, const FloatFigures& floats, double floatLimit,
+                const FindingSink& report) {
+    if (!floats.count)
+        return;
+    const std::string runs = stitchRuns(
+        design, floatLimit, [](const NeedlePoint& p) { return p.line == LineKind::Travel; });
+    report(Note(kWholeDesign, std::to_string(floats.count) +
+                                  (floats.count == 1 ? " float" : " floats") + " longer than " +
+                                  tenths(floats.limitMm) + ", up to " +
+                                  tenths(floats.longestMm) + ", to be cut by hand (stitches " +
+                                  runs + ")"));
 }
 
 // The holes of one borer section: its first and last stitch and the hole
@@ -118,7 +141,7 @@ void checkBorerSections(const Design& design, const MachineProfile& profile, con
         return;
     Section section;
     bool open = false;
-    forEachNeedlePoint(design, [&](const NeedlePoint& p) {
+    forEachNeedlePoint(design, kDefaultFloatLimit, [&](const NeedlePoint& p) {
         if (p.kind != NeedleKind::Hole)
             return;
         if (p.line != LineKind::Borer) {
@@ -137,16 +160,43 @@ void checkBorerSections(const Design& design, const MachineProfile& profile, con
 
 } // namespace
 
-void CheckFit(const Design& design, const MachineProfile& profile, const NeedleRow& row,
-              const FindingSink& report) {
-    const NeedleFigures e = MeasureNeedlePoints(design);
+FloatFigures FloatsOf(const NeedleFigures& figures, double floatLimit) {
+    FloatFigures f;
+    f.limitMm = floatLimit * kMillimetresPerUnit;
+    f.count = figures.total.travelLines;
+    f.longestMm = figures.total.longestTravel * kMillimetresPerUnit;
+    f.totalMm = figures.total.travelLength * kMillimetresPerUnit;
+    return f;
+}
+
+nlohmann::ordered_json FloatsJson(const FloatFigures& floats) {
+    return {{"longerThanMm", RoundedMm(floats.limitMm)},
+            {"count", floats.count},
+            {"longestMm", RoundedMm(floats.longestMm)},
+            {"totalMm", RoundedMm(floats.totalMm)}};
+}
+
+FitSummary CheckFit(const Design& design, const MachineFit& fit, const FindingSink& report) {
+    const MachineProfile& profile = fit.profile;
+    const NeedleFigures e = MeasureNeedlePoints(design, fit.floatLimit);
+    FitSummary summary;
+    summary.floats = FloatsOf(e, fit.floatLimit);
     if (e.needlePoints == 0)
-        return;
-    checkOverlap(design, profile, row, e, report);
-    checkTravel(profile.UnitsToMm(e.maxX - e.minX), profile.frameTravelXMm, "wide", "x", report);
-    checkTravel(profile.UnitsToMm(e.maxY - e.minY), profile.frameTravelYMm, "tall", "y", report);
-    checkStitchLengths(design, profile, report);
-    checkBorerSections(design, profile, row, report);
+        return summary;
+    if (fit.machine) {
+        summary.remedy = FindRemedy(e, profile, fit.row);
+        checkOverlap(design, profile, fit.row, e, report);
+        checkTravel(profile.UnitsToMm(e.maxX - e.minX), profile.frameTravelXMm, "wide", "x",
+                    report);
+        checkTravel(profile.UnitsToMm(e.maxY - e.minY), profile.frameTravelYMm, "tall", "y",
+                    report);
+        ReportRemedy(summary.remedy, profile, report);
+        checkStitchLengths(design, profile, fit.floatLimit, report);
+    }
+    noteFloats(design, summary.floats, fit.floatLimit, report);
+    if (fit.machine)
+        checkBorerSections(design, profile, fit.row, report);
+    return summary;
 }
 
 bool PrepareFit(const MachineArgs& args, MachineFit& fit, CommandFailure& failure) {
@@ -163,9 +213,10 @@ int PrepareFit(const MachineArgs& args, MachineFit& fit) {
     return PrepareFit(args, fit, failure) ? kExitOk : ReportCommandFailure(failure);
 }
 
-void ReportFit(const std::string& file, const MachineFit& fit, const FindingSink& report) {
+FitSummary ReportFit(const std::string& file, const MachineFit& fit, const FindingSink& report) {
     Design design;
     std::string error;
     if (LoadDesign(file, DesignOptions(), design, error))
-        CheckFit(design, fit.profile, fit.row, report);
+        return CheckFit(design, fit, report);
+    return {};
 }

@@ -3,23 +3,46 @@
 
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/machine/fit_remedy.h"
 #include "tools/schiffli/machine/machine_profile.h"
 #include "tools/schiffli/machine/needle_row.h"
+#include "tools/schiffli/model/needle_points.h"
+
+// What check needs to know of the machine: the profile and the working
+// needles, and the float limit in design units. Without a machine, only the
+// floats are looked at.
+struct MachineFit {
+    MachineProfile profile;
+    NeedleRow row;
+    double floatLimit = kDefaultFloatLimit;
+    bool machine = true;
+};
+
+// The lines longer than the float limit, in mm: thread the operator cuts by
+// hand after the run.
+struct FloatFigures {
+    double limitMm = 0;
+    int count = 0;
+    double longestMm = 0;
+    double totalMm = 0;
+};
+FloatFigures FloatsOf(const NeedleFigures& figures, double floatLimit);
+nlohmann::ordered_json FloatsJson(const FloatFigures& floats);
+
+// What a fit check finds beside its findings.
+struct FitSummary {
+    FloatFigures floats;
+    FitRemedy remedy;
+};
 
 // How the design fits the machine, every finding about the whole design.
 // Problems: wider than the distance between the closest working needles (the
 // copies overlap), wider or taller than the frame travels, stitches longer
-// than the machine takes. Notes: borer sections that reach beyond the
-// needle's own repeat, the strip of the closest distance centred on the
-// needle (design x = 0).
-void CheckFit(const Design& design, const MachineProfile& profile, const NeedleRow& row,
-              const FindingSink& report);
-
-// What check needs to know of the machine: the profile and the working needles.
-struct MachineFit {
-    MachineProfile profile;
-    NeedleRow row;
-};
+// than the machine takes. Notes: the floats; what would make it fit, after
+// the problem it mends; borer sections that reach beyond the needle's own
+// repeat, the strip of the closest distance centred on the needle (design
+// x = 0).
+FitSummary CheckFit(const Design& design, const MachineFit& fit, const FindingSink& report);
 
 // From the options; false with the failure when they give no machine.
 bool PrepareFit(const MachineArgs& args, MachineFit& fit, CommandFailure& failure);
@@ -28,6 +51,6 @@ int PrepareFit(const MachineArgs& args, MachineFit& fit);
 
 // Loads the design and reports how it fits. A design that does not load is
 // left to the file's own check, which says why.
-void ReportFit(const std::string& file, const MachineFit& fit, const FindingSink& report);
+FitSummary ReportFit(const std::string& file, const MachineFit& fit, const FindingSink& report);
 
 #endif

@@ -3,18 +3,21 @@
 #include "tools/schiffli/machine/needle_runs.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
+// Two lengths this close are one: a hundredth of a millimetre is what every
+// repeat is written to.
+constexpr double kSameMm = 0.005;
+
+// How many multiples of a gauge are searched for one of whole quarters.
+constexpr std::uint32_t kQuarterSearch = 1000;
+
 std::string ordinal(std::uint32_t n) {
-    if (n == 1)
-        return "";
-    const char* suffix = "th";
-    if (n % 100 < 11 || n % 100 > 13)
-        suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
-    return std::to_string(n) + suffix + " ";
+    return n == 1 ? "" : NeedleOrdinal(n) + " ";
 }
 
 std::string distanceText(std::uint32_t gap, double gaugeMm) {
@@ -47,9 +50,41 @@ std::optional<std::uint32_t> ParseQuarters(const std::string& text) {
 std::string QuartersLabel(double mm) {
     const double quarters = mm / kFourQuartersMm * 4;
     const double whole = std::round(quarters);
-    if (whole < 1 || std::fabs(QuartersToMm(whole) - mm) >= 0.005)
+    if (whole < 1 || std::fabs(QuartersToMm(whole) - mm) >= kSameMm)
         return {};
     return std::to_string(static_cast<long long>(whole)) + "/4";
+}
+
+std::uint32_t RepeatNeedles(std::uint32_t quarters, double gaugeMm) {
+    const double mm = QuartersToMm(quarters);
+    const double needles = std::round(mm / gaugeMm);
+    return needles >= 1 && std::fabs(needles * gaugeMm - mm) < kSameMm ? std::uint32_t(needles)
+                                                                        : 0;
+}
+
+std::vector<std::uint32_t> MachineQuarters(double gaugeMm, std::uint32_t needles,
+                                           std::size_t most) {
+    std::uint32_t first = 0;
+    for (std::uint32_t k = 1; k <= kQuarterSearch && k <= std::max(needles, 1u) && !first; ++k)
+        if (!QuartersLabel(k * gaugeMm).empty())
+            first = k;
+    std::vector<std::uint32_t> quarters;
+    for (std::uint32_t k = first; first && quarters.size() < most; k += first)
+        quarters.push_back(std::uint32_t(std::lround(k * gaugeMm / kFourQuartersMm * 4)));
+    return quarters;
+}
+
+std::string MachineGaugeText(double gaugeMm) {
+    const std::string quarters = QuartersLabel(gaugeMm);
+    return quarters.empty() ? "machine of " + MillimetreText(gaugeMm) + " gauge"
+                            : quarters + " machine";
+}
+
+std::string NeedleOrdinal(std::uint32_t n) {
+    const char* suffix = "th";
+    if (n % 100 < 11 || n % 100 > 13)
+        suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    return std::to_string(n) + suffix;
 }
 
 std::string MillimetreText(double mm) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A repeat is named in quarters of the French inch: 4/4 is 27.07 mm, the
 // gauge of the usual machines; every second needle of those makes 8/4.
@@ -20,6 +21,25 @@ std::optional<std::uint32_t> ParseQuarters(const std::string& text);
 // "8/4" when mm is a whole number of quarters (to a hundredth of a
 // millimetre), else empty.
 std::string QuartersLabel(double mm);
+
+// The repeats a machine makes are whole multiples of its gauge: every
+// needle, every second one, ... Those a repeat n/4 can name are the multiples
+// that are whole quarters too.
+
+// The repeat n/4 as a number of needles of the gauge; 0 when it is none.
+std::uint32_t RepeatNeedles(std::uint32_t quarters, double gaugeMm);
+
+// The first `most` repeats n/4 that a machine of the gauge makes, as n;
+// none when no multiple of the gauge up to `needles` is whole quarters.
+std::vector<std::uint32_t> MachineQuarters(double gaugeMm, std::uint32_t needles,
+                                           std::size_t most);
+
+// "6/4 machine" for a gauge of whole quarters, else "machine of 25.40 mm
+// gauge".
+std::string MachineGaugeText(double gaugeMm);
+
+// "7th needle" and the like: the ordinal of n, empty for 1.
+std::string NeedleOrdinal(std::uint32_t n);
 
 // Which needles of a pattern work and how far apart neighbouring ones are,
 // in needles.

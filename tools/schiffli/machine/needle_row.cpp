@@ -59,6 +59,20 @@ bool patternRow(const std::string& text, const MachineProfile& profile, NeedleRo
     return true;
 }
 
+// "8/4 is not a repeat of a 6/4 machine: 6/4, 12/4, 18/4, ...".
+std::string notARepeat(const std::string& repeat, const MachineProfile& profile) {
+    const std::vector<std::uint32_t> made =
+        MachineQuarters(profile.needleGaugeMm, profile.needles, 3);
+    std::string text = "--repeat: " + repeat + " is not a repeat of a " +
+                       MachineGaugeText(profile.needleGaugeMm);
+    if (made.empty())
+        return text + ", which makes none of whole quarters: --needles names its working needles";
+    text += ": ";
+    for (std::uint32_t n : made)
+        text += std::to_string(n) + "/4, ";
+    return text + "...";
+}
+
 } // namespace
 
 double NeedleRow::ClosestMm() const {
@@ -118,6 +132,8 @@ bool ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, Ne
                     "--repeat: '" + args.repeat +
                         "' is not a repeat n/4 (4/4 is 27.07 mm, 8/4 54.14 mm)",
                     true);
+    if (!RepeatNeedles(*quarters, profile.needleGaugeMm))
+        return fail(failure, notARepeat(args.repeat, profile), true);
     row.spacingMm = QuartersToMm(*quarters);
     row.count = std::uint32_t(std::floor(rowMm / row.spacingMm + 1e-9)) + 1;
     row.source = "--repeat " + args.repeat;

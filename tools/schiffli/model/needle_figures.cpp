@@ -13,6 +13,7 @@ void AddLine(ThreadFigures& f, const NeedlePoint& p, double length) {
     } else {
         ++f.travelLines;
         f.travelLength += length;
+        f.longestTravel = std::max(f.longestTravel, length);
     }
 }
 

@@ -12,6 +12,7 @@ struct ThreadFigures {
     double threadLength = 0;  // stitched lines: thread on the fabric
     int travelLines = 0;
     double travelLength = 0;
+    double longestTravel = 0; // the longest travel line: a float cut by hand
     double longestStitch = 0; // the longest stitched line
 };
 
