@@ -19,14 +19,16 @@ protected:
         WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n0,0,10,0,0,0,0\n0," +
                                right + ",0,0,0,0,0\n0," + right + ",10,0,0,0,0\n");
     }
-    // What check says of the design as a whole; exitCode gets its exit code.
-    std::string Fit(std::vector<std::string> args, int* exitCode = nullptr) const {
+    // What check says of the design as a whole, the lines that start with
+    // `lead`; exitCode gets its exit code.
+    std::string Fit(std::vector<std::string> args, int* exitCode = nullptr,
+                    const std::string& lead = "-  ") const {
         args.insert(args.begin(), {"check", "d.csv"});
         const ToolRun run = Run(args);
         if (exitCode)
             *exitCode = run.exitCode;
         std::string lines;
-        for (std::size_t at = 0; (at = run.out.find("-  ", at)) != std::string::npos;) {
+        for (std::size_t at = 0; (at = run.out.find(lead, at)) != std::string::npos;) {
             const std::size_t end = run.out.find('\n', at) + 1;
             lines += run.out.substr(at, end - at);
             at = end;
@@ -69,13 +71,13 @@ TEST_F(FitCheckTest, ADesignWiderThanTheRepeatOverlapsByExactlyTheDifference) {
                                     ": stitches 2-3 at its right edge overlap stitches 0-1 at "
                                     "the left edge of the next copy\n";
         int exitCode = -1;
-        EXPECT_EQ(Fit(args, &exitCode), expected) << c.row << " " << c.width;
+        EXPECT_EQ(Fit(args, &exitCode, "-  problem"), expected) << c.row << " " << c.width;
         EXPECT_EQ(exitCode, c.overlap.empty() ? 0 : 1) << c.row << " " << c.width;
     }
 }
 
-// The line of 55.21 mm between the edges is travel, thread cut afterwards,
-// and no stitch.
+// The line of 55.21 mm between the edges is travel, a float cut by hand, and
+// no stitch.
 TEST_F(FitCheckTest, TravelAndStitchLengthOfTheProfile) {
     WriteDesign(552);
     WriteText("small.json", R"({"frameTravelXMm": 50, "frameTravelYMm": 0.5,
@@ -85,8 +87,11 @@ TEST_F(FitCheckTest, TravelAndStitchLengthOfTheProfile) {
               "travels in x\n"
               "-  problem  the design is 1.00 mm tall, 0.50 mm more than the 0.50 mm the frame "
               "travels in y\n"
+              "-  note  the design fits the frame travel of 50.00 mm x 0.50 mm scaled to 50 %\n"
               "-  problem  2 stitches are longer than the 0.50 mm the machine takes, up to 1.00 mm: "
-              "stitches 1,3\n");
+              "stitches 1,3\n"
+              "-  note  1 float longer than 20.0 mm, up to 55.2 mm, to be cut by hand "
+              "(stitches 2)\n");
 }
 
 TEST_F(FitCheckTest, ABorerSectionBeyondTheNeedlesOwnRepeatIsANote) {

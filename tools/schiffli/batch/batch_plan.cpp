@@ -1,36 +1,14 @@
 #include "tools/schiffli/batch/batch_plan.h"
 
-#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/batch/design_listing.h"
 #include "tools/schiffli/platform_files.h"
 
-#include <algorithm>
 #include <map>
 #include <unordered_map>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder's files, with whether each is a link, which the listing tells.
-struct Listed {
-    fs::path path;
-    bool link;
-};
-
-std::vector<Listed> folderFiles(const fs::path& folder, const std::string& extension) {
-    std::vector<Listed> files;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const DesignFormat* format = FindDesignFormat(entry.path());
-        if (entry.is_regular_file(ec) && format && format->extension != extension)
-            files.push_back({entry.path(), entry.is_symlink(ec) || ec});
-    }
-    // Names of one folder: their order is that of the names' bytes.
-    std::sort(files.begin(), files.end(), [](const Listed& a, const Listed& b) {
-        return a.path.native() < b.path.native();
-    });
-    return files;
-}
 
 // The same file reached by two spellings counts once. Resolving a path asks
 // the system about each of its folders, so a folder is resolved once for all
@@ -66,17 +44,9 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
                                 const std::string& extension, const fs::path& outDir) {
     std::vector<BatchJob> jobs;
     std::vector<bool> noLink; // of each job's input, as its folder's listing showed
-    for (const std::string& input : inputs) {
-        std::error_code ec;
-        if (fs::is_directory(input, ec)) {
-            for (const Listed& file : folderFiles(input, extension)) {
-                jobs.push_back({file.path, {}, {}});
-                noLink.push_back(!file.link);
-            }
-        } else {
-            jobs.push_back({input, {}, fs::exists(input, ec) ? "" : "no such file or folder"});
-            noLink.push_back(false);
-        }
+    for (const ListedInput& input : ListDesignInputs(inputs, extension)) {
+        jobs.push_back({input.path, {}, input.error});
+        noLink.push_back(!input.maybeLink);
     }
     // An output may lead, through links, to the input of another job, which
     // it would replace before that job reads it.

@@ -1,6 +1,10 @@
+#include "tools/schiffli/batch/design_listing.h"
+#include "tools/schiffli/batch/in_order.h"
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/float_limit_option.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/examine/check_file.h"
+#include "tools/schiffli/examine/finding_json.h"
 #include "tools/schiffli/examine/finding_report.h"
 #include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/machine/needle_formats.h"
@@ -9,45 +13,190 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 
 namespace {
+
+using ordered_json = nlohmann::ordered_json;
 
 // Enough to show what is wrong; a damaged file can hold a finding per record.
 constexpr std::uint64_t kListedFindings = 100;
 
 struct CheckArgs {
-    std::string file;
+    std::vector<std::string> files;
     bool all = false;
     bool notesFail = false;
+    bool json = false;
+    double floatLimitMm = 0;
+    bool floatLimitGiven = false;
     MachineArgs machine;
+
+    bool Fits() const { return machine.Given() || floatLimitGiven; }
+    std::uint64_t Limit() const { return all ? FindingReport::kUnlimited : kListedFindings; }
 };
 
-int runCheck(const CheckArgs& args) {
+// What the check of one file found.
+struct FileCheck {
+    std::string path;
+    std::string text; // for a file among others: what it prints
+    std::optional<CommandFailure> failure;
+    std::uint64_t problems = 0, notes = 0;
+    ordered_json record;
+
+    bool Fails(bool notesFail) const {
+        return failure || problems > 0 || (notesFail && notes > 0);
+    }
+};
+
+// The findings go to a report as text, or to a list for --json.
+class Findings {
+public:
+    Findings(const CheckArgs& args, std::ostream& out)
+        : m_json(args.json), m_text(out, args.Limit()), m_list(args.Limit()) {}
+    FindingSink Sink() { return m_json ? m_list.Sink() : m_text.Sink(); }
+    void Finish(FileCheck& check) {
+        check.problems = m_json ? m_list.Problems() : m_text.Problems();
+        check.notes = m_json ? m_list.Notes() : m_text.Notes();
+        if (!m_json)
+            m_text.Finish(DisplayPath(check.path));
+    }
+    const ordered_json& Listed() const { return m_list.Listed(); }
+
+private:
+    bool m_json;
+    FindingReport m_text;
+    FindingJson m_list;
+};
+
+const char* verdict(const FileCheck& check, bool machine) {
+    return check.failure ? "failed" : check.problems ? "problems" : check.notes ? "notes"
+                                      : machine       ? "fits"
+                                                      : "clean";
+}
+
+void fillRecord(FileCheck& check, const CheckArgs& args, const MachineFit& machine,
+                const Findings& findings, const std::optional<FitSummary>& fit) {
+    ordered_json& r = check.record;
+    r["file"] = DisplayPath(check.path);
+    r["verdict"] = verdict(check, args.machine.Given());
+    if (check.failure) {
+        r["error"] = check.failure->message;
+        return;
+    }
+    r["problems"] = check.problems;
+    r["notes"] = check.notes;
+    r["findings"] = findings.Listed();
+    if (fit)
+        r["floats"] = FloatsJson(fit->floats);
+    if (fit && args.machine.Given())
+        r["remedy"] = RemedyJson(fit->remedy, machine.profile);
+}
+
+FileCheck failed(FileCheck check, CommandFailure failure) {
+    check.failure = std::move(failure);
+    return check;
+}
+
+// The check of one file, its text on out.
+FileCheck checkOne(const std::string& path, const CheckArgs& args, const MachineFit& fit,
+                   std::ostream& out) {
+    FileCheck check;
+    check.path = path;
     std::string error;
-    const NeedleFormat* needles = FindNeedleFormat(args.file);
-    const DesignFormat* format = needles ? nullptr : FindDesignFormat(args.file, error);
+    const NeedleFormat* needles = FindNeedleFormat(path);
+    const DesignFormat* format = needles ? nullptr : FindDesignFormat(path, error);
     if (!needles && !format)
-        return ReportFailure(error);
+        return failed(check, {error});
+    if (args.Fits() && needles)
+        return failed(check, {(args.machine.Given()
+                                   ? "--machine, --needles and --repeat check how a design fits"
+                                   : "--float-limit measures the floats of a design") +
+                                  std::string(", and ") + DisplayPath(path) + " holds no design",
+                              true});
+    std::string bytes;
+    if (needles && !ReadWholeFile(path, bytes, error))
+        return failed(check, {DisplayPath(path) + ": " + error});
+    Findings findings(args, out);
+    if (needles)
+        needles->check(bytes, findings.Sink());
+    else if (!CheckFile(*format, path, findings.Sink(), error))
+        return failed(check, {DisplayPath(path) + ": " + error});
+    std::optional<FitSummary> summary;
+    if (format && args.Fits())
+        summary = ReportFit(path, fit, findings.Sink());
+    findings.Finish(check);
+    fillRecord(check, args, fit, findings, summary);
+    return check;
+}
+
+int checkAlone(const std::string& path, const CheckArgs& args, const MachineFit& fit) {
+    const FileCheck check = checkOne(path, args, fit, std::cout);
+    if (check.failure)
+        return ReportCommandFailure(*check.failure);
+    if (args.json)
+        std::cout << check.record.dump() << '\n';
+    return check.Fails(args.notesFail) ? kExitFailed : kExitOk;
+}
+
+// "212 files: 180 fit, 29 with notes, 3 with problems, 1 not read".
+std::string summaryLine(std::size_t files, const std::size_t counts[4], bool machine) {
+    std::string line = std::to_string(files) + (files == 1 ? " file: " : " files: ") +
+                       std::to_string(counts[0]) + (machine ? " fit, " : " clean, ") +
+                       std::to_string(counts[1]) + " with notes, " + std::to_string(counts[2]) +
+                       " with problems";
+    return counts[3] ? line + ", " + std::to_string(counts[3]) + " not read" : line;
+}
+
+// Every file on the cores at once; each told under its name, in their order.
+int checkMany(const std::vector<ListedInput>& inputs, const CheckArgs& args,
+              const MachineFit& fit) {
+    std::size_t counts[4] = {0, 0, 0, 0}; // clean, with notes, with problems, not read
+    bool anyFails = false;
+    RunInOrder<FileCheck>(
+        inputs.size(),
+        [&](std::size_t i) {
+            if (!inputs[i].error.empty())
+                return failed(FileCheck{inputs[i].path.string(), {}, {}, 0, 0, {}},
+                              {DisplayPath(inputs[i].path) + ": " + inputs[i].error});
+            std::ostringstream text;
+            FileCheck check = checkOne(inputs[i].path.string(), args, fit, text);
+            check.text = text.str();
+            return check;
+        },
+        [&](std::size_t, FileCheck& check) {
+            ++counts[check.failure ? 3 : check.problems ? 2 : check.notes ? 1 : 0];
+            anyFails = anyFails || check.Fails(args.notesFail);
+            if (check.failure) {
+                check.record["file"] = DisplayPath(check.path);
+                check.record["verdict"] = "failed";
+                check.record["error"] = check.failure->message;
+                std::cerr << "schiffli: " << check.failure->message << '\n';
+            }
+            if (args.json)
+                std::cout << check.record.dump() << '\n';
+            else if (!check.failure)
+                std::cout << DisplayPath(check.path) << '\n' << check.text;
+        });
+    if (!args.json)
+        std::cout << summaryLine(inputs.size(), counts, args.machine.Given()) << '\n';
+    return anyFails ? kExitFailed : kExitOk;
+}
+
+int runCheck(const CheckArgs& args) {
     MachineFit fit;
-    if (args.machine.Given() && needles)
-        return ReportUsageError("--machine, --needles and --repeat check how a design fits, and " +
-                                DisplayPath(args.file) + " holds no design");
-    if (args.machine.Given())
+    fit.machine = args.machine.Given();
+    fit.floatLimit = FloatLimitUnits(args.floatLimitMm);
+    if (args.Fits())
         if (const int failed = PrepareFit(args.machine, fit))
             return failed;
-    std::string bytes;
-    if (needles && !ReadWholeFile(args.file, bytes, error))
-        return ReportFailure(DisplayPath(args.file) + ": " + error);
-    FindingReport report(std::cout, args.all ? FindingReport::kUnlimited : kListedFindings);
-    if (needles)
-        needles->check(bytes, report.Sink());
-    else if (!CheckFile(*format, args.file, report.Sink(), error))
-        return ReportFailure(DisplayPath(args.file) + ": " + error);
-    if (format && args.machine.Given())
-        ReportFit(args.file, fit, report.Sink());
-    report.Finish(DisplayPath(args.file));
-    const bool failed = report.Problems() > 0 || (args.notesFail && report.Notes() > 0);
-    return failed ? kExitFailed : kExitOk;
+    std::error_code ec;
+    if (args.files.size() == 1 && !std::filesystem::is_directory(args.files[0], ec))
+        return checkAlone(args.files[0], args, fit);
+    const std::vector<ListedInput> inputs = ListDesignInputs(args.files);
+    if (inputs.empty())
+        return ReportFailure("no design files to check");
+    return checkMany(inputs, args, fit);
 }
 
 } // namespace
@@ -58,16 +207,30 @@ void AddCheckCommand(CLI::App& app) {
         "check", "Tell what is wrong with a file, one line per finding with its byte offset: "
                  "problems (it will not run as meant) and notes (it runs, but something is "
                  "unusual); exit 1 when there are problems");
-    sub->add_option("FILE", args->file, "File to check (" + FormatList() + ", npf, psr)")
+    sub->add_option("FILES", args->files,
+                    "Files to check (" + FormatList() +
+                        ", npf, psr), or folders whose designs to check; each file under its "
+                        "name, then a summary line")
         ->required();
     sub->add_flag("--all", args->all,
                   "List every finding (otherwise the first " + std::to_string(kListedFindings) +
                       " and a count of the rest)");
     sub->add_flag("--notes-fail", args->notesFail, "Exit 1 on notes too");
+    sub->add_flag("--json", args->json,
+                  "One JSON object a line for each file: its verdict, findings, floats and, with "
+                  "a machine, what would make it fit");
+    CLI::Option* limit =
+        AddFloatLimitOption(sub, args->floatLimitMm,
+                            "Each longer line is a float, a note with the machine options or "
+                            "with this one.");
     AddMachineOption(sub, args->machine);
     AddNeedleRowOptions(sub, args->machine);
     AddExamples(sub,
                 {"schiffli check rose.t15", "schiffli check rose.dst --notes-fail && echo clean",
-                 "schiffli check rose.t15 --machine gauge-4-4.json --needles rows.npf:1"});
-    SetCommandAction(sub, [args] { return runCheck(*args); });
+                 "schiffli check rose.t15 --machine gauge-4-4.json --needles rows.npf:1",
+                 "schiffli check delivery/ --machine gauge-4-4.json --repeat 8/4 --json"});
+    SetCommandAction(sub, [args, limit] {
+        args->floatLimitGiven = limit->count() > 0;
+        return runCheck(*args);
+    });
 }

@@ -5,9 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
-void AddFloatLimitOption(CLI::App* sub, double& millimetres, const char* whatItChanges) {
+CLI::Option* AddFloatLimitOption(CLI::App* sub, double& millimetres, const char* whatItChanges) {
     millimetres = kDefaultFloatLimit * kMillimetresPerUnit;
-    sub->add_option("--float-limit", millimetres,
+    return sub->add_option("--float-limit", millimetres,
                     std::string("Millimetres. The thread runs straight from one needle point to "
                                 "the next, whatever frame moves lie between; a line longer than "
                                 "this is travel, cut afterwards. ") +

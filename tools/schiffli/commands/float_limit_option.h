@@ -5,7 +5,7 @@
 
 // --float-limit MM, for the commands that tell thread from travel; the
 // value is kept in millimetres.
-void AddFloatLimitOption(CLI::App* sub, double& millimetres, const char* whatItChanges);
+CLI::Option* AddFloatLimitOption(CLI::App* sub, double& millimetres, const char* whatItChanges);
 
 // The limit in design units.
 double FloatLimitUnits(double millimetres);

@@ -213,10 +213,11 @@ int PrepareFit(const MachineArgs& args, MachineFit& fit) {
     return PrepareFit(args, fit, failure) ? kExitOk : ReportCommandFailure(failure);
 }
 
-FitSummary ReportFit(const std::string& file, const MachineFit& fit, const FindingSink& report) {
+std::optional<FitSummary> ReportFit(const std::string& file, const MachineFit& fit,
+                                    const FindingSink& report) {
     Design design;
     std::string error;
     if (LoadDesign(file, DesignOptions(), design, error))
         return CheckFit(design, fit, report);
-    return {};
+    return std::nullopt;
 }

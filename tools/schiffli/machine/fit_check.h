@@ -8,6 +8,8 @@
 #include "tools/schiffli/machine/needle_row.h"
 #include "tools/schiffli/model/needle_points.h"
 
+#include <optional>
+
 // What check needs to know of the machine: the profile and the working
 // needles, and the float limit in design units. Without a machine, only the
 // floats are looked at.
@@ -50,7 +52,7 @@ bool PrepareFit(const MachineArgs& args, MachineFit& fit, CommandFailure& failur
 int PrepareFit(const MachineArgs& args, MachineFit& fit);
 
 // Loads the design and reports how it fits. A design that does not load is
-// left to the file's own check, which says why.
-FitSummary ReportFit(const std::string& file, const MachineFit& fit, const FindingSink& report);
+// left to the file's own check, which says why: nothing then.
+std::optional<FitSummary> ReportFit(const std::string& file, const MachineFit& fit, const FindingSink& report);
 
 #endif

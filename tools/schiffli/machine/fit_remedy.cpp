@@ -76,9 +76,9 @@ void ReportRemedy(const FitRemedy& remedy, const MachineProfile& profile,
                                       std::to_string(r->scalePercent) + " %"));
     }
     if (remedy.frameTravelPercent)
-        report(Note(kWholeDesign, "the design fits the " + MillimetreText(profile.frameTravelXMm) +
-                                      " x " + MillimetreText(profile.frameTravelYMm) +
-                                      " the frame travels scaled to " +
+        report(Note(kWholeDesign, "the design fits the frame travel of " +
+                                      MillimetreText(profile.frameTravelXMm) + " x " +
+                                      MillimetreText(profile.frameTravelYMm) + " scaled to " +
                                       std::to_string(*remedy.frameTravelPercent) + " %"));
 }
 

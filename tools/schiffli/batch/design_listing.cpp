@@ -1,0 +1,40 @@
+#include "tools/schiffli/batch/design_listing.h"
+
+#include "tools/schiffli/formats/design_format.h"
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void addFolderFiles(const fs::path& folder, const std::string& skipExtension,
+                    std::vector<ListedInput>& listed) {
+    std::vector<ListedInput> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const DesignFormat* format = FindDesignFormat(entry.path());
+        if (entry.is_regular_file(ec) && format && format->extension != skipExtension)
+            files.push_back({entry.path(), entry.is_symlink(ec) || ec, {}});
+    }
+    // Names of one folder: their order is that of the names' bytes.
+    std::sort(files.begin(), files.end(), [](const ListedInput& a, const ListedInput& b) {
+        return a.path.native() < b.path.native();
+    });
+    listed.insert(listed.end(), files.begin(), files.end());
+}
+
+} // namespace
+
+std::vector<ListedInput> ListDesignInputs(const std::vector<std::string>& inputs,
+                                          const std::string& skipExtension) {
+    std::vector<ListedInput> listed;
+    for (const std::string& input : inputs) {
+        std::error_code ec;
+        if (fs::is_directory(input, ec))
+            addFolderFiles(input, skipExtension, listed);
+        else
+            listed.push_back({input, true, fs::exists(input, ec) ? "" : "no such file or folder"});
+    }
+    return listed;
+}

@@ -1,0 +1,21 @@
+#ifndef SCHIFFLI_TOOLS_DESIGN_LISTING_H
+#define SCHIFFLI_TOOLS_DESIGN_LISTING_H
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// One file named on the command line or found in a folder given there.
+struct ListedInput {
+    std::filesystem::path path;
+    bool maybeLink = true; // false when its folder's listing showed it is no link
+    std::string error;     // set for a name that is no file or folder
+};
+
+// The files of the given files and folders, in their order. A folder gives
+// its files of a known design format other than skipExtension (not its
+// subfolders), sorted by name.
+std::vector<ListedInput> ListDesignInputs(const std::vector<std::string>& inputs,
+                                          const std::string& skipExtension = "");
+
+#endif
