@@ -61,7 +61,8 @@ ordered_json designInfo(const fs::path& path, double floatLimit, const MachineAr
             out = DesignFileInfoJson(DisplayPath(path), *FindDesignFormat(path), design, figures,
                                      floatLimit);
         if (loaded && machine.Given())
-            out["production"] = ProductionJson(EstimateProduction(figures, production), production);
+            out["production"] = ProductionJson(EstimateProduction(figures, floatLimit, production),
+                                               production);
     }
     if (!prepared)
         ThrowMachineFailure(failure, machine);

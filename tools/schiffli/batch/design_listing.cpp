@@ -1,6 +1,7 @@
 #include "tools/schiffli/batch/design_listing.h"
 
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <algorithm>
 
@@ -37,4 +38,11 @@ std::vector<ListedInput> ListDesignInputs(const std::vector<std::string>& inputs
             listed.push_back({input, true, fs::exists(input, ec) ? "" : "no such file or folder"});
     }
     return listed;
+}
+
+std::string NoDesignFilesIn(const std::vector<std::string>& inputs) {
+    std::string names;
+    for (const std::string& input : inputs)
+        names += (names.empty() ? "" : ", ") + DisplayPath(input);
+    return names + ": no design files in " + (inputs.size() == 1 ? "it" : "them");
 }

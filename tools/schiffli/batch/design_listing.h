@@ -18,4 +18,7 @@ struct ListedInput {
 std::vector<ListedInput> ListDesignInputs(const std::vector<std::string>& inputs,
                                           const std::string& skipExtension = "");
 
+// What to say when the inputs list no file: "a, b: no design files in them".
+std::string NoDesignFilesIn(const std::vector<std::string>& inputs);
+
 #endif

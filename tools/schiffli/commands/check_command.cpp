@@ -195,7 +195,7 @@ int runCheck(const CheckArgs& args) {
         return checkAlone(args.files[0], args, fit);
     const std::vector<ListedInput> inputs = ListDesignInputs(args.files);
     if (inputs.empty())
-        return ReportFailure("no design files to check");
+        return ReportFailure(NoDesignFilesIn(args.files));
     return checkMany(inputs, args, fit);
 }
 

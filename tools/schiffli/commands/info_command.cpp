@@ -1,8 +1,10 @@
+#include "tools/schiffli/batch/design_listing.h"
+#include "tools/schiffli/batch/in_order.h"
 #include "tools/schiffli/commands/commands.h"
-#include "tools/schiffli/commands/design_input.h"
 #include "tools/schiffli/commands/float_limit_option.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/examine/design_info.h"
 #include "tools/schiffli/examine/design_stats.h"
 #include "tools/schiffli/model/needle_figures.h"
@@ -19,13 +21,14 @@
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
 struct InfoArgs {
-    std::string file;
+    std::vector<std::string> files;
     bool json = false;
     double floatLimitMm = 0;
     SettingArgs settings;
@@ -42,8 +45,8 @@ std::string count(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-void line(const std::string& label, const std::string& value) {
-    std::cout << std::left << std::setw(16) << label << ' ' << value << '\n';
+void line(std::ostream& out, const std::string& label, const std::string& value) {
+    out << std::left << std::setw(16) << label << ' ' << value << '\n';
 }
 
 std::string travelText(const ThreadFigures& t) {
@@ -60,48 +63,141 @@ std::string colorText(int color, const ThreadFigures& t) {
     return text;
 }
 
-void printRecords(const DesignStats& s) {
-    line("stitches", std::to_string(s.total));
+void printRecords(std::ostream& out, const DesignStats& s) {
+    line(out, "stitches", std::to_string(s.total));
     const std::pair<const char*, int> types[] = {
         {"stitched", s.normal},    {"jumps", s.jumps},       {"colour stops", s.colorStops},
         {"stops", s.stops},        {"commands", s.commands}, {"borer on", s.borerOn},
         {"borer off", s.borerOff}, {"other types", s.other}};
     for (const auto& [label, n] : types)
-        line(std::string("  ") + label, std::to_string(n));
+        line(out, std::string("  ") + label, std::to_string(n));
 }
 
-void printNeedleFigures(const NeedleFigures& n, double floatLimit) {
-    line("needle points", std::to_string(n.needlePoints) + ": " +
+void printNeedleFigures(std::ostream& out, const NeedleFigures& n, double floatLimit) {
+    line(out, "needle points", std::to_string(n.needlePoints) + ": " +
                               count(n.total.stitches, "stitch", "stitches") + ", " +
                               count(n.stops, "stop", "stops") + ", " +
                               count(n.holes, "hole", "holes"));
-    line("thread length",
+    line(out, "thread length",
          millimetres(n.total.threadLength) + " in " + count(n.total.stitchedLines, "line", "lines"));
-    line("travel", travelText(n.total) + " (lines longer than " + millimetres(floatLimit) + ")");
-    line("longest stitch", millimetres(n.total.longestStitch));
+    line(out, "travel", travelText(n.total) + " (lines longer than " + millimetres(floatLimit) + ")");
+    line(out, "longest stitch", millimetres(n.total.longestStitch));
     bool first = true;
     for (const auto& [color, thread] : n.byColor) {
-        line(first ? "colours" : "", colorText(color, thread));
+        line(out, first ? "colours" : "", colorText(color, thread));
         first = false;
     }
     if (first)
-        line("colours", "none");
-    line("bounding box", "x " + std::to_string(n.minX) + ".." + std::to_string(n.maxX) + ", y " +
+        line(out, "colours", "none");
+    line(out, "bounding box", "x " + std::to_string(n.minX) + ".." + std::to_string(n.maxX) + ", y " +
                              std::to_string(n.minY) + ".." + std::to_string(n.maxY) + " units; " +
                              millimetres(n.maxX - n.minX) + " x " + millimetres(n.maxY - n.minY));
 }
 
-void printText(const std::string& file, const DesignFormat& format, std::uintmax_t size,
+void printText(std::ostream& out, const std::string& file, const DesignFormat& format, std::uintmax_t size,
                const std::vector<FileFact>& facts, const DesignStats& s, const NeedleFigures& n,
                double floatLimit) {
-    line("file", file);
-    line("format", format.name);
-    line("size", std::to_string(size) + " bytes");
+    line(out, "file", file);
+    line(out, "format", format.name);
+    line(out, "size", std::to_string(size) + " bytes");
     for (const FileFact& fact : facts)
-        line(fact.name, fact.text);
-    printRecords(s);
-    printNeedleFigures(n, floatLimit);
-    line("borer sections", std::to_string(s.borerOn));
+        line(out, fact.name, fact.text);
+    printRecords(out, s);
+    printNeedleFigures(out, n, floatLimit);
+    line(out, "borer sections", std::to_string(s.borerOn));
+}
+
+// What info tells of one design, in text or JSON.
+struct DesignReport {
+    std::string path;
+    std::string failure;
+    bool needles = false; // a needle file, told by its own info
+    std::string text;
+    ordered_json record;
+};
+
+// The report of a design that loads with options; the machine when given.
+DesignReport reportDesign(const std::string& file, const InfoArgs& args,
+                          const DesignOptions& options, const ProductionMachine* machine) {
+    DesignReport report;
+    report.path = file;
+    Design design;
+    if (!LoadDesign(file, options, design, report.failure))
+        return report;
+    const DesignFormat& format = *FindDesignFormat(file);
+    const double limit = FloatLimitUnits(args.floatLimitMm);
+    const NeedleFigures figures = MeasureNeedlePoints(design, limit);
+    if (args.json) {
+        report.record = DesignFileInfoJson(file, format, design, figures, limit);
+        if (machine)
+            report.record["production"] =
+                ProductionJson(EstimateProduction(figures, limit, *machine), *machine);
+        return report;
+    }
+    std::ostringstream out;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    printText(out, file, format, size, FileFacts(file, format), ComputeStats(design), figures,
+              limit);
+    if (machine)
+        PrintProduction(out, EstimateProduction(figures, limit, *machine), *machine);
+    report.text = out.str();
+    return report;
+}
+
+int runAlone(const std::string& file, const InfoArgs& args, const MachineProfile& profile,
+             const ProductionMachine* machine) {
+    if (FindNeedleFormat(file))
+        return RunNeedleInfo(file, args.json, profile, args.machine);
+    DesignOptions options;
+    if (const int failed = ApplySettings(args.settings, T15UseOf(file, false), options))
+        return failed;
+    const DesignReport report = reportDesign(file, args, options, machine);
+    if (!report.failure.empty())
+        return ReportFailure(report.failure);
+    std::cout << (args.json ? report.record.dump(2) + "\n" : report.text);
+    return kExitOk;
+}
+
+// Every design on the cores at once, told in their order; needle files by
+// their own info when their turn comes.
+int runMany(const std::vector<ListedInput>& inputs, const InfoArgs& args,
+            const MachineProfile& profile, const ProductionMachine* machine) {
+    T15Use use = T15UseOf("", false);
+    for (const ListedInput& input : inputs)
+        use = use | T15UseOf(input.path, false);
+    DesignOptions options;
+    if (const int failed = ApplySettings(args.settings, use, options))
+        return failed;
+    bool anyFailed = false;
+    RunInOrder<DesignReport>(
+        inputs.size(),
+        [&](std::size_t i) {
+            DesignReport report;
+            report.path = inputs[i].path.string();
+            if (!inputs[i].error.empty())
+                report.failure = DisplayPath(report.path) + ": " + inputs[i].error;
+            else if (FindNeedleFormat(report.path))
+                report.needles = true;
+            else
+                report = reportDesign(report.path, args, options, machine);
+            return report;
+        },
+        [&](std::size_t i, DesignReport& report) {
+            if (!args.json && i > 0)
+                std::cout << '\n';
+            int failed = kExitOk;
+            if (report.needles) {
+                std::cout << std::flush;
+                failed = RunNeedleInfo(report.path, args.json, profile, args.machine);
+            } else if (!report.failure.empty()) {
+                failed = ReportFailure(report.failure);
+            } else {
+                std::cout << (args.json ? report.record.dump() + "\n" : report.text);
+            }
+            anyFailed = anyFailed || failed != kExitOk;
+        });
+    return anyFailed ? kExitFailed : kExitOk;
 }
 
 int runInfo(const InfoArgs& args) {
@@ -109,34 +205,21 @@ int runInfo(const InfoArgs& args) {
     std::string error;
     if (!ResolveProfile(args.machine, profile, error))
         return ReportFailure(error);
-    if (FindNeedleFormat(args.file))
-        return RunNeedleInfo(args.file, args.json, profile, args.machine);
-    ProductionMachine machine;
-    if (args.machine.Given())
-        if (const int failed = PrepareProduction(args.machine, machine))
+    ProductionMachine production;
+    const ProductionMachine* machine = nullptr;
+    const bool needlesAlone = args.files.size() == 1 && FindNeedleFormat(args.files[0]);
+    if (args.machine.Given() && !needlesAlone) {
+        if (const int failed = PrepareProduction(args.machine, production))
             return failed;
-    DesignOptions options;
-    Design design;
-    if (const int failed = ParseSettingsAndLoad(args.file, args.settings, {}, options, design))
-        return failed;
-    const DesignFormat& format = *FindDesignFormat(args.file);
-    const double limit = FloatLimitUnits(args.floatLimitMm);
-    const NeedleFigures figures = MeasureNeedlePoints(design, limit);
-    const bool estimate = args.machine.Given();
-    if (args.json) {
-        ordered_json out = DesignFileInfoJson(args.file, format, design, figures, limit);
-        if (estimate)
-            out["production"] = ProductionJson(EstimateProduction(figures, machine), machine);
-        std::cout << out.dump(2) << '\n';
-    } else {
-        std::error_code ec;
-        const std::uintmax_t size = std::filesystem::file_size(args.file, ec);
-        printText(args.file, format, size, FileFacts(args.file, format), ComputeStats(design),
-                  figures, limit);
-        if (estimate)
-            PrintProduction(std::cout, EstimateProduction(figures, machine), machine);
+        machine = &production;
     }
-    return kExitOk;
+    std::error_code ec;
+    if (args.files.size() == 1 && !std::filesystem::is_directory(args.files[0], ec))
+        return runAlone(args.files[0], args, profile, machine);
+    const std::vector<ListedInput> inputs = ListDesignInputs(args.files);
+    if (inputs.empty())
+        return ReportFailure(NoDesignFilesIn(args.files));
+    return runMany(inputs, args, profile, machine);
 }
 
 } // namespace
@@ -145,8 +228,12 @@ void AddInfoCommand(CLI::App& app) {
     auto args = std::make_shared<InfoArgs>();
     CLI::App* sub = app.add_subcommand("info", "Show what a design holds: stitches by type, "
                                                "needle points, thread and travel by colour, size");
-    sub->add_option("FILE", args->file, "Design to read (" + FormatList() + "), or needle patterns (npf, psr)")->required();
-    sub->add_flag("--json", args->json, "Print the same as one JSON object");
+    sub->add_option("FILES", args->files,
+                    "Designs to read (" + FormatList() +
+                        "), needle patterns (npf, psr), or folders whose designs to read")
+        ->required();
+    sub->add_flag("--json", args->json,
+                  "Print the same as one JSON object; for several files, one a line each");
     AddFloatLimitOption(sub, args->floatLimitMm,
                         "Thread length counts the shorter lines, travel the longer ones.");
     AddSettingOption(sub, args->settings);
@@ -155,6 +242,7 @@ void AddInfoCommand(CLI::App& app) {
     AddWorkingNeedlesOption(sub, args->machine);
     AddExamples(sub, {"schiffli info rose.t15", "schiffli info rose.pat --json",
                       "schiffli info rose.t15 --machine gauge-4-4.json --needles rows.npf:1",
-                      "schiffli info rows.npf --machine gauge-6-4.json"});
+                      "schiffli info rows.npf --machine gauge-6-4.json",
+                      "schiffli info delivery/ --json"});
     SetCommandAction(sub, [args] { return runInfo(*args); });
 }

@@ -176,6 +176,13 @@ nlohmann::ordered_json FloatsJson(const FloatFigures& floats) {
             {"totalMm", RoundedMm(floats.totalMm)}};
 }
 
+std::string FloatsText(const FloatFigures& f) {
+    if (!f.count)
+        return "none longer than " + tenths(f.limitMm);
+    return std::to_string(f.count) + " longer than " + tenths(f.limitMm) + ", up to " +
+           tenths(f.longestMm) + ", " + tenths(f.totalMm) + " in all, to be cut by hand";
+}
+
 FitSummary CheckFit(const Design& design, const MachineFit& fit, const FindingSink& report) {
     const MachineProfile& profile = fit.profile;
     const NeedleFigures e = MeasureNeedlePoints(design, fit.floatLimit);

@@ -30,6 +30,9 @@ struct FloatFigures {
 };
 FloatFigures FloatsOf(const NeedleFigures& figures, double floatLimit);
 nlohmann::ordered_json FloatsJson(const FloatFigures& floats);
+// "3 longer than 20.0 mm, up to 41.3 mm, 98.2 mm in all, to be cut by hand"
+// or "none longer than 20.0 mm".
+std::string FloatsText(const FloatFigures& floats);
 
 // What a fit check finds beside its findings.
 struct FitSummary {

@@ -44,11 +44,10 @@ bool PrepareProduction(const MachineArgs& args, ProductionMachine& machine,
         return false;
     }
     machine.profileFile = args.profile;
-    NeedleRow row;
-    if (!ResolveNeedleRow(args, machine.profile, row, failure))
+    if (!ResolveNeedleRow(args, machine.profile, machine.row, failure))
         return false;
-    machine.workingNeedles = args.workingNeedles ? args.workingNeedles : row.count;
-    machine.workingFrom = args.workingNeedles ? "--working-needles" : row.source;
+    machine.workingNeedles = args.workingNeedles ? args.workingNeedles : machine.row.count;
+    machine.workingFrom = args.workingNeedles ? "--working-needles" : machine.row.source;
     return true;
 }
 
@@ -64,7 +63,7 @@ double ProductionEstimate::ThreadMm() const {
     return all;
 }
 
-ProductionEstimate EstimateProduction(const NeedleFigures& figures,
+ProductionEstimate EstimateProduction(const NeedleFigures& figures, double floatLimit,
                                       const ProductionMachine& machine) {
     ProductionEstimate e;
     e.needlePoints = std::uint64_t(figures.needlePoints);
@@ -74,6 +73,8 @@ ProductionEstimate EstimateProduction(const NeedleFigures& figures,
             e.threadMmByColor[color] = machine.profile.UnitsToMm(thread.threadLength);
     e.stitchingSeconds = 60.0 * e.needlePoints / machine.profile.stitchesPerMinute;
     e.stopSeconds = e.stops * machine.profile.secondsPerStop;
+    e.floats = FloatsOf(figures, floatLimit);
+    e.remedy = FindRemedy(figures, machine.profile, machine.row);
     return e;
 }
 
@@ -105,6 +106,8 @@ void PrintProduction(std::ostream& out, const ProductionEstimate& e, const Produ
     line(out, "thread", threadText(e.ThreadMm(), m.workingNeedles));
     for (const auto& [color, mm] : e.threadMmByColor)
         line(out, "  colour " + std::to_string(color), threadText(mm, m.workingNeedles));
+    line(out, "floats", FloatsText(e.floats));
+    ReportRemedy(e.remedy, p, [&out](const Finding& f) { line(out, "to fit", f.message); });
 }
 
 nlohmann::ordered_json ProductionJson(const ProductionEstimate& e, const ProductionMachine& m) {
@@ -124,5 +127,7 @@ nlohmann::ordered_json ProductionJson(const ProductionEstimate& e, const Product
             {"runSeconds", roundedTo(e.RunSeconds(), 10)},
             {"threadPerNeedleM", roundedTo(e.ThreadMm() / 1000, 100)},
             {"threadForRowM", roundedTo(e.ThreadMm() * m.workingNeedles / 1000, 100)},
-            {"colors", colors}};
+            {"colors", colors},
+            {"floats", FloatsJson(e.floats)},
+            {"remedy", RemedyJson(e.remedy, m.profile)}};
 }

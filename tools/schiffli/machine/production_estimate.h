@@ -2,7 +2,9 @@
 #define SCHIFFLI_TOOLS_PRODUCTION_ESTIMATE_H
 
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/machine/machine_options.h"
+#include "tools/schiffli/machine/needle_row.h"
 #include "tools/schiffli/model/needle_figures.h"
 
 #include <nlohmann/json.hpp>
@@ -18,6 +20,7 @@ struct ProductionMachine {
     std::string profileFile; // empty for the defaults
     std::uint32_t workingNeedles = 0;
     std::string workingFrom; // "pattern 1 of rows.npf", "--working-needles", "every needle"
+    NeedleRow row;           // of the options, for what would make a design fit
 };
 
 // From the options: the working needles of --needles, --working-needles or
@@ -38,12 +41,15 @@ struct ProductionEstimate {
     double stitchingSeconds = 0;
     double stopSeconds = 0;
     std::map<int, double> threadMmByColor; // one copy, one needle
+    FloatFigures floats;                   // travel: thread cut by hand
+    FitRemedy remedy;
 
     double RunSeconds() const { return stitchingSeconds + stopSeconds; }
     double ThreadMm() const;
 };
 
-ProductionEstimate EstimateProduction(const NeedleFigures& figures,
+// figures are those of the float limit, in design units.
+ProductionEstimate EstimateProduction(const NeedleFigures& figures, double floatLimit,
                                       const ProductionMachine& machine);
 
 void PrintProduction(std::ostream& out, const ProductionEstimate& estimate,
