@@ -131,3 +131,116 @@ TEST_F(FitCheckTest, TheMachineOptionsNeedADesignAndARealPattern) {
 }
 
 } // namespace
+
+namespace {
+
+// A machine makes the whole multiples of its gauge; --repeat names them in
+// quarters of 27.07 mm.
+TEST_F(FitCheckTest, ARepeatIsAcceptedOnlyWhenTheMachineMakesIt) {
+    WriteDesign(100);
+    WriteText("4-4.json", R"({})");
+    WriteText("6-4.json", R"({"needleGaugeMm": 40.605, "needles": 338})");
+    WriteText("2-4.json", R"({"needleGaugeMm": 13.535})");
+    WriteText("inch.json", R"({"needleGaugeMm": 25.4})");
+    const struct {
+        const char* machine;
+        const char* repeat;
+        std::string refusal; // empty when accepted
+    } cases[] = {
+        {"4-4.json", "4/4", ""},
+        {"4-4.json", "8/4", ""},
+        {"4-4.json", "24/4", ""},
+        {"4-4.json", "6/4", "6/4 is not a repeat of a 4/4 machine: 4/4, 8/4, 12/4, ..."},
+        {"4-4.json", "2/4", "2/4 is not a repeat of a 4/4 machine: 4/4, 8/4, 12/4, ..."},
+        {"6-4.json", "6/4", ""},
+        {"6-4.json", "12/4", ""},
+        {"6-4.json", "8/4", "8/4 is not a repeat of a 6/4 machine: 6/4, 12/4, 18/4, ..."},
+        {"6-4.json", "4/4", "4/4 is not a repeat of a 6/4 machine: 6/4, 12/4, 18/4, ..."},
+        {"2-4.json", "2/4", ""},
+        {"2-4.json", "6/4", ""},
+        {"2-4.json", "3/4", "3/4 is not a repeat of a 2/4 machine: 2/4, 4/4, 6/4, ..."},
+        {"inch.json", "4/4",
+         "4/4 is not a repeat of a machine of 25.40 mm gauge, which makes none of whole "
+         "quarters: --needles names its working needles"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run =
+            Run({"check", "d.csv", "--machine", c.machine, "--repeat", c.repeat});
+        const std::string said = c.machine + std::string(" ") + c.repeat + ": " + run.err;
+        if (c.refusal.empty()) {
+            EXPECT_EQ(run.exitCode, 0) << said;
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 2) << said;
+        EXPECT_EQ(run.err, "schiffli: check: --repeat: " + c.refusal +
+                               " (see schiffli check --help)\n");
+    }
+}
+
+// The smallest repeat of the machine that the design fits, and the scale
+// that fits the one asked for; a pattern is measured as it is, off the
+// quarters or not.
+TEST_F(FitCheckTest, ADesignTooWideIsToldWhatWouldFit) {
+    WriteText("6-4.json", R"({"needleGaugeMm": 40.605, "needles": 338, "frameTravelXMm": 1000,
+                              "longestStitchMm": 1000})");
+    WriteText("inch.json", R"({"needleGaugeMm": 25.4, "frameTravelXMm": 1000,
+                               "longestStitchMm": 1000})");
+    WriteText("short.json", R"({"needles": 3, "frameTravelXMm": 1000, "longestStitchMm": 1000})");
+    const struct {
+        const char* machine;
+        std::vector<std::string> row;
+        int width;
+        std::string note; // empty when it fits
+    } cases[] = {
+        {"roomy.json", {"--repeat", "8/4"}, 1744, "fits from 28/4, 189.49 mm; at 8/4: scaled to 31 %"},
+        {"roomy.json", {"--repeat", "8/4"}, 552, "fits from 12/4, 81.21 mm; at 8/4: scaled to 98 %"},
+        {"roomy.json", {"--repeat", "8/4"}, 541, ""},
+        {"roomy.json", {"--repeat", "8/4"}, 542, "fits from 12/4, 81.21 mm; at 8/4: scaled to 99 %"},
+        {"roomy.json", {"--needles", "rows.NPF:3"}, 300,
+         "fits from 8/4, 54.14 mm; at 4/4: scaled to 90 %"},
+        {"6-4.json", {"--repeat", "12/4"}, 900, "fits from 18/4, 121.81 mm; at 12/4: scaled to 90 %"},
+        {"inch.json", {"--needles", "rows.NPF:1"}, 600,
+         "fits from 76.20 mm, every 3rd needle; at 50.80 mm: scaled to 84 %"},
+        {"short.json", {"--repeat", "8/4"}, 900,
+         "is wider than any repeat of the machine's 3 needles; at 8/4: scaled to 60 %"},
+    };
+    for (const auto& c : cases) {
+        WriteDesign(c.width);
+        std::vector<std::string> args = {"--machine", c.machine, "--float-limit", "1000"};
+        args.insert(args.end(), c.row.begin(), c.row.end());
+        EXPECT_EQ(Fit(args, nullptr, "-  note"),
+                  c.note.empty() ? "" : "-  note  the design " + c.note + "\n")
+            << c.machine << " " << c.width;
+    }
+}
+
+// Lines longer than the float limit are floats, cut by hand: a note with a
+// machine or the limit, nothing without either; a stitch up to the limit is
+// held against the longest the machine takes.
+TEST_F(FitCheckTest, FloatsAreNotesAndTheLimitDecidesThem) {
+    WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n0,150,0,0,0,0,0\n"
+                       "0,150,10,0,0,0,0\n0,150,423,0,0,0,0\n0,0,423,0,0,0,0\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string lines;
+    } cases[] = {
+        {{}, ""},
+        {{"--float-limit", "20"},
+         "-  note  1 float longer than 20.0 mm, up to 41.3 mm, to be cut by hand (stitches 3)\n"},
+        {{"--float-limit", "10"},
+         "-  note  3 floats longer than 10.0 mm, up to 41.3 mm, to be cut by hand "
+         "(stitches 1,3-4)\n"},
+        {{"--float-limit", "50"}, ""},
+        {{"--repeat", "8/4"},
+         "-  problem  2 stitches are longer than the 12.00 mm the machine takes, up to 15.00 mm: "
+         "stitches 1,4\n"
+         "-  note  1 float longer than 20.0 mm, up to 41.3 mm, to be cut by hand (stitches 3)\n"},
+    };
+    for (const auto& c : cases) {
+        int exitCode = -1;
+        EXPECT_EQ(Fit(c.args, &exitCode), c.lines) << testing::PrintToString(c.args);
+        EXPECT_EQ(exitCode, c.lines.find("problem") != std::string::npos ? 1 : 0);
+    }
+}
+
+} // namespace

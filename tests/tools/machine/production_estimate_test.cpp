@@ -35,7 +35,11 @@ TEST_F(ProductionEstimateTest, RunTimeAndThreadFromTheNeedlePoints) {
         "needlePoints": 5, "stops": 1, "stitchingSeconds": 1.0, "stopSeconds": 30.0,
         "runSeconds": 31.0, "threadPerNeedleM": 0.02, "threadForRowM": 7.56,
         "colors": [{"color": 0, "perNeedleM": 0.01, "forRowM": 5.04},
-                   {"color": 1, "perNeedleM": 0.01, "forRowM": 2.52}]})"));
+                   {"color": 1, "perNeedleM": 0.01, "forRowM": 2.52}],
+        "floats": {"longerThanMm": 20.0, "count": 1, "longestMm": 90.14, "totalMm": 90.14},
+        "remedy": {"repeat": {"asked": "8/4", "askedMm": 54.14, "scalePercent": 54,
+                              "fitsFrom": "16/4", "fitsFromMm": 108.28, "fitsFromNeedles": 4},
+                   "frameTravel": null}})"));
     const ToolRun text = Run({"info", "d.csv", "--machine", "m.json", "--needles", "rows.NPF:1"});
     EXPECT_NE(text.out.find("machine          m.json (test machine)\n"
                             "working needles  504 (pattern 1 of rows.NPF)\n"

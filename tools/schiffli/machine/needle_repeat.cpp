@@ -13,8 +13,9 @@ namespace {
 // repeat is written to.
 constexpr double kSameMm = 0.005;
 
-// How many multiples of a gauge are searched for one of whole quarters.
-constexpr std::uint32_t kQuarterSearch = 1000;
+// How many multiples of a gauge are searched for one of whole quarters: a
+// repeat of more needles is far wider than any frame travels.
+constexpr std::uint32_t kQuarterSearch = 64;
 
 std::string ordinal(std::uint32_t n) {
     return n == 1 ? "" : NeedleOrdinal(n) + " ";
