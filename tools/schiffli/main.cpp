@@ -1,6 +1,7 @@
 #include "schiffli/platform/interrupt.h"
 #include "schiffli/schiffli.h"
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/help_formatter.h"
 #include "tools/schiffli/commands/usage_error.h"
 
 #include <CLI/CLI.hpp>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     CLI::App app{"schiffli: convert, inspect and preview schiffli machine files", "schiffli"};
     app.set_version_flag("--version", version);
     app.require_subcommand(0, 1);
+    UseHelpFormatter(app);
     app.footer("\nExample:\n  schiffli convert rose.t15 rose.pat\n"
                "Each command has --help with an example of its own.\n");
     // A command's options cost more to build than a small file's work: only

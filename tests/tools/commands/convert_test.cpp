@@ -17,7 +17,7 @@ TEST_F(ConvertTest, StitchListsGoBothWaysUnchanged) {
     ToolRun run = Run({"convert", "a.csv", "b.JSON"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_NE(run.out.find("4 stitches"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(": 4 records, "), std::string::npos) << run.out;
     run = Run({"convert", "b.JSON", "c.Csv"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadText("c.Csv"), kCsv);

@@ -52,7 +52,7 @@ TEST_F(InfoTest, TextShowsTheSameForPeople) {
     const ToolRun run = Run({"info", "d.csv"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* expected :
-         {"format           CSV stitch list\n", "stitches         9\n", "  stitched       4\n",
+         {"format           CSV stitch list\n", "records          9\n", "  stitched       4\n",
           "needle points    5: 3 stitches, 1 stop, 1 hole\n",
           "thread length    5.5 mm in 2 lines\n",
           "travel           0 lines, 0.0 mm (lines longer than 20.0 mm)\n",

@@ -11,6 +11,7 @@ const std::string kExamples = ExamplesDir() + "/machines/";
 TEST_F(MachineProfileTest, WithoutAFileEveryValueIsTheDefault) {
     const ToolRun run = Run({"machine", "--show"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Run({"machine"}).out, run.out);
     EXPECT_EQ(run.out, "profile          built-in defaults\n"
                        "name             (none)\n"
                        "needle gauge     27.07 mm (4/4)  (default)\n"

@@ -152,9 +152,12 @@ void AddBatchCommand(CLI::App& app) {
         "batch", "Convert many files at once, in parallel; one failed file does not stop the rest");
     sub->add_option("INPUTS", args->inputs, "Files, or folders whose designs to convert")
         ->required();
-    sub->add_option("--to", args->to, "Format to write: " + FormatList())->required();
+    sub->add_option("--to", args->to, "Format to write: " + FormatList())
+        ->type_name("FORMAT")
+        ->required();
     sub->add_option("--out", args->outDir,
-                    "Folder for the outputs (created when missing); default: beside each input");
+                    "Folder for the outputs (created when missing); default: beside each input")
+        ->type_name("FOLDER");
     sub->add_option("--jobs", args->jobs, "Files converted at once; default: one per core")
         ->check(CLI::Range(1u, kMaxJobs));
     sub->add_flag("--strict", args->strict,

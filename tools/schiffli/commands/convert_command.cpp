@@ -41,7 +41,8 @@ int runConvert(const ConvertArgs& args) {
     if (!converted)
         return ReportFailure(error);
     std::cout << args.input << " -> " << args.output << ": " << done.stitches
-              << (done.stitches == 1 ? " stitch\n" : " stitches\n");
+              << (done.stitches == 1 ? " record, " : " records, ") << done.needlePoints
+              << (done.needlePoints == 1 ? " needle point\n" : " needle points\n");
     return kExitOk;
 }
 

@@ -14,6 +14,7 @@ CLI::Option* AddFloatLimitOption(CLI::App* sub, double& millimetres, const char*
                         whatItChanges +
                         " The default lies above the satin of ordinary designs, so that it "
                         "counts as thread.")
+        ->type_name("MM")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
 }

@@ -64,7 +64,7 @@ std::string colorText(int color, const ThreadFigures& t) {
 }
 
 void printRecords(std::ostream& out, const DesignStats& s) {
-    line(out, "stitches", std::to_string(s.total));
+    line(out, "records", std::to_string(s.total));
     const std::pair<const char*, int> types[] = {
         {"stitched", s.normal},    {"jumps", s.jumps},       {"colour stops", s.colorStops},
         {"stops", s.stops},        {"commands", s.commands}, {"borer on", s.borerOn},

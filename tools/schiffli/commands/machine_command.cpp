@@ -65,10 +65,10 @@ void AddMachineCommand(CLI::App& app) {
     auto args = std::make_shared<MachineCommandArgs>();
     CLI::App* sub = app.add_subcommand(
         "machine", "Show the machine profile in effect: the file of --machine over the defaults");
-    sub->add_flag("--show", args->show, "Print every value of the profile")->required();
+    sub->add_flag("--show", args->show, "Print every value of the profile, as without it");
     sub->add_flag("--json", args->json, "Print it as a complete profile file");
     AddMachineOption(sub, args->machine);
-    AddExamples(sub, {"schiffli machine --show",
+    AddExamples(sub, {"schiffli machine",
                       "schiffli machine --show --machine examples/machines/gauge-4-4-15-yards.json",
                       "schiffli machine --show --json > my-machine.json"});
     SetCommandAction(sub, [args] { return runShow(*args); });

@@ -90,8 +90,10 @@ void AddRenderCommand(CLI::App& app) {
                   "Leave out the travel lines (those longer than the float limit)");
     sub->add_option("--colors", args->picture.colors,
                     "Colours for colour numbers 0, 1, ...: #RRGGBB,#RRGGBB,... "
-                    "(an empty entry keeps that colour)");
-    sub->add_option("--background", args->picture.background, "#RRGGBB or none (default white)");
+                    "(an empty entry keeps that colour)")
+        ->type_name("LIST");
+    sub->add_option("--background", args->picture.background, "#RRGGBB or none (default white)")
+        ->type_name("COLOUR");
     AddSettingOption(sub, args->settings);
     AddMachineOption(sub, args->machine);
     AddNeedleRowOptions(sub, args->machine);

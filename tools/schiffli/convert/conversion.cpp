@@ -9,6 +9,7 @@
 #include "tools/schiffli/formats/commit_while.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/model/needle_points.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <atomic>
@@ -272,6 +273,7 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
     if (!loadChecked(m->input, m->options, group != nullptr, m->design, damage, error))
         return false;
     result.stitches = m->stitches = m->design.length();
+    result.needlePoints = CountNeedlePoints(m->design);
     if (m->strict) {
         const Written written = tryBeside(m->output, m->options, m->design, error);
         if (!written.saved || !judge(m->input, m->output, damage.get(), written, true, result, error))

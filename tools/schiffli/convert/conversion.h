@@ -14,7 +14,8 @@ class CAtomicFileGroup;
 
 // What one conversion did, beyond writing its output.
 struct Conversion {
-    int stitches = 0;                  // of the design read
+    int stitches = 0;                  // records of the design read
+    int needlePoints = 0;              // its stitches, stops and holes
     std::vector<std::string> warnings; // "FILE: what", each one line
 };
 

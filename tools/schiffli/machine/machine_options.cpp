@@ -5,16 +5,20 @@
 void AddMachineOption(CLI::App* sub, MachineArgs& args) {
     sub->add_option("--machine", args.profile,
                     "Machine profile (JSON: gauge, needles, frame travel, longest stitch, speed, "
-                    "seconds per stop, design unit; see schiffli machine --show)");
+                    "seconds per stop, design unit; see schiffli machine)")
+        ->type_name("FILE");
 }
 
 void AddNeedleRowOptions(CLI::App* sub, MachineArgs& args) {
     CLI::Option* needles = sub->add_option(
         "--needles", args.needles,
         "Needle pattern that says which needles work: FILE.npf or FILE.psr, with :INDEX for "
-        "another pattern than the first");
+        "another pattern than the first")
+        ->type_name("FILE[:INDEX]");
     sub->add_option("--repeat", args.repeat,
-                    "Without a pattern: working needles n/4 apart (4/4 is 27.07 mm), e.g. 8/4")
+                    "Without a pattern: working needles n/4 apart (4/4 is 27.07 mm), e.g. 8/4; "
+                    "a whole multiple of the machine's gauge")
+        ->type_name("n/4")
         ->excludes(needles);
 }
 
