@@ -20,7 +20,7 @@ std::string SiblingProgram(const std::string& name) {
     return path.substr(0, path.rfind('/') + 1) + name;
 }
 
-ProgramRun RunProgram(const std::vector<std::string>& argv) {
+ProgramRun RunProgram(const std::vector<std::string>& argv, int exitCode) {
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -39,7 +39,7 @@ ProgramRun RunProgram(const std::vector<std::string>& argv) {
         throw std::runtime_error("cannot run " + argv[0]);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != exitCode)
         throw std::runtime_error(argv[0] + " failed");
     return {seconds, usage.ru_maxrss};
 }

@@ -13,11 +13,10 @@ struct ProgramRun {
 };
 
 // Runs the program with its output thrown away and waits for it; throws when
-// it cannot start or exits other than 0.
-ProgramRun RunProgram(const std::vector<std::string>& argv);
-
-inline double RunProgramSeconds(const std::vector<std::string>& argv) {
-    return RunProgram(argv).seconds;
+// it cannot start or exits other than with exitCode.
+ProgramRun RunProgram(const std::vector<std::string>& argv, int exitCode = 0);
+inline double RunProgramSeconds(const std::vector<std::string>& argv, int exitCode = 0) {
+    return RunProgram(argv, exitCode).seconds;
 }
 
 #endif

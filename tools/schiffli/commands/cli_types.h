@@ -6,6 +6,7 @@
 // parser's own validators when the program starts and ends.
 namespace CLI {
 class App;
+class Option;
 class ParseError;
 } // namespace CLI
 
