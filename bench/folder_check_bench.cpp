@@ -50,6 +50,10 @@ CheckFolder MakeCheckFolder(int files) {
     return f;
 }
 
+// The bench design is far wider than 8/4: every file has problems, and
+// check exits 1 for them.
+constexpr int kCheckExit = 1;
+
 std::vector<std::string> CheckArgs(const CheckFolder& f, const std::string& what) {
     return {SiblingProgram("schiffli"), "check",  what,    "--machine",
             f.machine,                  "--repeat", "8/4", "--json"};
@@ -60,11 +64,11 @@ void FolderCheck(benchmark::State& state) {
     const CheckFolder f = MakeCheckFolder(files);
     double folder = 0, oneByOne = 0;
     for (auto _ : state) {
-        const double s = RunProgramSeconds(CheckArgs(f, f.folder));
+        const double s = RunProgramSeconds(CheckArgs(f, f.folder), kCheckExit);
         state.SetIterationTime(s);
         folder += s;
         for (const std::string& file : f.files)
-            oneByOne += RunProgramSeconds(CheckArgs(f, file));
+            oneByOne += RunProgramSeconds(CheckArgs(f, file), kCheckExit);
     }
     const double iterations = double(state.iterations());
     state.counters["files_per_second"] = files * iterations / folder;
