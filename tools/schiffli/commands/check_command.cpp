@@ -70,9 +70,7 @@ private:
 };
 
 const char* verdict(const FileCheck& check, bool machine) {
-    return check.failure ? "failed" : check.problems ? "problems" : check.notes ? "notes"
-                                      : machine       ? "fits"
-                                                      : "clean";
+    return check.problems ? "problems" : check.notes ? "notes" : machine ? "fits" : "clean";
 }
 
 void fillRecord(FileCheck& check, const CheckArgs& args, const MachineFit& machine,
@@ -80,10 +78,6 @@ void fillRecord(FileCheck& check, const CheckArgs& args, const MachineFit& machi
     ordered_json& r = check.record;
     r["file"] = DisplayPath(check.path);
     r["verdict"] = verdict(check, args.machine.Given());
-    if (check.failure) {
-        r["error"] = check.failure->message;
-        return;
-    }
     r["problems"] = check.problems;
     r["notes"] = check.notes;
     r["findings"] = findings.Listed();
@@ -94,6 +88,9 @@ void fillRecord(FileCheck& check, const CheckArgs& args, const MachineFit& machi
 }
 
 FileCheck failed(FileCheck check, CommandFailure failure) {
+    check.record = {{"file", DisplayPath(check.path)},
+                    {"verdict", "failed"},
+                    {"error", failure.message}};
     check.failure = std::move(failure);
     return check;
 }
@@ -167,12 +164,8 @@ int checkMany(const std::vector<ListedInput>& inputs, const CheckArgs& args,
         [&](std::size_t, FileCheck& check) {
             ++counts[check.failure ? 3 : check.problems ? 2 : check.notes ? 1 : 0];
             anyFails = anyFails || check.Fails(args.notesFail);
-            if (check.failure) {
-                check.record["file"] = DisplayPath(check.path);
-                check.record["verdict"] = "failed";
-                check.record["error"] = check.failure->message;
+            if (check.failure)
                 std::cerr << "schiffli: " << check.failure->message << '\n';
-            }
             if (args.json)
                 std::cout << check.record.dump() << '\n';
             else if (!check.failure)
