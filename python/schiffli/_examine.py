@@ -35,20 +35,23 @@ def text(value: Optional[Path]) -> str:
 
 
 def check(path: Path, *, machine: Optional[Path] = None, needles: Optional[str] = None,
-          repeat: Optional[str] = None) -> List[Finding]:
+          repeat: Optional[str] = None, float_limit: Optional[float] = None) -> List[Finding]:
     """What `schiffli check` finds in a design, needle-pattern or design data
     file, in the order of the offsets. Given a machine profile (machine, a
     JSON file), a needle pattern (needles, "rows.npf" or "rows.npf:INDEX")
     or a repeat ("8/4"), the findings end with how the design fits that
-    machine, as `check --machine --needles --repeat` tells it.
+    machine, as `check --machine --needles --repeat` tells it; with those or
+    a float limit (millimetres, as `--float-limit`), the lines longer than
+    it, floats to be cut by hand.
 
     Example::
 
         problems = [f for f in schiffli.check("rose.t15", repeat="8/4")
                     if f.level == "problem"]
     """
+    limit = 0.0 if float_limit is None else float_limit_of(float_limit)
     return [Finding(*f) for f in _schiffli.check(path, text(machine), text(needles),
-                                                  text(repeat))]
+                                                  text(repeat), limit)]
 
 
 #: Lines longer than this many millimetres are travel, not thread, unless told otherwise.

@@ -19,31 +19,38 @@ namespace fs = std::filesystem;
 namespace {
 
 // What the command's check finds, the file's own findings, then, when the
-// machine is given, how the design fits it. A file the check cannot take
-// fails as the command fails.
-std::vector<Finding> findings(const fs::path& path, const MachineArgs& machine) {
+// machine is given, how the design fits it, and its floats when the machine
+// or a float limit (in mm, 0 for none) is given. A file the check cannot
+// take fails as the command fails.
+std::vector<Finding> findings(const fs::path& path, const MachineArgs& machine,
+                              double floatLimitMm) {
     std::vector<Finding> found;
     const FindingSink keep = [&found](const Finding& f) { found.push_back(f); };
     const NeedleFormat* needles = FindNeedleFormat(path);
     const DesignFormat* format = needles ? nullptr : FindDesignFormat(path);
     if (!needles && !format)
         ThrowPathFailure(path, UnknownFormatCause(path));
-    if (needles && machine.Given())
-        ThrowUsageFailure("a machine checks how a design fits, and " + DisplayPath(path) +
-                          " holds no design");
+    const bool fits = machine.Given() || floatLimitMm > 0;
+    if (needles && fits)
+        ThrowUsageFailure(std::string(machine.Given() ? "a machine checks how a design fits"
+                                                      : "a float limit measures its floats") +
+                          ", and " + DisplayPath(path) + " holds no design");
     MachineFit fit;
+    fit.machine = machine.Given();
+    if (floatLimitMm > 0)
+        fit.floatLimit = floatLimitMm / kMillimetresPerUnit;
     CommandFailure failure;
     std::string bytes, cause;
     bool prepared = true, read = false;
     {
         py::gil_scoped_release unlocked;
-        prepared = !machine.Given() || PrepareFit(machine, fit, failure);
+        prepared = !fits || PrepareFit(machine, fit, failure);
         read = prepared && ReadWholeFile(path, bytes, cause);
         if (read && needles)
             needles->check(bytes, keep);
         else if (read)
             CheckFile(*format, path, bytes, keep);
-        if (read && format && machine.Given())
+        if (read && format && fits)
             ReportFit(path, fit, keep);
     }
     if (!prepared)
@@ -54,9 +61,10 @@ std::vector<Finding> findings(const fs::path& path, const MachineArgs& machine) 
 }
 
 py::list check(const fs::path& path, const std::string& profile, const std::string& needles,
-               const std::string& repeat) {
+               const std::string& repeat, double floatLimitMm) {
     py::list out;
-    for (const Finding& f : findings(path, MachineArgsOf(profile, needles, repeat)))
+    for (const Finding& f :
+         findings(path, MachineArgsOf(profile, needles, repeat), floatLimitMm))
         out.append(py::make_tuple(LevelName(f.level),
                                   f.offset == kWholeDesign ? py::object(py::none())
                                                            : py::object(py::int_(f.offset)),
@@ -68,6 +76,7 @@ py::list check(const fs::path& path, const std::string& profile, const std::stri
 
 void BindExamineFiles(py::module_& m) {
     m.def("check", &check, py::arg("path"), py::arg("machine"), py::arg("needles"),
-          py::arg("repeat"),
-          "[(level, offset or None, message), ...]: what the command's check finds.");
+          py::arg("repeat"), py::arg("float_limit"),
+          "[(level, offset or None, message), ...]: what the command's check finds; a "
+          "float_limit of 0 is none given.");
 }

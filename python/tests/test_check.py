@@ -24,6 +24,7 @@ FILES = {
 @pytest.mark.parametrize("name, options", [
     ("flower.t15", []), ("flower.pat", []), ("flower.t15", ["--repeat", "8/4"]),
     ("flower.pat", ["--repeat", "12/4"]), ("flower.t15", ["--needles", "rows.npf:1"]),
+    ("flower.t15", ["--float-limit", "10"]), ("flower.t15", ["--repeat", "8/4", "--float-limit", "30"]),
     *[(name, []) for name in FILES],
 ])
 def test_findings_are_those_the_command_lists(name, options, folder: Path, flower, command):
@@ -33,7 +34,7 @@ def test_findings_are_those_the_command_lists(name, options, folder: Path, flowe
     schiffli.write_npf("rows.npf", [every, schiffli.NeedlePattern([i % 2 == 0 for i in range(1008)])])
     for file, content in FILES.items():
         (folder / file).write_bytes(content)
-    keywords = dict(zip([o[2:] for o in options[::2]], options[1::2]))
+    keywords = dict(zip([o[2:].replace("-", "_") for o in options[::2]], options[1::2]))
     findings = schiffli.check(name, **keywords)
     listed = command.run("check", name, "--all", *options).stdout.splitlines()[:-1]
     assert as_lines(findings) == listed
@@ -62,6 +63,10 @@ def test_a_design_that_fits_has_no_findings_of_the_whole_design(folder: Path, fl
      "missing.json: no such file", "missing.json"),
     (lambda: schiffli.check("rows.npf", repeat="8/4"), schiffli.UsageError,
      "a machine checks how a design fits, and rows.npf holds no design", None),
+    (lambda: schiffli.check("rows.npf", float_limit=10), schiffli.UsageError,
+     "a float limit measures its floats, and rows.npf holds no design", None),
+    (lambda: schiffli.check("flower.t15", repeat="6/4"), schiffli.UsageError,
+     "--repeat: 6/4 is not a repeat of a 4/4 machine: 4/4, 8/4, 12/4, ...", None),
 ])
 def test_a_check_that_cannot_run_fails_as_the_command_fails(call, kind, message, path,
                                                             folder: Path, flower):
