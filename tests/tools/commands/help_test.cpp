@@ -23,6 +23,36 @@ TEST_F(HelpTest, EveryCommandHasHelpWithAnExample) {
     }
 }
 
+// Each value is named in the user's terms, with its range and default in
+// words; none shows the parser's type tags.
+TEST_F(HelpTest, ValuesAreNamedInTheUsersTerms) {
+    const struct {
+        const char* command;
+        const char* option;
+    } cases[] = {
+        {"check", "--float-limit MM (above 0, default 20)"},
+        {"check", "--needles FILE[:INDEX] Excludes: --repeat"},
+        {"check", "--repeat n/4 Excludes: --needles"},
+        {"render", "--width N (100 to 8000, default 1200)"},
+        {"render", "--count N (1 to 200, default 6)"},
+        {"batch", "--jobs N (1 to 1024)"},
+        {"batch", "--to FORMAT (required)"},
+        {"info", "--working-needles N (1 to 100000)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(Run({c.command, "--help"}).out.find("  " + std::string(c.option)),
+                  std::string::npos)
+            << c.command << ": " << c.option;
+    CLI::App app;
+    for (const Command& command : AllCommands())
+        command.add(app);
+    for (const CLI::App* sub : app.get_subcommands({})) {
+        const std::string help = Run({sub->get_name(), "--help"}).out;
+        for (const char* tag : {"TEXT", "UINT", "FLOAT", "INT:", "POSITIVE", "REQUIRED"})
+            EXPECT_EQ(help.find(tag), std::string::npos) << sub->get_name() << ": " << tag;
+    }
+}
+
 // The tool builds only the command named on its command line, found by the
 // name in the list: a name that differs from the one registered would leave
 // the command unreachable.

@@ -226,7 +226,7 @@ int runInfo(const InfoArgs& args) {
 
 void AddInfoCommand(CLI::App& app) {
     auto args = std::make_shared<InfoArgs>();
-    CLI::App* sub = app.add_subcommand("info", "Show what a design holds: stitches by type, "
+    CLI::App* sub = app.add_subcommand("info", "Show what a design holds: records by type, "
                                                "needle points, thread and travel by colour, size");
     sub->add_option("FILES", args->files,
                     "Designs to read (" + FormatList() +
