@@ -55,8 +55,14 @@ CheckFolder MakeCheckFolder(int files) {
 constexpr int kCheckExit = 1;
 
 std::vector<std::string> CheckArgs(const CheckFolder& f, const std::string& what) {
-    return {SiblingProgram("schiffli"), "check",  what,    "--machine",
-            f.machine,                  "--repeat", "8/4", "--json"};
+    return {SiblingProgram("schiffli"),
+            "check",
+            what,
+            "--machine",
+            f.machine,
+            "--repeat",
+            "8/4",
+            "--json"};
 }
 
 void FolderCheck(benchmark::State& state) {

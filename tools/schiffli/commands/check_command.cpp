@@ -2,10 +2,10 @@
 #include "tools/schiffli/batch/in_order.h"
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/float_limit_option.h"
-#include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/examine/check_file.h"
 #include "tools/schiffli/examine/finding_json.h"
 #include "tools/schiffli/examine/finding_report.h"
+#include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
@@ -44,9 +44,7 @@ struct FileCheck {
     std::uint64_t problems = 0, notes = 0;
     ordered_json record;
 
-    bool Fails(bool notesFail) const {
-        return failure || problems > 0 || (notesFail && notes > 0);
-    }
+    bool Fails(bool notesFail) const { return failure || problems > 0 || (notesFail && notes > 0); }
 };
 
 // The findings go to a report as text, or to a list for --json.
@@ -88,9 +86,8 @@ void fillRecord(FileCheck& check, const CheckArgs& args, const MachineFit& machi
 }
 
 FileCheck failed(FileCheck check, CommandFailure failure) {
-    check.record = {{"file", DisplayPath(check.path)},
-                    {"verdict", "failed"},
-                    {"error", failure.message}};
+    check.record = {
+        {"file", DisplayPath(check.path)}, {"verdict", "failed"}, {"error", failure.message}};
     check.failure = std::move(failure);
     return check;
 }

@@ -68,8 +68,8 @@ public:
             text += text.empty() ? "..." : " ...";
         std::string out = text.empty() ? "" : " " + text;
         for (const CLI::Option* other : opt->get_excludes())
-            out += (other == *opt->get_excludes().begin() ? " Excludes: " : " ") +
-                   other->get_name();
+            out +=
+                (other == *opt->get_excludes().begin() ? " Excludes: " : " ") + other->get_name();
         return out;
     }
 };

@@ -23,10 +23,9 @@ std::string repeatName(double mm) {
 // "28/4, 189.49 mm", or "189.49 mm, every 7th needle" off the quarters.
 std::string fitsFromText(const RepeatRemedy& r) {
     const std::string quarters = QuartersLabel(r.fitsFromMm);
-    return quarters.empty()
-               ? MillimetreText(r.fitsFromMm) + ", every " + NeedleOrdinal(r.fitsFromNeedles) +
-                     " needle"
-               : quarters + ", " + MillimetreText(r.fitsFromMm);
+    return quarters.empty() ? MillimetreText(r.fitsFromMm) + ", every " +
+                                  NeedleOrdinal(r.fitsFromNeedles) + " needle"
+                            : quarters + ", " + MillimetreText(r.fitsFromMm);
 }
 
 std::optional<RepeatRemedy> repeatRemedy(double widthMm, const MachineProfile& profile,
@@ -83,24 +82,21 @@ void ReportRemedy(const FitRemedy& remedy, const MachineProfile& profile,
 }
 
 nlohmann::ordered_json RemedyJson(const FitRemedy& remedy, const MachineProfile& profile) {
-    nlohmann::ordered_json out;
-    out["repeat"] = nullptr;
+    nlohmann::ordered_json out = {{"repeat", nullptr}, {"frameTravel", nullptr}};
     if (const auto& r = remedy.repeat) {
-        nlohmann::ordered_json repeat;
-        repeat["asked"] = r->asked;
-        repeat["askedMm"] = RoundedMm(r->askedMm);
-        repeat["scalePercent"] = r->scalePercent;
-        const std::string quarters = QuartersLabel(r->fitsFromMm);
-        repeat["fitsFrom"] = !r->fitsFromNeedles ? nlohmann::ordered_json()
-                             : quarters.empty()  ? nlohmann::ordered_json(MillimetreText(r->fitsFromMm))
-                                                 : nlohmann::ordered_json(quarters);
-        repeat["fitsFromMm"] = r->fitsFromNeedles ? nlohmann::ordered_json(RoundedMm(r->fitsFromMm))
-                                                  : nlohmann::ordered_json();
-        repeat["fitsFromNeedles"] = r->fitsFromNeedles ? nlohmann::ordered_json(r->fitsFromNeedles)
-                                                       : nlohmann::ordered_json();
+        nlohmann::ordered_json repeat = {{"asked", r->asked},
+                                         {"askedMm", RoundedMm(r->askedMm)},
+                                         {"scalePercent", r->scalePercent},
+                                         {"fitsFrom", nullptr},
+                                         {"fitsFromMm", nullptr},
+                                         {"fitsFromNeedles", nullptr}};
+        if (r->fitsFromNeedles) {
+            repeat["fitsFrom"] = repeatName(r->fitsFromMm);
+            repeat["fitsFromMm"] = RoundedMm(r->fitsFromMm);
+            repeat["fitsFromNeedles"] = r->fitsFromNeedles;
+        }
         out["repeat"] = repeat;
     }
-    out["frameTravel"] = nullptr;
     if (remedy.frameTravelPercent)
         out["frameTravel"] = {{"xMm", RoundedMm(profile.frameTravelXMm)},
                               {"yMm", RoundedMm(profile.frameTravelYMm)},
