@@ -105,8 +105,8 @@ int fitRepeat(const EditArgs& args, const MachineProfile& profile, DesignEdit& e
     if (!ResolveNeedleRow(repeat, profile, row, failure))
         return ReportCommandFailure(failure);
     if (row.ClosestMm() <= 0)
-        return ReportFailure("--fit-repeat " + args.fitRepeat + ": the machine has no two needles " +
-                             "that far apart");
+        return ReportFailure("--fit-repeat " + args.fitRepeat +
+                             ": the machine has no two needles " + "that far apart");
     edit.fitWidth = profile.MmToUnits(row.ClosestMm());
     label = row.ClosestText();
     return kExitOk;
@@ -145,8 +145,8 @@ int runEdit(const EditArgs& args) {
         return failed;
     DesignOptions options;
     options.splitLongStitches = args.splitLongStitches;
-    const T15Use use = T15UseOf(args.input, false) | T15UseOf(args.output, true) |
-                       T15UseOf(args.merge, false);
+    const T15Use use =
+        T15UseOf(args.input, false) | T15UseOf(args.output, true) | T15UseOf(args.merge, false);
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
     MachineProfile profile;
@@ -198,8 +198,7 @@ void addOptions(CLI::App* sub, EditArgs& args) {
         sub->add_option("--scale-x", args.scaleX, "Scale across (x) by PCT percent")
             ->excludes(scale);
     CLI::Option* scaleY =
-        sub->add_option("--scale-y", args.scaleY, "Scale down (y) by PCT percent")
-            ->excludes(scale);
+        sub->add_option("--scale-y", args.scaleY, "Scale down (y) by PCT percent")->excludes(scale);
     sub->add_option("--fit-repeat", args.fitRepeat,
                     "Scale by the largest percentage, both ways, at which the design is no wider "
                     "than the repeat n/4 of the machine (e.g. 8/4)")
@@ -208,7 +207,8 @@ void addOptions(CLI::App* sub, EditArgs& args) {
         ->excludes(scaleY);
     sub->add_option("--mirror", args.mirror, "x: left and right change places; y: top and bottom")
         ->check(CLI::IsMember({"x", "y"}));
-    sub->add_option("--rotate", args.rotate, "Turn by DEG degrees, clockwise as the design is seen");
+    sub->add_option("--rotate", args.rotate,
+                    "Turn by DEG degrees, clockwise as the design is seen");
     sub->add_option("--about", args.about,
                     "X,Y: the point that --scale, --mirror and --rotate keep in place (default "
                     "the centre of the design's needle points)");
@@ -218,11 +218,13 @@ void addOptions(CLI::App* sub, EditArgs& args) {
                     "the centre or the top left corner of the box around its needle points")
         ->check(CLI::IsMember({"first", "centre", "center", "corner"}))
         ->capture_default_str();
-    CLI::Option* merge = sub->add_option(
-        "--merge", args.merge, "Another design to stitch after this one, after a colour stop and a "
-                               "jump; its colour numbers follow this one's");
-    sub->add_option("--at", args.at, "X,Y: where the merged design's origin lies (default: where "
-                                     "it is)")
+    CLI::Option* merge =
+        sub->add_option("--merge", args.merge,
+                        "Another design to stitch after this one, after a colour stop and a "
+                        "jump; its colour numbers follow this one's");
+    sub->add_option("--at", args.at,
+                    "X,Y: where the merged design's origin lies (default: where "
+                    "it is)")
         ->needs(merge);
     sub->add_option("--colors", args.colors,
                     "Renumber colours, FROM=TO,...: 1=3,2=1 makes colour 1 colour 3 and colour 2 "

@@ -18,8 +18,9 @@ struct Crossing {
     int namedCount = 0;
 
     void Add(int index, double length, bool longer) {
-        extreme = count == 0 ? length : longer ? std::max(extreme, length)
-                                               : std::min(extreme, length);
+        extreme = count == 0 ? length
+                  : longer   ? std::max(extreme, length)
+                             : std::min(extreme, length);
         ++count;
         if (namedCount++ < kNamedStitches)
             named.Add(std::uint32_t(index));
@@ -30,7 +31,9 @@ struct Crossing {
     }
 };
 
-std::string counted(int n) { return std::to_string(n) + (n == 1 ? " stitch" : " stitches"); }
+std::string counted(int n) {
+    return std::to_string(n) + (n == 1 ? " stitch" : " stitches");
+}
 
 } // namespace
 
@@ -52,11 +55,10 @@ std::vector<std::string> LengthChanges(const Design& before, const Design& edite
     if (longer.count)
         lines.push_back("the edit makes " + counted(longer.count) + " longer than the " +
                         MillimetreText(limits.longestMm) + " the machine takes, up to " +
-                        MillimetreText(longer.extreme * limits.unitMm) + ": " +
-                        longer.Stitches());
+                        MillimetreText(longer.extreme * limits.unitMm) + ": " + longer.Stitches());
     if (shorter.count)
-        lines.push_back("the edit makes " + counted(shorter.count) + " no longer than MIN_STITCH (" +
-                        std::to_string(limits.minStitch) +
+        lines.push_back("the edit makes " + counted(shorter.count) +
+                        " no longer than MIN_STITCH (" + std::to_string(limits.minStitch) +
                         (limits.minStitch == 1 ? " unit" : " units") +
                         "), which T15 leaves out: " + shorter.Stitches());
     return lines;

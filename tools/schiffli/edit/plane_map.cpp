@@ -50,7 +50,7 @@ PlaneMap PlaneMap::Rotation(double degrees, PlanePoint about) {
 }
 
 PlaneMap PlaneMap::Then(const PlaneMap& n) const {
-    return {n.xx * xx + n.xy * yx, n.xx * xy + n.xy * yy, n.yx * xx + n.yy * yx,
+    return {n.xx * xx + n.xy * yx, n.xx * xy + n.xy * yy,        n.yx * xx + n.yy * yx,
             n.yx * xy + n.yy * yy, n.xx * dx + n.xy * dy + n.dx, n.yx * dx + n.yy * dy + n.dy};
 }
 
