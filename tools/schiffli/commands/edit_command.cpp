@@ -29,6 +29,12 @@ struct EditArgs {
     bool splitLongStitches = false;
 };
 
+std::string numberText(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
 // A usage error of one option's value: kExitUsage, reported.
 int badValue(const char* option, const std::string& text, const char* expected) {
     return ReportUsageError(std::string(option) + ": '" + text + "' is not " + expected);
@@ -46,7 +52,7 @@ int scales(const EditArgs& args, DesignEdit& edit) {
         if (!value)
             return kExitOk;
         if (!(std::isfinite(*value) && *value > 0))
-            return badValue(option, std::to_string(*value), "a percentage above 0");
+            return badValue(option, numberText(*value), "a percentage above 0");
         to = *value / 100;
         return kExitOk;
     };
@@ -66,7 +72,7 @@ int describe(const EditArgs& args, DesignEdit& edit) {
         edit.mirror = args.mirror == "x" ? MirrorAxis::X : MirrorAxis::Y;
     if (args.rotate) {
         if (!std::isfinite(*args.rotate))
-            return badValue("--rotate", std::to_string(*args.rotate), "an angle in degrees");
+            return badValue("--rotate", numberText(*args.rotate), "an angle in degrees");
         edit.rotateDegrees = *args.rotate;
     }
     edit.origin = *ParseOrigin(args.origin);
