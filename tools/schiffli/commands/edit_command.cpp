@@ -1,4 +1,5 @@
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/conversion_report.h"
 #include "tools/schiffli/commands/long_stitch_option.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/convert/conversion.h"
@@ -186,12 +187,8 @@ int runEdit(const EditArgs& args) {
         ConvertFile(args.input, args.output, options, args.strict, done, error, step);
     for (const std::string& warning : warnings)
         std::cerr << "warning: " << warning << '\n';
-    for (const std::string& warning : done.warnings)
-        std::cerr << "warning: " << warning << '\n';
-    if (!converted)
-        return ReportFailure(error);
-    std::cout << args.input << " -> " << args.output << ": " << done.stitches
-              << (done.stitches == 1 ? " stitch\n" : " stitches\n");
+    if (const int failed = ReportConversion(args.input, args.output, converted, done, error))
+        return failed;
     if (edit.fitWidth)
         std::cout << "scaled " << percentText(outcome.scale) << " to fit the repeat of "
                   << repeatText << '\n';
