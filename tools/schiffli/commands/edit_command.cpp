@@ -246,10 +246,7 @@ void AddEditCommand(CLI::App& app) {
     auto args = std::make_shared<EditArgs>();
     CLI::App* sub = app.add_subcommand(
         "edit", "Scale, mirror, turn, move, merge or renumber the colours of a design (" +
-                    FormatList() +
-                    "), written as convert writes it. The edits apply in this order, however "
-                    "they are given: scale, mirror, rotate (about one point, rounded once to "
-                    "whole units), move, merge, colours");
+                    FormatList() + "), written and read back as convert does it");
     sub->add_option("IN", args->input, "Design to read")->required();
     sub->add_option("OUT", args->output, "File to write; replaced only when complete")->required();
     addOptions(sub, *args);
@@ -258,5 +255,9 @@ void AddEditCommand(CLI::App& app) {
                       "schiffli edit rose.t15 turned.pat --rotate 30 --about 0,0",
                       "schiffli edit rose.t15 pair.t15 --merge rose.t15 --at 400,0 --origin corner",
                       "schiffli edit rose.pat rose.pat --move-to 0,0 --colors 1=2,2=1"});
+    sub->footer("\nThe edits apply in this order, however they are given: the scale, the mirror "
+                "and the turn (about one point, rounded once to whole units), the move, the "
+                "merge, the colours.\n" +
+                sub->get_footer());
     SetCommandAction(sub, [args] { return runEdit(*args); });
 }
