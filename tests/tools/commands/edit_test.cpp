@@ -154,6 +154,7 @@ TEST_F(EditTest, WarnsOfWhatTheEditAndTheFormatChange) {
 TEST_F(EditTest, FailuresSayWhyAndWriteNothing) {
     WriteText("a.csv", std::string(kHeader) + "0,0,0,0,0,0,0\n0,1000,0,0,0,0,0\n");
     WriteText("m.json", "{\"needles\": 0}\n");
+    WriteText("two.json", "{\"needles\": 2}\n");
     const struct {
         std::vector<std::string> args;
         int exitCode;
@@ -171,6 +172,9 @@ TEST_F(EditTest, FailuresSayWhyAndWriteNothing) {
         {{"--fit-repeat", "8/4", "--machine", "missing.json"}, 1, "missing.json"},
         {{"--fit-repeat", "8/4", "--machine", "m.json"}, 1, "m.json"},
         {{"--rotate", "90", "--machine", "m.json"}, 1, "m.json"},
+        {{"--fit-repeat", "8/4", "--machine", "two.json"},
+         1,
+         "--fit-repeat 8/4: the machine has no two needles that far apart"},
         {{}, 2, "nothing to edit"},
         {{"--scale", "0"}, 2, "--scale: '0' is not a percentage above 0"},
         {{"--scale-x", "-5"}, 2, "--scale-x"},
@@ -193,7 +197,7 @@ TEST_F(EditTest, FailuresSayWhyAndWriteNothing) {
         EXPECT_EQ(run.exitCode, c.exitCode) << label << ": " << run.err;
         EXPECT_NE(run.err.find(c.error), std::string::npos) << label << " gave: " << run.err;
         EXPECT_EQ(run.out, "") << label;
-        EXPECT_EQ(Listing(), (std::vector<std::string>{"a.csv", "m.json"})) << label;
+        EXPECT_EQ(Listing(), (std::vector<std::string>{"a.csv", "m.json", "two.json"})) << label;
     }
 }
 

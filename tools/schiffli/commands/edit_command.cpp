@@ -89,7 +89,7 @@ int describe(const EditArgs& args, DesignEdit& edit) {
         if (!ParseColorMap(args.colors, *edit.colors, error))
             return ReportUsageError("--colors: " + error);
     }
-    const bool any = edit.scaleX != 1 || edit.scaleY != 1 || edit.mirror || args.rotate ||
+    const bool any = args.scale || args.scaleX || args.scaleY || edit.mirror || args.rotate ||
                      edit.moveTo || !args.merge.empty() || edit.colors || !args.fitRepeat.empty();
     if (!any)
         return ReportUsageError("nothing to edit: give --scale, --mirror, --rotate, --move-to, "
@@ -113,7 +113,7 @@ int fitRepeat(const EditArgs& args, const MachineProfile& profile, DesignEdit& e
         return ReportCommandFailure(failure);
     if (row.ClosestMm() <= 0)
         return ReportFailure("--fit-repeat " + args.fitRepeat +
-                             ": the machine has no two needles " + "that far apart");
+                             ": the machine has no two needles that far apart");
     edit.fitWidth = profile.MmToUnits(row.ClosestMm());
     label = row.ClosestText();
     return kExitOk;
