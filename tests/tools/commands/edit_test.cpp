@@ -131,6 +131,18 @@ TEST_F(EditTest, EachEditOnASmallDesign) {
     }
 }
 
+// The colour numbers of the merged design go on as each stop raises them,
+// so that the machine formats, which count stops, read it back unchanged.
+TEST_F(EditTest, AMergedDesignReadsBackFromTheMachineFormatsUnchanged) {
+    for (const char* out : {"pair.t15", "pair.pat"}) {
+        const ToolRun run = Run({"edit", flower(), out, "--merge", flower(), "--at", "600,-40"});
+        EXPECT_EQ(run.exitCode, 0) << out;
+        EXPECT_EQ(run.err, "") << out;
+        EXPECT_EQ(run.out.substr(run.out.find(" -> ")),
+                  std::string(" -> ") + out + ": 1017 stitches\n");
+    }
+}
+
 TEST_F(EditTest, WarnsOfWhatTheEditAndTheFormatChange) {
     WriteText("a.csv", std::string(kHeader) + "1,0,0,0,0,0,0\n0,0,0,0,0,0,0\n"
                                               "0,10,0,0,0,0,0\n0,20,0,0,0,0,0\n");
