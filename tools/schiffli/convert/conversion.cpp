@@ -282,8 +282,8 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
     result.stitches = m->stitches = m->design.length();
     if (m->strict) {
         const Written written = tryBeside(m->output, m->options, m->design, error);
-        if (!written.saved || !judge(m->input, m->output, damage.get(), m->notes, written, true, result,
-                                      error))
+        if (!written.saved ||
+            !judge(m->input, m->output, damage.get(), m->notes, written, true, result, error))
             return false;
     }
     if (!group && !m->strict) {
