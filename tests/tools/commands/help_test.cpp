@@ -38,6 +38,9 @@ TEST_F(HelpTest, ValuesAreNamedInTheUsersTerms) {
         {"batch", "--jobs N (1 to 1024)"},
         {"batch", "--to FORMAT (required)"},
         {"info", "--working-needles N (1 to 100000)"},
+        {"edit", "--mirror x|y "},
+        {"edit", "--origin first|centre|center|corner (default first)"},
+        {"edit", "--at X,Y Needs: --merge"},
     };
     for (const auto& c : cases)
         EXPECT_NE(Run({c.command, "--help"}).out.find("  " + std::string(c.option)),

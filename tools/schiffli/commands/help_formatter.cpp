@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,27 @@ std::string checkText(const std::string& tag) {
     return tag;
 }
 
+// " Needs: --a --b" as the parser prints it; nothing for no option.
+std::string names(const char* label, const std::set<CLI::Option*>& options) {
+    std::string text = options.empty() ? "" : label;
+    for (const CLI::Option* option : options)
+        text += " " + option->get_name();
+    return text;
+}
+
+bool isChoice(const std::string& tag) {
+    return tag.size() > 2 && tag.front() == '{' && tag.back() == '}';
+}
+
+// "{x,y}" to "x|y".
+std::string choices(const std::string& tag) {
+    std::string text = tag.substr(1, tag.size() - 2);
+    for (char& c : text)
+        if (c == ',')
+            c = '|';
+    return text;
+}
+
 std::string valueName(const std::string& base, bool positional) {
     if (base == "INT" || base == "UINT")
         return "N";
@@ -56,8 +78,13 @@ public:
         const std::vector<std::string> tags = splitTags(opt->get_type_name());
         std::string text = valueName(tags.front(), positional);
         std::string notes;
-        for (std::size_t i = 1; i < tags.size(); ++i)
-            notes += (notes.empty() ? "" : ", ") + checkText(tags[i]);
+        for (std::size_t i = 1; i < tags.size(); ++i) {
+            // A text of a set of values is named by them: "x|y".
+            if (tags.front() == "TEXT" && isChoice(tags[i]))
+                text = choices(tags[i]);
+            else
+                notes += (notes.empty() ? "" : ", ") + checkText(tags[i]);
+        }
         if (!opt->get_default_str().empty())
             notes += (notes.empty() ? "default " : ", default ") + opt->get_default_str();
         if (!positional && opt->get_required())
@@ -66,11 +93,8 @@ public:
             text += (text.empty() ? "(" : " (") + notes + ")";
         if (opt->get_expected_max() == CLI::detail::expected_max_vector_size)
             text += text.empty() ? "..." : " ...";
-        std::string out = text.empty() ? "" : " " + text;
-        for (const CLI::Option* other : opt->get_excludes())
-            out +=
-                (other == *opt->get_excludes().begin() ? " Excludes: " : " ") + other->get_name();
-        return out;
+        return (text.empty() ? "" : " " + text) + names(" Needs:", opt->get_needs()) +
+               names(" Excludes:", opt->get_excludes());
     }
 };
 
