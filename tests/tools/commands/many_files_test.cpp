@@ -95,6 +95,18 @@ TEST_F(ManyFilesTest, JsonIsOneRecordPerFileInOrder) {
     EXPECT_NE(info.err.find("d-broken.pat"), std::string::npos) << info.err;
 }
 
+// Each design's info as alone, a blank line between them, then how many
+// were read and, on a machine, the run of them all.
+TEST_F(ManyFilesTest, InfoOfAFolderEndsWithWhatItRead) {
+    const ToolRun run = Run({"info", "delivery", "--repeat", "8/4"});
+    EXPECT_EQ(run.exitCode, 1);
+    const ToolRun alone = Run({"info", "delivery/a-fits.csv", "--repeat", "8/4"});
+    EXPECT_EQ(run.out.substr(0, alone.out.size() + 1), alone.out + "\n");
+    EXPECT_EQ(run.out.substr(run.out.rfind("\n\n")),
+              "\n\n4 files: 3 read, 1 not read; 3 s on the machine in all\n");
+    EXPECT_EQ(run.err.substr(0, 31), "schiffli: delivery/d-broken.pat") << run.err;
+}
+
 TEST_F(ManyFilesTest, OneFileAloneKeepsItsOwnOutput) {
     const ToolRun alone = Run({"check", "delivery/c-wide.csv"});
     EXPECT_EQ(alone.out, "delivery/c-wide.csv: no problems found\n");

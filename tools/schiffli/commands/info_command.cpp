@@ -114,6 +114,7 @@ struct DesignReport {
     bool needles = false; // a needle file, told by its own info
     std::string text;
     ordered_json record;
+    double runSeconds = 0; // on the machine, when given
 };
 
 // The report of a design that loads with options; the machine when given.
@@ -127,11 +128,13 @@ DesignReport reportDesign(const std::string& file, const InfoArgs& args,
     const DesignFormat& format = *FindDesignFormat(file);
     const double limit = FloatLimitUnits(args.floatLimitMm);
     const NeedleFigures figures = MeasureNeedlePoints(design, limit);
+    const ProductionEstimate estimate =
+        machine ? EstimateProduction(figures, limit, *machine) : ProductionEstimate();
+    report.runSeconds = estimate.RunSeconds();
     if (args.json) {
         report.record = DesignFileInfoJson(file, format, design, figures, limit);
         if (machine)
-            report.record["production"] =
-                ProductionJson(EstimateProduction(figures, limit, *machine), *machine);
+            report.record["production"] = ProductionJson(estimate, *machine);
         return report;
     }
     std::ostringstream out;
@@ -140,7 +143,7 @@ DesignReport reportDesign(const std::string& file, const InfoArgs& args,
     printText(out, file, format, size, FileFacts(file, format), ComputeStats(design), figures,
               limit);
     if (machine)
-        PrintProduction(out, EstimateProduction(figures, limit, *machine), *machine);
+        PrintProduction(out, estimate, *machine);
     report.text = out.str();
     return report;
 }
@@ -159,6 +162,15 @@ int runAlone(const std::string& file, const InfoArgs& args, const MachineProfile
     return kExitOk;
 }
 
+// "3 files: 2 read, 1 not read; 5 min 26 s on the machine in all".
+std::string summaryLine(std::size_t files, std::size_t notRead, bool machine, double seconds) {
+    std::string line = std::to_string(files) + (files == 1 ? " file: " : " files: ") +
+                       std::to_string(files - notRead) + " read";
+    if (notRead)
+        line += ", " + std::to_string(notRead) + " not read";
+    return machine ? line + "; " + DurationText(seconds) + " on the machine in all" : line;
+}
+
 // Every design on the cores at once, told in their order; needle files by
 // their own info when their turn comes.
 int runMany(const std::vector<ListedInput>& inputs, const InfoArgs& args,
@@ -169,7 +181,9 @@ int runMany(const std::vector<ListedInput>& inputs, const InfoArgs& args,
     DesignOptions options;
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
-    bool anyFailed = false;
+    std::size_t notRead = 0;
+    double runSeconds = 0;
+    bool printed = false;
     RunInOrder<DesignReport>(
         inputs.size(),
         [&](std::size_t i) {
@@ -183,21 +197,27 @@ int runMany(const std::vector<ListedInput>& inputs, const InfoArgs& args,
                 report = reportDesign(report.path, args, options, machine);
             return report;
         },
-        [&](std::size_t i, DesignReport& report) {
-            if (!args.json && i > 0)
-                std::cout << '\n';
-            int failed = kExitOk;
-            if (report.needles) {
-                std::cout << std::flush;
-                failed = RunNeedleInfo(report.path, args.json, profile, args.machine);
-            } else if (!report.failure.empty()) {
-                failed = ReportFailure(report.failure);
-            } else {
-                std::cout << (args.json ? report.record.dump() + "\n" : report.text);
+        [&](std::size_t, DesignReport& report) {
+            if (!report.failure.empty()) {
+                ReportFailure(report.failure);
+                ++notRead;
+                return;
             }
-            anyFailed = anyFailed || failed != kExitOk;
+            if (!args.json && printed)
+                std::cout << '\n';
+            printed = true;
+            runSeconds += report.runSeconds;
+            if (!report.needles) {
+                std::cout << (args.json ? report.record.dump() + "\n" : report.text);
+                return;
+            }
+            std::cout << std::flush;
+            if (RunNeedleInfo(report.path, args.json, profile, args.machine) != kExitOk)
+                ++notRead;
         });
-    return anyFailed ? kExitFailed : kExitOk;
+    if (!args.json)
+        std::cout << '\n' << summaryLine(inputs.size(), notRead, machine, runSeconds) << '\n';
+    return notRead ? kExitFailed : kExitOk;
 }
 
 int runInfo(const InfoArgs& args) {
