@@ -29,6 +29,7 @@ TEST_F(SettingsTest, ListsEachSettingWithItsValueAndWhereItComesFrom) {
         {"settings", "--json", "--settings-file", "machine2.ini", "--setting", "min_stitch=3"}));
     ASSERT_TRUE(json.is_object()) << json;
     EXPECT_EQ(json["settingsFile"], "machine2.ini");
+    EXPECT_EQ(json["settingsFileReason"], "given with --settings-file");
     std::map<std::string, std::pair<int, std::string>> got;
     for (const auto& s : json["settings"])
         got[s["key"]] = {s["value"], s["source"]};
@@ -54,7 +55,9 @@ TEST_F(SettingsTest, ListsEachSettingWithItsValueAndWhereItComesFrom) {
     EXPECT_EQ(text.exitCode, 0);
     const std::filesystem::path beside =
         std::filesystem::path(ToolPath()).parent_path() / "inifiles" / "t15.ini";
-    EXPECT_NE(text.out.find("settings file: " + beside.string() + "\n"), std::string::npos)
+    EXPECT_NE(text.out.find("settings file: " + beside.string() +
+                            "\n  beside the executable, which runs from its build tree\n"),
+              std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("\nMAX_STITCH = 120  (settings file)\n  the longest step"),
               std::string::npos)
