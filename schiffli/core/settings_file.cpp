@@ -9,7 +9,9 @@
 
 namespace {
 
-bool isSeparator(wchar_t c) { return c == kPathSeparator || c == L'/'; }
+bool isSeparator(wchar_t c) {
+    return c == kPathSeparator || c == L'/';
+}
 
 // Each folder on the way to the file, from the outermost; those that exist
 // already are passed over.
@@ -37,7 +39,9 @@ void CSaurerFile::GetAppPath(std::wstring& out) {
     out = !path.empty() && path[0] == L'"' ? path.substr(1) : path;
 }
 
-int CSaurerFile::FileExists(std::wstring& path) { return CFile::GetStatus(path.c_str()) ? 1 : 0; }
+int CSaurerFile::FileExists(std::wstring& path) {
+    return CFile::GetStatus(path.c_str()) ? 1 : 0;
+}
 
 void CSaurerFile::LoadIni() {
     std::wstring dir;

@@ -145,7 +145,8 @@ TEST_F(SettingsFileTest, ConvertersStartingInFourProcessesAtOnceLeaveEveryKey) {
         for (int k = 0; k < CSaurerFile::GetSettingCount(); ++k) {
             const std::wstring wide = CSaurerFile::GetSettingKey(k);
             const std::string key(wide.begin(), wide.end());
-            ASSERT_NE(text.find(key + "="), std::string::npos) << "trial " << trial << ":\n" << text;
+            ASSERT_NE(text.find(key + "="), std::string::npos) << "trial " << trial << ":\n"
+                                                               << text;
         }
     }
 }

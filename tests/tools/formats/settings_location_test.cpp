@@ -36,8 +36,7 @@ TEST_F(SettingsLocationTest, ChoosesTheFileByThePlacesThatHoldOne) {
          "the system's settings: the user has none in $XDG_CONFIG_HOME/schiffli"},
         {"none yet", false, false, true, true, false, false, "xdg/schiffli/t15.ini", true,
          "the user's settings, in $XDG_CONFIG_HOME/schiffli, made with the defaults"},
-        {"no user folder", false, false, false, false, false, false, "", false,
-         "no settings file"},
+        {"no user folder", false, false, false, false, false, false, "", false, "no settings file"},
         {"no user folder, system's", false, false, false, false, false, true,
          "etc/schiffli/t15.ini", false, "the system's settings"},
     };

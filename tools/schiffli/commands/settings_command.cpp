@@ -108,7 +108,8 @@ ordered_json toJson(const FileInEffect& file, const std::vector<SettingState>& s
                             {"bits", info.is16Bit ? 16 : 32},
                             {"actsOn", UseText(info)}});
     }
-    return {{"settingsFile", file.shown}, {"settingsFileReason", file.reason}, {"settings", settings}};
+    return {
+        {"settingsFile", file.shown}, {"settingsFileReason", file.reason}, {"settings", settings}};
 }
 
 int runSettings(const SettingsArgs& args) {

@@ -82,9 +82,8 @@ SettingsLocation FindSettingsLocation(const SettingsPlaces& places) {
     const fs::path userFile = user.folder.empty() ? fs::path() : user.folder / kSettingsFile;
     if (!userFile.empty() && isThere(userFile))
         return {userFile, "the user's settings, in " + user.named, true, false};
-    const fs::path systemFile = places.systemFolder.empty()
-                                    ? fs::path()
-                                    : places.systemFolder / "schiffli" / kSettingsFile;
+    const fs::path systemFile =
+        places.systemFolder.empty() ? fs::path() : places.systemFolder / "schiffli" / kSettingsFile;
     if (!systemFile.empty() && isThere(systemFile))
         return {systemFile, "the system's settings: the user has none in " + user.named, false,
                 false};
