@@ -4,8 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include <climits>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -173,10 +171,7 @@ std::string MarkdownTable() {
 }
 
 TEST(SettingsGuide, HoldsTheTableOfTheCode) {
-    std::ifstream in(SourceDir() + "/docs/commands.md");
-    std::ostringstream page;
-    page << in.rdbuf();
-    EXPECT_NE(page.str().find(MarkdownTable()), std::string::npos)
+    EXPECT_NE(GuidePage("commands.md").find(MarkdownTable()), std::string::npos)
         << "docs/commands.md should hold:\n"
         << MarkdownTable();
 }
