@@ -15,7 +15,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # The module keeps its settings in the user's folder: one of the run's own,
 # so that no settings of the machine's user change what the tests see.
 export XDG_CONFIG_HOME=$scratch/config
-"$python" -m venv --copies --system-site-packages "$scratch/venv"
+"$python" -m venv --system-site-packages "$scratch/venv"
 venv=$scratch/venv/bin/python
 SCHIFFLI_PYTHON_BUILD_DIR=$build "$venv" -m pip install --no-build-isolation --no-index --quiet .
 cmake --build "$build" --target schiffli_tool schiffli_python_timing >/dev/null
