@@ -57,7 +57,7 @@ void AddSettingOption(CLI::App* sub, SettingArgs& args) {
         ->allow_extra_args(false);
     sub->add_option("--settings-file", args.file,
                     "Read the T15 settings from this file (only read, never written) instead of "
-                    "the user's (schiffli settings tells which file is in effect and why)")
+                    "the one in effect (schiffli settings tells which that is, and why)")
         ->type_name("PATH");
 }
 
