@@ -1,5 +1,6 @@
 #include "tools/schiffli/commands/commands.h"
 
+#include "tools/schiffli/commands/help_formatter.h"
 #include "tools/schiffli/commands/usage_error.h"
 
 #include <CLI/CLI.hpp>
@@ -57,6 +58,16 @@ int ReportUsageError(const std::string& message) {
 
 int ReportCommandFailure(const CommandFailure& failure) {
     return failure.usage ? ReportUsageError(failure.message) : ReportFailure(failure.message);
+}
+
+void DescribeApp(CLI::App& app, const std::string& version) {
+    app.name("schiffli");
+    app.description("schiffli: convert, inspect and preview schiffli machine files");
+    app.set_version_flag("--version", version);
+    app.require_subcommand(0, 1);
+    UseHelpFormatter(app);
+    app.footer("\nExample:\n  schiffli convert rose.t15 rose.pat\n"
+               "Each command has --help with an example of its own.\n");
 }
 
 void AddExamples(CLI::App* sub, const std::vector<std::string>& examples) {

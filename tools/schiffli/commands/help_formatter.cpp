@@ -69,30 +69,37 @@ std::string valueName(const std::string& base, bool positional) {
     return base;
 }
 
+// "N (1 to 1024, default 6)", "MM (above 0, default 20)", "x|y"; empty
+// for a positional text, which its name says.
+std::string valueText(const CLI::Option& opt) {
+    const bool positional = !opt.nonpositional();
+    const std::vector<std::string> tags = splitTags(opt.get_type_name());
+    std::string text = valueName(tags.front(), positional);
+    std::string notes;
+    for (std::size_t i = 1; i < tags.size(); ++i) {
+        // A text of a set of values is named by them: "x|y".
+        if (tags.front() == "TEXT" && isChoice(tags[i]))
+            text = choices(tags[i]);
+        else
+            notes += (notes.empty() ? "" : ", ") + checkText(tags[i]);
+    }
+    if (!opt.get_default_str().empty())
+        notes += (notes.empty() ? "default " : ", default ") + opt.get_default_str();
+    if (!positional && opt.get_required())
+        notes += notes.empty() ? "required" : ", required";
+    if (!notes.empty())
+        text += (text.empty() ? "(" : " (") + notes + ")";
+    if (opt.get_expected_max() == CLI::detail::expected_max_vector_size)
+        text += text.empty() ? "..." : " ...";
+    return text;
+}
+
 class ValueFormatter : public CLI::Formatter {
 public:
     std::string make_option_opts(const CLI::Option* opt) const override {
         if (!opt->get_option_text().empty() || opt->get_type_size() == 0)
             return CLI::Formatter::make_option_opts(opt);
-        const bool positional = opt->get_lnames().empty() && opt->get_snames().empty();
-        const std::vector<std::string> tags = splitTags(opt->get_type_name());
-        std::string text = valueName(tags.front(), positional);
-        std::string notes;
-        for (std::size_t i = 1; i < tags.size(); ++i) {
-            // A text of a set of values is named by them: "x|y".
-            if (tags.front() == "TEXT" && isChoice(tags[i]))
-                text = choices(tags[i]);
-            else
-                notes += (notes.empty() ? "" : ", ") + checkText(tags[i]);
-        }
-        if (!opt->get_default_str().empty())
-            notes += (notes.empty() ? "default " : ", default ") + opt->get_default_str();
-        if (!positional && opt->get_required())
-            notes += notes.empty() ? "required" : ", required";
-        if (!notes.empty())
-            text += (text.empty() ? "(" : " (") + notes + ")";
-        if (opt->get_expected_max() == CLI::detail::expected_max_vector_size)
-            text += text.empty() ? "..." : " ...";
+        const std::string text = valueText(*opt);
         return (text.empty() ? "" : " " + text) + names(" Needs:", opt->get_needs()) +
                names(" Excludes:", opt->get_excludes());
     }
@@ -102,4 +109,8 @@ public:
 
 void UseHelpFormatter(CLI::App& app) {
     app.formatter(std::make_shared<ValueFormatter>());
+}
+
+std::string OptionValueText(const CLI::Option& option) {
+    return option.get_option_text().empty() ? valueText(option) : option.get_option_text();
 }
