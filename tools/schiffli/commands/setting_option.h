@@ -33,6 +33,9 @@ bool ParseSettings(const std::vector<std::string>& raw, DesignOptions& options, 
 // Returns kExitOk or the exit code of the failure.
 int ApplySettings(const SettingArgs& args, T15Use use, DesignOptions& options);
 
+// "--setting KEY=VALUE" as a warning names it.
+std::string SettingOverrideText(const SettingOverride& setting);
+
 // What a setting's value does otherwise than given, for a warning: "acts as
 // 4464 (...)", "has no effect here; it acts on writing T15"; empty when the
 // value acts as given on what the command does with T15 (use).

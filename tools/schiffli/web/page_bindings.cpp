@@ -1,0 +1,32 @@
+#include "tools/schiffli/web/page_design.h"
+#include "tools/schiffli/web/page_machine.h"
+#include "tools/schiffli/web/page_picture.h"
+#include "tools/schiffli/web/page_session.h"
+
+#include <emscripten/bind.h>
+
+namespace {
+
+// The numbers of the last picture drawn, as a view into the module's memory
+// that is good until the next drawing.
+emscripten::val pictureNumbers() {
+    const PictureRecord* picture = Session().picture.get();
+    if (!picture)
+        return emscripten::val::null();
+    const std::vector<float>& numbers = picture->Numbers();
+    return emscripten::val(emscripten::typed_memory_view(numbers.size(), numbers.data()));
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(schiffli_page) {
+    emscripten::function("openFile", &OpenFile);
+    emscripten::function("checkOpenFile", &CheckOpenFile);
+    emscripten::function("convertOpenFile", &ConvertOpenFile);
+    emscripten::function("drawOpenDesign", &DrawOpenDesign);
+    emscripten::function("stitchOutAt", &StitchOutAt);
+    emscripten::function("chooseMachine", &ChooseMachine);
+    emscripten::function("fitOpenDesign", &FitOpenDesign);
+    emscripten::function("drawFabricPreview", &DrawFabricPreview);
+    emscripten::function("pictureNumbers", &pictureNumbers);
+}

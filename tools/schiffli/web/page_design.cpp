@@ -1,0 +1,131 @@
+#include "tools/schiffli/web/page_design.h"
+
+#include "tools/schiffli/commands/setting_option.h"
+#include "tools/schiffli/convert/conversion.h"
+#include "tools/schiffli/examine/check_file.h"
+#include "tools/schiffli/examine/design_info.h"
+#include "tools/schiffli/examine/finding_report.h"
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/machine/needle_formats.h"
+#include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/web/page_session.h"
+
+#include <sstream>
+
+namespace {
+
+using ordered_json = nlohmann::ordered_json;
+
+ordered_json failure(const std::string& error, const std::vector<std::string>& warnings = {}) {
+    return {{"ok", false}, {"error", error}, {"warnings", warnings}};
+}
+
+// As ApplySettings: the overrides parsed, each that acts otherwise than
+// given warned about as the command warns.
+bool applySettings(const std::string& text, T15Use use, DesignOptions& options,
+                   std::vector<std::string>& warnings, std::string& error) {
+    DesignOptions given;
+    if (!ParseSettings(SettingLines(text), given, error))
+        return false;
+    for (const SettingOverride& setting : given.settings) {
+        const std::string warning = SettingEffectWarning(setting, use);
+        if (!warning.empty())
+            warnings.push_back(SettingOverrideText(setting) + ": " + warning);
+        options.settings.push_back(setting);
+    }
+    return true;
+}
+
+ordered_json openNeedles(const std::string& file, const NeedleFormat& format) {
+    NeedleData data;
+    std::string error;
+    if (!LoadNeedleFile(file, data, error))
+        return failure(error);
+    ordered_json out = {{"ok", true}, {"kind", "needles"}, {"warnings", ordered_json::array()}};
+    out["info"] = NeedleInfoJson(file, format, data, Session().machine.profile.needleGaugeMm);
+    return out;
+}
+
+} // namespace
+
+PageSession& Session() {
+    static PageSession session;
+    return session;
+}
+
+std::vector<std::string> SettingLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string OpenFile(const std::string& file, const std::string& settings) {
+    PageSession& s = Session();
+    s.hasDesign = false;
+    s.design.clear();
+    s.file = file;
+    if (const NeedleFormat* needles = FindNeedleFormat(file))
+        return openNeedles(file, *needles).dump();
+    std::string error;
+    const DesignFormat* format = FindDesignFormat(file, error);
+    if (!format)
+        return failure(error).dump();
+    s.options = DesignOptions();
+    std::vector<std::string> warnings;
+    if (!applySettings(settings, T15UseOf(file, false), s.options, warnings, error) ||
+        !LoadDesign(file, s.options, s.design, error))
+        return failure(error, warnings).dump();
+    s.figures = MeasureNeedlePoints(s.design, kDefaultFloatLimit);
+    s.hasDesign = true;
+    ordered_json out = {{"ok", true}, {"kind", "design"}, {"warnings", warnings}};
+    out["info"] = DesignFileInfoJson(file, *format, s.design, s.figures, kDefaultFloatLimit);
+    return out.dump();
+}
+
+std::string CheckOpenFile() {
+    const std::string& file = Session().file;
+    ordered_json findings = ordered_json::array();
+    const FindingSink sink = [&](const Finding& f) {
+        findings.push_back({{"offset", f.offset}, {"level", LevelName(f.level)},
+                            {"message", f.message}});
+    };
+    std::string error;
+    if (const NeedleFormat* needles = FindNeedleFormat(file)) {
+        std::string bytes;
+        if (!ReadWholeFile(file, bytes, error))
+            return failure(DisplayPath(file) + ": " + error).dump();
+        needles->check(bytes, sink);
+    } else {
+        const DesignFormat* format = FindDesignFormat(file, error);
+        if (!format || !CheckFile(*format, file, sink, error))
+            return failure(DisplayPath(file) + ": " + error).dump();
+    }
+    return ordered_json{{"ok", true}, {"findings", findings}}.dump();
+}
+
+std::string ConvertOpenFile(const std::string& output, const std::string& settings,
+                            bool splitLongStitches) {
+    const std::string& input = Session().file;
+    DesignOptions options;
+    options.splitLongStitches = splitLongStitches;
+    std::vector<std::string> warnings;
+    std::string error;
+    const T15Use use = T15UseOf(input, false) | T15UseOf(output, true);
+    if (!applySettings(settings, use, options, warnings, error) ||
+        !FindDesignFormat(output, error))
+        return failure(error, warnings).dump();
+    Conversion done;
+    const bool converted = ConvertFile(input, output, options, false, done, error);
+    warnings.insert(warnings.end(), done.warnings.begin(), done.warnings.end());
+    if (!converted)
+        return failure(error, warnings).dump();
+    return ordered_json{{"ok", true}, {"warnings", warnings}, {"stitches", done.stitches}}.dump();
+}

@@ -1,0 +1,85 @@
+#include "tools/schiffli/web/page_machine.h"
+
+#include "tools/schiffli/examine/finding_report.h"
+#include "tools/schiffli/machine/fabric_preview.h"
+#include "tools/schiffli/machine/fit_check.h"
+#include "tools/schiffli/web/page_session.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+namespace {
+
+using ordered_json = nlohmann::ordered_json;
+
+MachineArgs g_args;
+
+ordered_json failure(const std::string& error) { return {{"ok", false}, {"error", error}}; }
+
+RenderLayout g_fabricLayout;
+
+bool recordPicture(const RenderLayout& layout, const std::string&, PictureFormat, std::ostream&,
+                   std::string&, const std::function<void(Canvas&)>& draw) {
+    Session().picture = std::make_unique<PictureRecord>(1.0);
+    g_fabricLayout = layout;
+    draw(*Session().picture);
+    return true;
+}
+
+} // namespace
+
+std::string ChooseMachine(const std::string& profile, const std::string& needles,
+                          const std::string& repeat) {
+    MachineArgs args;
+    args.profile = profile;
+    args.needles = needles;
+    args.repeat = repeat;
+    ProductionMachine machine;
+    CommandFailure failed;
+    if (!PrepareProduction(args, machine, failed))
+        return failure(failed.message).dump();
+    g_args = args;
+    Session().machine = machine;
+    return ordered_json{{"ok", true},
+                        {"profile", MachineProfileToJson(machine.profile)},
+                        {"workingNeedles", machine.workingNeedles},
+                        {"workingFrom", machine.workingFrom}}
+        .dump();
+}
+
+std::string FitOpenDesign() {
+    PageSession& s = Session();
+    if (!s.hasDesign)
+        return failure("no design is open").dump();
+    MachineFit fit;
+    CommandFailure failed;
+    if (!PrepareFit(g_args, fit, failed))
+        return failure(failed.message).dump();
+    ordered_json findings = ordered_json::array();
+    CheckFit(s.design, fit.profile, fit.row, [&](const Finding& f) {
+        findings.push_back({{"level", LevelName(f.level)}, {"message", f.message}});
+    });
+    return ordered_json{{"ok", true}, {"findings", findings}}.dump();
+}
+
+std::string DrawFabricPreview(int width) {
+    PageSession& s = Session();
+    if (!s.hasDesign)
+        return failure("no design is open").dump();
+    FabricPreview preview;
+    CommandFailure failed;
+    if (!PrepareFabric(g_args, 0, preview.count, preview, failed))
+        return failure(failed.message).dump();
+    RenderOptions options;
+    options.width = width;
+    options.title = s.file;
+    std::ostream nowhere(nullptr);
+    std::string error;
+    if (!RenderFabric(recordPicture, s.design, preview, options, PictureFormat::Png, nowhere,
+                      error))
+        return failure(error).dump();
+    return ordered_json{{"ok", true}, {"width", g_fabricLayout.width},
+                        {"height", g_fabricLayout.height}, {"texts", s.picture->Texts()}}
+        .dump();
+}
