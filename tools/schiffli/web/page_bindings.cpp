@@ -23,8 +23,10 @@ EMSCRIPTEN_BINDINGS(schiffli_page) {
     emscripten::function("openFile", &OpenFile);
     emscripten::function("checkOpenFile", &CheckOpenFile);
     emscripten::function("convertOpenFile", &ConvertOpenFile);
+    emscripten::function("settingsInEffect", &SettingsInEffect);
     emscripten::function("drawOpenDesign", &DrawOpenDesign);
     emscripten::function("stitchOutAt", &StitchOutAt);
+    emscripten::function("stepStitchOut", &StepStitchOut);
     emscripten::function("chooseMachine", &ChooseMachine);
     emscripten::function("fitOpenDesign", &FitOpenDesign);
     emscripten::function("drawFabricPreview", &DrawFabricPreview);

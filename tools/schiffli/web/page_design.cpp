@@ -1,15 +1,17 @@
 #include "tools/schiffli/web/page_design.h"
 
 #include "tools/schiffli/commands/setting_option.h"
+#include "tools/schiffli/commands/setting_table.h"
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/examine/check_file.h"
 #include "tools/schiffli/examine/design_info.h"
-#include "tools/schiffli/examine/finding_report.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/setting_override.h"
 #include "tools/schiffli/machine/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/web/page_findings.h"
 #include "tools/schiffli/web/page_session.h"
 
 #include <sstream>
@@ -92,23 +94,21 @@ std::string OpenFile(const std::string& file, const std::string& settings) {
 
 std::string CheckOpenFile() {
     const std::string& file = Session().file;
-    ordered_json findings = ordered_json::array();
-    const FindingSink sink = [&](const Finding& f) {
-        findings.push_back({{"offset", f.offset}, {"level", LevelName(f.level)},
-                            {"message", f.message}});
-    };
+    PageFindings findings;
     std::string error;
     if (const NeedleFormat* needles = FindNeedleFormat(file)) {
         std::string bytes;
         if (!ReadWholeFile(file, bytes, error))
             return failure(DisplayPath(file) + ": " + error).dump();
-        needles->check(bytes, sink);
+        needles->check(bytes, findings.Sink());
     } else {
         const DesignFormat* format = FindDesignFormat(file, error);
-        if (!format || !CheckFile(*format, file, sink, error))
+        if (!format || !CheckFile(*format, file, findings.Sink(), error))
             return failure(DisplayPath(file) + ": " + error).dump();
     }
-    return ordered_json{{"ok", true}, {"findings", findings}}.dump();
+    return ordered_json{{"ok", true}, {"findings", findings.Json()},
+                        {"summary", findings.Summary(DisplayPath(file))}}
+        .dump();
 }
 
 std::string ConvertOpenFile(const std::string& output, const std::string& settings,
@@ -128,4 +128,20 @@ std::string ConvertOpenFile(const std::string& output, const std::string& settin
     if (!converted)
         return failure(error, warnings).dump();
     return ordered_json{{"ok", true}, {"warnings", warnings}, {"stitches", done.stitches}}.dump();
+}
+
+std::string SettingsInEffect() {
+    const DesignOptions& options = Session().options;
+    ordered_json out = ordered_json::array();
+    for (const SettingInfo& info : SettingTable()) {
+        int value = info.fallback;
+        for (const SettingOverride& given : options.settings)
+            if (FindSettingInfo(given.key.c_str()) == &info)
+                value = ValueInEffect(info, given.value);
+        out.push_back({{"key", SettingKeyText(info.key)}, {"value", value},
+                       {"default", info.fallback}, {"unit", info.unit},
+                       {"meaning", info.meaning}, {"range", RangeText(info)},
+                       {"acts", UseText(info)}});
+    }
+    return out.dump();
 }

@@ -21,4 +21,8 @@ std::string CheckOpenFile();
 std::string ConvertOpenFile(const std::string& output, const std::string& settings,
                             bool splitLongStitches);
 
+// Each T15 setting, the value it acts as for the open file (its default
+// unless the settings it was opened with give one) and what it means.
+std::string SettingsInEffect();
+
 #endif

@@ -1,8 +1,8 @@
 #include "tools/schiffli/web/page_machine.h"
 
-#include "tools/schiffli/examine/finding_report.h"
 #include "tools/schiffli/machine/fabric_preview.h"
 #include "tools/schiffli/machine/fit_check.h"
+#include "tools/schiffli/web/page_findings.h"
 #include "tools/schiffli/web/page_session.h"
 
 #include <nlohmann/json.hpp>
@@ -56,11 +56,9 @@ std::string FitOpenDesign() {
     CommandFailure failed;
     if (!PrepareFit(g_args, fit, failed))
         return failure(failed.message).dump();
-    ordered_json findings = ordered_json::array();
-    CheckFit(s.design, fit.profile, fit.row, [&](const Finding& f) {
-        findings.push_back({{"level", LevelName(f.level)}, {"message", f.message}});
-    });
-    return ordered_json{{"ok", true}, {"findings", findings}}.dump();
+    PageFindings findings;
+    CheckFit(s.design, fit.profile, fit.row, findings.Sink());
+    return ordered_json{{"ok", true}, {"findings", findings.Json()}}.dump();
 }
 
 std::string DrawFabricPreview(int width) {

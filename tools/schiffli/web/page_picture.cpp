@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
@@ -75,4 +77,32 @@ std::string StitchOutAt(long count) {
         out["last"] = {{"stitch", last.index}, {"x", last.point.x}, {"y", last.point.y},
                        {"color", last.color}, {"kind", kinds[int(last.kind)]}};
     return out.dump();
+}
+
+long StepStitchOut(long count, const std::string& what, int direction) {
+    PageSession& s = Session();
+    if (!s.hasDesign)
+        return 0;
+    const long total = s.figures.needlePoints;
+    if (what == "point")
+        return std::clamp(count + direction, 0L, total);
+    // Where a run starts: count points drawn end on its first point.
+    NeedlePointWalk walk(s.design);
+    NeedlePoint point;
+    long drawn = 0, previousStart = 0;
+    int color = -1;
+    while (walk.Next(point)) {
+        ++drawn;
+        const bool starts = what == "stop" ? point.kind == NeedleKind::Stop
+                                           : drawn > 1 && point.color != color;
+        color = point.color;
+        if (!starts)
+            continue;
+        if (direction > 0 && drawn > count)
+            return drawn;
+        if (direction < 0 && drawn >= count)
+            return previousStart;
+        previousStart = drawn;
+    }
+    return direction > 0 ? total : previousStart;
 }

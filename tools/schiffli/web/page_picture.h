@@ -13,4 +13,9 @@ std::string DrawOpenDesign(int width, long upTo);
 // machine's time for them at the profile's speed.
 std::string StitchOutAt(long count);
 
+// The stitch-out's count one step on (direction 1) or back (-1): by one
+// needle point ("point"), to the first point of the next or the last colour
+// ("color") or stop ("stop") before the count, or to either end.
+long StepStitchOut(long count, const std::string& what, int direction);
+
 #endif
