@@ -121,7 +121,7 @@ test('the stitch-out draws the first k needle points with their machine time', a
   const cases = [
     { k: 0, text: /^0 of 503 needle points, 0 s on the machine, 0 stops, 0 holes$/ },
     { k: 100, text: /^100 of 503 needle points, 30 s on the machine, 0 stops, 0 holes; now colour 0, stitch of stitch \d+/ },
-    { k: info.needlePoints.total, text: /503 of 503 needle points, 2 min 31 s.*2 stops, 12 holes/ },
+    { k: info.needlePoints.total, text: /^503 of 503 needle points, 4 min 31 s on the machine, 2 stops, 12 holes;/ },
   ];
   for (const { k, text } of cases) {
     await page.$eval('#stitch-out', (e, value) => {
@@ -139,6 +139,10 @@ test('the steps go by point, colour and stop', async () => {
   const at = () => page.$eval('#stitch-out', (e) => Number(e.value));
   const step = (what) => page.click(`[data-step="${what}"]`);
   await step('stop:-1');
+  const lastStop = await at();
+  assert.ok(lastStop > 0 && lastStop < 503);
+  await step('stop:-1');
+  assert.ok(await at() < lastStop);
   await step('stop:-1');
   assert.equal(await at(), 0);
   await step('point:1');
@@ -158,7 +162,9 @@ test('a conversion downloads the bytes convert writes, after its warnings', asyn
   await openFile('flower.t15');
   for (const format of ['pat', 'dst', 't15', 'csv', 'json']) {
     const expected = format === 't15' ? 'flower-converted.t15' : `flower.${format}`;
-    const cli = run('convert', 'flower.t15', `cli-${expected}`);
+    // Beside its input under the same name, as a DST header holds the name.
+    fs.mkdirSync(path.join(work, 'cli'), { recursive: true });
+    const cli = run('convert', 'flower.t15', `cli/${expected}`);
     assert.equal(cli.status, 0, cli.err);
     await page.select('#convert-format', format);
     await page.click('#convert');
@@ -168,11 +174,11 @@ test('a conversion downloads the bytes convert writes, after its warnings', asyn
       return { name: a.download, bytes: Array.from(bytes) };
     });
     assert.equal(got.name, expected);
-    const want = fs.readFileSync(path.join(work, `cli-${expected}`));
+    const want = fs.readFileSync(path.join(work, 'cli', expected));
     assert.ok(Buffer.from(got.bytes).equals(want), `${format}: the bytes differ`);
     const warnings = await page.$$eval('#convert-warnings li', (items) => items.map((i) => i.textContent));
     const cliWarnings = cli.err.split('\n').filter((l) => l.startsWith('warning: '))
-      .map((l) => l.replace(`cli-${expected}`, expected));
+      .map((l) => l.replace(`cli/${expected}`, expected));
     assert.deepEqual(warnings, cliWarnings, format);
   }
 });
