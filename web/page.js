@@ -490,6 +490,8 @@ async function start() {
   wireControls();
   listMachines();
   say('Ready: open a file.');
+  // For the budgets' measure: open a file beside the page and wait for it.
+  window.schiffliOpen = openFromUrl;
   document.body.dataset.ready = 'true';
   const asked = new URLSearchParams(location.search).get('file');
   if (asked) await openFromUrl(asked);
