@@ -292,10 +292,21 @@ function showCheck() {
     return;
   }
   $('check-summary').textContent = answer.summary;
-  $('findings').replaceChildren(...answer.findings.map((f) => findingItem(f, () => {
+  $('findings').replaceChildren(...answer.findings.map((f) => findingItem(f, () => showFinding(f))));
+}
+
+// The finding's stitch: the stitch-out drawn up to it, where the format has
+// records to count; its offset and text otherwise.
+function showFinding(f) {
+  const place = JSON.parse(mod.findingPlace(f.offset));
+  if (place.ok && state.kind === 'design') {
+    stopPlaying();
+    stitchOut(place.count);
+    $('stitch-out-state').textContent += ` (byte ${f.offset}, stitch ${place.stitch}: ${f.message})`;
+  } else {
     $('stitch-out-state').textContent = `byte ${f.offset}: ${f.message}`;
-    $('picture').focus();
-  })));
+  }
+  $('picture').focus();
 }
 
 function showSettings() {

@@ -190,6 +190,11 @@ test('a damaged file shows the findings of check', async () => {
   const shown = await page.$$eval('#findings li', (items) => items.map((i) => i.textContent));
   assert.deepEqual(shown, cli.slice(0, -1));
   assert.equal(await page.$eval('#check-summary', (e) => e.textContent), cli.at(-1));
+  // The finding's stitch: the stitch-out stops at the record it names.
+  await page.click('#findings li:nth-child(2) button');
+  const count = await page.$eval('#stitch-out', (e) => Number(e.value));
+  assert.ok(count > 0 && count < infoJson('damaged.t15').needlePoints.total + 1, String(count));
+  assert.match(await page.$eval('#stitch-out-state', (e) => e.textContent), /\(byte 2996, stitch \d+: no closing stop/);
 });
 
 test('a needle file shows its patterns', async () => {

@@ -1,3 +1,4 @@
+#include "tools/schiffli/web/finding_place.h"
 #include "tools/schiffli/web/page_design.h"
 #include "tools/schiffli/web/page_machine.h"
 #include "tools/schiffli/web/page_picture.h"
@@ -22,6 +23,9 @@ emscripten::val pictureNumbers() {
 EMSCRIPTEN_BINDINGS(schiffli_page) {
     emscripten::function("openFile", &OpenFile);
     emscripten::function("checkOpenFile", &CheckOpenFile);
+    // Offsets come as the script's numbers, exact to well past any file's size.
+    emscripten::function("findingPlace",
+                         +[](double offset) { return FindingPlace(std::uint64_t(offset)); });
     emscripten::function("convertOpenFile", &ConvertOpenFile);
     emscripten::function("settingsInEffect", &SettingsInEffect);
     emscripten::function("drawOpenDesign", &DrawOpenDesign);
