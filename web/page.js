@@ -482,7 +482,12 @@ function wireControls() {
       stitchOut(mod.stepStitchOut(state.count, what, Number(direction)));
     };
   }
-  $('apply-settings').onclick = readOpenFile;
+  $('apply-settings').onclick = () => {
+    // Settings that do not read leave the open file as it is.
+    const checked = JSON.parse(mod.checkSettings($('settings').value));
+    if (checked.ok) readOpenFile();
+    else say(`schiffli: ${checked.error}`, true);
+  };
   $('convert').onclick = convert;
   $('apply-machine').onclick = chooseMachine;
 }

@@ -88,7 +88,7 @@ test('every sample shows the figures of info --json', async () => {
 });
 
 test('the canvas is the picture render draws, within antialiasing', async () => {
-  for (const file of ['flower.t15', 'flower.pat']) {
+  for (const file of samples) {
     await openFile(file);
     assert.equal(run('render', file, 'flower.png', '--width', '1200').status, 0);
     const png = fs.readFileSync(path.join(work, 'flower.png')).toString('base64');
@@ -181,6 +181,31 @@ test('a conversion downloads the bytes convert writes, after its warnings', asyn
       .map((l) => l.replace(`cli/${expected}`, expected));
     assert.deepEqual(warnings, cliWarnings, format);
   }
+});
+
+test('settings act as --setting does, with its warnings', async () => {
+  await openFile('flower.t15');
+  const settings = ['NUMBER_OF_EMPTY_TRAILER_STITCHES=50', 'max_stitch=99999'];
+  await page.$eval('#settings', (e, text) => { e.value = text; }, settings.join('\n'));
+  await page.click('#apply-settings');
+  await page.waitForFunction(() => document.getElementById('settings-table').innerText.includes('NUMBER_OF_EMPTY_TRAILER_STITCHES=50'));
+  fs.mkdirSync(path.join(work, 'cli'), { recursive: true });
+  const cli = run('convert', 'flower.t15', 'cli/flower-converted.t15', ...settings.flatMap((s) => ['--setting', s]));
+  assert.equal(cli.status, 0, cli.err);
+  await page.select('#convert-format', 't15');
+  await page.click('#convert');
+  await page.waitForSelector('#download');
+  const bytes = await page.$eval('#download', async (a) => Array.from(new Uint8Array(await (await fetch(a.href)).arrayBuffer())));
+  assert.ok(Buffer.from(bytes).equals(fs.readFileSync(path.join(work, 'cli', 'flower-converted.t15'))));
+  const warnings = await page.$$eval('#convert-warnings li', (items) => items.map((i) => i.textContent));
+  assert.ok(warnings.length > 0);
+  assert.deepEqual(warnings, cli.err.trim().split('\n').map((l) => l.replace('cli/', '')));
+
+  await page.$eval('#settings', (e) => { e.value = 'NO_SUCH_KEY=1'; });
+  await page.click('#apply-settings');
+  assert.match(await page.$eval('#status', (e) => e.textContent), /^schiffli: --setting NO_SUCH_KEY=1: unknown key/);
+  assert.ok(!(await page.$eval('#opened', (e) => e.hidden)), 'the open file stays');
+  await page.$eval('#settings', (e) => { e.value = ''; });
 });
 
 test('a damaged file shows the findings of check', async () => {

@@ -27,6 +27,7 @@ EMSCRIPTEN_BINDINGS(schiffli_page) {
     emscripten::function("findingPlace",
                          +[](double offset) { return FindingPlace(std::uint64_t(offset)); });
     emscripten::function("convertOpenFile", &ConvertOpenFile);
+    emscripten::function("checkSettings", &CheckSettings);
     emscripten::function("settingsInEffect", &SettingsInEffect);
     emscripten::function("drawOpenDesign", &DrawOpenDesign);
     emscripten::function("stitchOutAt", &StitchOutAt);

@@ -145,3 +145,11 @@ std::string SettingsInEffect() {
     }
     return out.dump();
 }
+
+std::string CheckSettings(const std::string& settings) {
+    DesignOptions options;
+    std::string error;
+    if (!ParseSettings(SettingLines(settings), options, error))
+        return failure(error).dump();
+    return ordered_json{{"ok", true}}.dump();
+}

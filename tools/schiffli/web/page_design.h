@@ -21,6 +21,9 @@ std::string CheckOpenFile();
 std::string ConvertOpenFile(const std::string& output, const std::string& settings,
                             bool splitLongStitches);
 
+// Whether the settings' lines read as `--setting` takes them.
+std::string CheckSettings(const std::string& settings);
+
 // Each T15 setting, the value it acts as for the open file (its default
 // unless the settings it was opened with give one) and what it means.
 std::string SettingsInEffect();
