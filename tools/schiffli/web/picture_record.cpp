@@ -13,14 +13,6 @@ void PictureRecord::put(const ShapeStyle& style) {
     put(style.outlineWidth);
 }
 
-void PictureRecord::spots(const PictureSpot* centres, std::size_t n) {
-    put(double(n));
-    for (std::size_t i = 0; i < n; ++i) {
-        put(centres[i].x);
-        put(centres[i].y);
-    }
-}
-
 void PictureRecord::Paint(const RenderColor& color) {
     put(PictureOp::Paint);
     put(color);
@@ -40,20 +32,26 @@ void PictureRecord::StrokeLines(const LineStyle& style, const PathPoint* points,
     }
 }
 
+void PictureRecord::shapes(PictureOp op, const ShapeStyle& style, const PictureSpot* centres,
+                           std::size_t n, double size) {
+    put(op);
+    put(style);
+    put(size);
+    put(double(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        put(centres[i].x);
+        put(centres[i].y);
+    }
+}
+
 void PictureRecord::Circles(const ShapeStyle& style, const PictureSpot* centres, std::size_t n,
                             double radius) {
-    put(PictureOp::Circles);
-    put(style);
-    put(radius);
-    spots(centres, n);
+    shapes(PictureOp::Circles, style, centres, n, radius);
 }
 
 void PictureRecord::Squares(const ShapeStyle& style, const PictureSpot* centres, std::size_t n,
                             double halfSide) {
-    put(PictureOp::Squares);
-    put(style);
-    put(halfSide);
-    spots(centres, n);
+    shapes(PictureOp::Squares, style, centres, n, halfSide);
 }
 
 void PictureRecord::Rectangle(const ShapeStyle& style, double x, double y, double width,

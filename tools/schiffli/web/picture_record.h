@@ -39,7 +39,9 @@ private:
     void put(double value) { m_numbers.push_back(float(value)); }
     void put(const RenderColor& color);
     void put(const ShapeStyle& style);
-    void spots(const PictureSpot* centres, std::size_t n);
+    // Circles and squares: the style, their size, the count and the centres.
+    void shapes(PictureOp op, const ShapeStyle& style, const PictureSpot* centres, std::size_t n,
+                double size);
 
     double m_resolution;
     std::vector<float> m_numbers;
