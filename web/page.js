@@ -214,7 +214,7 @@ function stitchOut(count) {
   let text = `${at.needlePoints} of ${at.of} needle points, ${at.time} on the machine` +
     `, ${at.stops} stops, ${at.holes} holes`;
   if (at.last) {
-    text += `; now colour ${at.last.color}, ${at.last.kind} of stitch ${at.last.stitch}` +
+    text += `; at stitch ${at.last.stitch}: ${at.last.kind}, colour ${at.last.color},` +
       ` at (${at.last.x}, ${at.last.y})`;
   }
   $('stitch-out-state').textContent = error ? `${text} (${error})` : text;

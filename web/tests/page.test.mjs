@@ -120,7 +120,7 @@ test('the stitch-out draws the first k needle points with their machine time', a
   const full = await page.$eval('#picture', (c) => c.toDataURL());
   const cases = [
     { k: 0, text: /^0 of 503 needle points, 0 s on the machine, 0 stops, 0 holes$/ },
-    { k: 100, text: /^100 of 503 needle points, 30 s on the machine, 0 stops, 0 holes; now colour 0, stitch of stitch \d+/ },
+    { k: 100, text: /^100 of 503 needle points, 30 s on the machine, 0 stops, 0 holes; at stitch \d+: stitch, colour 0, at \(-?\d+, -?\d+\)$/ },
     { k: info.needlePoints.total, text: /^503 of 503 needle points, 4 min 31 s on the machine, 2 stops, 12 holes;/ },
   ];
   for (const { k, text } of cases) {
@@ -132,6 +132,28 @@ test('the stitch-out draws the first k needle points with their machine time', a
     const drawn = await page.$eval('#picture', (c) => c.toDataURL());
     assert.equal(drawn === full, k === info.needlePoints.total, `k = ${k}`);
   }
+});
+
+test('keys zoom and pan the picture, 0 fits it again', async () => {
+  await openFile('flower.t15');
+  const picture = () => page.$eval('#picture', (c) => c.toDataURL());
+  const fitted = await picture();
+  await page.focus('#picture');
+  const cases = [['+', true], ['ArrowLeft', true], ['0', false], ['-', false]];
+  for (const [key, changed] of cases) {
+    await page.keyboard.press(key);
+    assert.equal((await picture()) !== fitted, changed, key);
+  }
+});
+
+test('the page fits a phone\'s width', async () => {
+  const phone = await browser.newPage();
+  await phone.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await phone.goto(`${server.url}/?file=flower.t15`);
+  await phone.waitForFunction(() => document.getElementById('status').textContent.startsWith('flower.t15'));
+  const widths = await phone.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+  assert.ok(widths[0] <= widths[1], `${widths[0]} px wide in ${widths[1]}`);
+  await phone.close();
 });
 
 test('the steps go by point, colour and stop', async () => {
@@ -150,7 +172,7 @@ test('the steps go by point, colour and stop', async () => {
   await step('stop:1');
   const firstStop = await at();
   assert.ok(firstStop > 1 && firstStop < 503);
-  assert.match(await page.$eval('#stitch-out-state', (e) => e.textContent), /1 stops.*stop of stitch/);
+  assert.match(await page.$eval('#stitch-out-state', (e) => e.textContent), /1 stops, \d+ holes; at stitch \d+: stop, colour 1,/);
   await step('color:1');
   const nextColour = await at();
   assert.ok(nextColour > firstStop);
