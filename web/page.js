@@ -4,7 +4,8 @@ import createSchiffli from './schiffli.mjs';
 
 const $ = (id) => document.getElementById(id);
 const FOLDER = '/work';
-const PICTURE_WIDTH = 1200;
+// render's own width, where a canvas is not laid out yet.
+const DEFAULT_WIDTH = 1200;
 const OP = { paint: 0, stroke: 1, circles: 2, squares: 3, rectangle: 4, text: 5 };
 
 let mod = null;
@@ -109,9 +110,17 @@ function paint(canvas, picture, zoom = 1, x = 0, y = 0) {
   playBack(ctx, picture.numbers, picture.texts, picture.width, picture.height);
 }
 
+// The picture as wide as the canvas shows it, in the screen's own pixels, so
+// that it is sharp on any screen; within the widths render takes.
+function pictureWidth(canvas) {
+  const shown = canvas.clientWidth * (window.devicePixelRatio || 1);
+  return shown > 0 ? Math.min(8000, Math.max(100, Math.round(shown))) : DEFAULT_WIDTH;
+}
+
 // Draws the first count needle points, or the whole design.
 function drawDesign(count) {
-  const answer = JSON.parse(mod.drawOpenDesign(PICTURE_WIDTH, count >= state.total ? -1 : count));
+  const width = pictureWidth($('picture'));
+  const answer = JSON.parse(mod.drawOpenDesign(width, count >= state.total ? -1 : count));
   if (!answer.ok) {
     state.picture = null;
     return answer.error;
@@ -204,6 +213,15 @@ function wirePanZoom() {
   $('zoom-in').onclick = () => zoomAt(1.25, canvas.width / 2, canvas.height / 2);
   $('zoom-out').onclick = () => zoomAt(0.8, canvas.width / 2, canvas.height / 2);
   $('zoom-fit').onclick = fit;
+  // A new width is a new picture: drawn again at it, fitted.
+  let shownWidth = 0;
+  new ResizeObserver(() => {
+    const width = pictureWidth(canvas);
+    if (!state.picture || width === shownWidth) return;
+    shownWidth = width;
+    Object.assign(view, { zoom: 1, x: 0, y: 0 });
+    stitchOut(state.count);
+  }).observe(canvas);
 }
 
 function stitchOut(count) {
@@ -461,7 +479,7 @@ async function chooseMachine() {
   $('fit-findings').replaceChildren(...(findings.length
     ? findings.map((f) => findingItem(f))
     : [element('li', 'The design fits the machine.')]));
-  const fabric = JSON.parse(mod.drawFabricPreview(PICTURE_WIDTH));
+  const fabric = JSON.parse(mod.drawFabricPreview(pictureWidth($('fabric'))));
   if (fabric.ok) paint($('fabric'), { ...fabric, numbers: mod.pictureNumbers().slice() });
   if (state.kind === 'design') stitchOut(state.count);
 }

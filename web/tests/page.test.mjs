@@ -90,7 +90,8 @@ test('every sample shows the figures of info --json', async () => {
 test('the canvas is the picture render draws, within antialiasing', async () => {
   for (const file of samples) {
     await openFile(file);
-    assert.equal(run('render', file, 'flower.png', '--width', '1200').status, 0);
+    const width = await page.$eval('#picture', (c) => c.width);
+    assert.equal(run('render', file, 'flower.png', '--width', String(width)).status, 0);
     const png = fs.readFileSync(path.join(work, 'flower.png')).toString('base64');
     const differ = await page.evaluate(async (data) => {
       const image = new Image();
@@ -102,15 +103,20 @@ test('the canvas is the picture render draws, within antialiasing', async () => 
       other.drawImage(image, 0, 0);
       const want = other.getImageData(0, 0, image.width, image.height).data;
       const got = canvas.getContext('2d').getImageData(0, 0, image.width, image.height).data;
-      let off = 0;
+      // Of the pixels either picture inks, those that differ by more than
+      // antialiasing makes: a blank or shifted canvas differs on most.
+      let inked = 0, off = 0;
       for (let i = 0; i < want.length; i += 4) {
+        const ink = Math.min(want[i], want[i + 1], want[i + 2], got[i], got[i + 1], got[i + 2]) < 160;
+        if (!ink) continue;
+        ++inked;
         const d = Math.max(Math.abs(want[i] - got[i]), Math.abs(want[i + 1] - got[i + 1]), Math.abs(want[i + 2] - got[i + 2]));
         if (d > 96) ++off;
       }
-      return off / (want.length / 4);
+      return off / inked;
     }, png);
     assert.equal(typeof differ, 'number', String(differ));
-    assert.ok(differ < 0.01, `${file}: ${(differ * 100).toFixed(2)} % of the pixels differ`);
+    assert.ok(differ < 0.05, `${file}: ${(differ * 100).toFixed(2)} % of the inked pixels differ`);
   }
 });
 
