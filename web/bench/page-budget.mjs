@@ -37,6 +37,14 @@ try {
     }, file);
     figure(name, took, 'ms', budget);
   }
+  const half = await page.evaluate(() => {
+    const slider = document.getElementById('stitch-out');
+    const t = performance.now();
+    slider.value = String(Math.floor(Number(slider.max) / 2));
+    slider.dispatchEvent(new Event('input'));
+    return performance.now() - t;
+  });
+  figure('1M-stitch T15, stitch-out at half drawn', half, 'ms', 1000);
 } finally {
   await browser.close();
   await server.close();

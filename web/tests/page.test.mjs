@@ -87,6 +87,17 @@ test('every sample shows the figures of info --json', async () => {
   }
 });
 
+test('a file dropped on the page opens', async () => {
+  const bytes = Array.from(fs.readFileSync(path.join(work, 'flower.pat')));
+  await page.evaluate((data) => {
+    const dropped = new DataTransfer();
+    dropped.items.add(new File([new Uint8Array(data)], 'flower.pat'));
+    document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+  }, bytes);
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('flower.pat'));
+  assert.deepEqual(await pageInfo(), infoJson('flower.pat'));
+});
+
 test('the canvas is the picture render draws, within antialiasing', async () => {
   for (const file of samples) {
     await openFile(file);
