@@ -351,12 +351,22 @@ function clearFolder() {
 }
 
 function openBytes(name, bytes) {
-  stopPlaying();
-  clearFolder();
   const file = safeName(name);
-  mod.FS.writeFile(`${FOLDER}/${file}`, bytes);
-  state.file = file;
-  readOpenFile();
+  if (!mod) {
+    say(`${file}: the page is still loading; open it again in a moment`, true);
+    return;
+  }
+  stopPlaying();
+  try {
+    clearFolder();
+    mod.FS.writeFile(`${FOLDER}/${file}`, bytes);
+    state.file = file;
+    readOpenFile();
+  } catch (error) {
+    // Such as no memory left for a file too large: said, and the page goes on.
+    $('opened').hidden = true;
+    say(`schiffli: ${file}: ${error}`, true);
+  }
 }
 
 function readOpenFile() {
@@ -392,7 +402,13 @@ async function openFromUrl(address) {
     say(`schiffli: ${address}: only files beside the page are opened`, true);
     return;
   }
-  const response = await fetch(url);
+  let response;
+  try {
+    response = await fetch(url);
+  } catch (error) {
+    say(`schiffli: ${address}: ${error.message}`, true);
+    return;
+  }
   if (!response.ok) {
     say(`schiffli: ${address}: ${response.status} ${response.statusText}`, true);
     return;

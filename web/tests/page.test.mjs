@@ -80,6 +80,15 @@ test('?file= takes only a file of the page\'s own site', async () => {
   await other.close();
 });
 
+test('?file= of a file that is not there says so', async () => {
+  const other = await browser.newPage();
+  await other.goto(`${server.url}/?file=missing.t15`);
+  await other.waitForFunction(() => document.getElementById('status').classList.contains('failed'));
+  assert.equal(await other.$eval('#status', (e) => e.textContent), 'schiffli: missing.t15: 404 Not Found');
+  assert.ok(await other.$eval('#opened', (e) => e.hidden));
+  await other.close();
+});
+
 test('every sample shows the figures of info --json', async () => {
   for (const file of [...samples, 'patterns.npf']) {
     await openFile(file);
