@@ -12,6 +12,7 @@ import { servePage } from './serve.mjs';
 const here = path.dirname(new URL(import.meta.url).pathname);
 const pageDir = process.env.SCHIFFLI_PAGE ?? path.resolve(here, '../../build/web/page');
 const schiffli = process.env.SCHIFFLI ?? path.resolve(here, '../../build/default/bin/schiffli');
+const hostile = path.resolve(here, '../../tests/hostile');
 const samples = ['flower.t15', 'flower.pat', 'flower.dst', 'flower.csv', 'flower.json'];
 
 let server, browser, page, work;
@@ -292,6 +293,16 @@ test('a file it cannot read gets the command\'s message and breaks nothing', asy
   }
   await openFile('flower.t15');
   assert.deepEqual(await pageInfo(), infoJson('flower.t15'));
+});
+
+test('the suite\'s hostile samples give the command\'s figures or its message', async () => {
+  for (const file of fs.readdirSync(hostile)) {
+    fs.copyFileSync(path.join(hostile, file), path.join(work, file));
+    await openFile(file);
+    const cli = run('info', '--json', file);
+    if (cli.status === 0) assert.deepEqual(await pageInfo(), JSON.parse(cli.out), file);
+    else assert.equal(await page.$eval('#status', (e) => e.textContent), cli.err.trim(), file);
+  }
 });
 
 test('the machine gives the fit and the fabric preview', async () => {
