@@ -13,10 +13,10 @@ namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
-MachineArgs g_args;
-
 ordered_json failure(const std::string& error) { return {{"ok", false}, {"error", error}}; }
 
+// The picture function RenderFabric draws through, which is a plain
+// function: the layout it was given is kept for the answer.
 RenderLayout g_fabricLayout;
 
 bool recordPicture(const RenderLayout& layout, const std::string&, PictureFormat, std::ostream&,
@@ -39,7 +39,7 @@ std::string ChooseMachine(const std::string& profile, const std::string& needles
     CommandFailure failed;
     if (!PrepareProduction(args, machine, failed))
         return failure(failed.message).dump();
-    g_args = args;
+    Session().machineArgs = args;
     Session().machine = machine;
     return ordered_json{{"ok", true},
                         {"profile", MachineProfileToJson(machine.profile)},
@@ -54,7 +54,7 @@ std::string FitOpenDesign() {
         return failure("no design is open").dump();
     MachineFit fit;
     CommandFailure failed;
-    if (!PrepareFit(g_args, fit, failed))
+    if (!PrepareFit(s.machineArgs, fit, failed))
         return failure(failed.message).dump();
     PageFindings findings;
     CheckFit(s.design, fit.profile, fit.row, findings.Sink());
@@ -67,7 +67,7 @@ std::string DrawFabricPreview(int width) {
         return failure("no design is open").dump();
     FabricPreview preview;
     CommandFailure failed;
-    if (!PrepareFabric(g_args, 0, preview.count, preview, failed))
+    if (!PrepareFabric(s.machineArgs, 0, preview.count, preview, failed))
         return failure(failed.message).dump();
     RenderOptions options;
     options.width = width;

@@ -19,6 +19,7 @@ struct PageSession {
     Design design;
     NeedleFigures figures;
     bool hasDesign = false;
+    MachineArgs machineArgs; // as the options would give the machine
     ProductionMachine machine;
     std::unique_ptr<PictureRecord> picture;
 };
