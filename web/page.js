@@ -6,6 +6,11 @@ const $ = (id) => document.getElementById(id);
 const FOLDER = '/work';
 // render's own width, where a canvas is not laid out yet.
 const DEFAULT_WIDTH = 1200;
+// What a design or a needle file converts to.
+const CONVERSIONS = {
+  design: [['t15', 'T15'], ['pat', 'PAT'], ['dst', 'DST'], ['csv', 'CSV'], ['json', 'JSON']],
+  needles: [['json', 'JSON'], ['npf', 'NPF'], ['psr', 'PSR']],
+};
 const OP = { paint: 0, stroke: 1, circles: 2, squares: 3, rectangle: 4, text: 5 };
 
 let mod = null;
@@ -384,7 +389,8 @@ function readOpenFile() {
   showFigures(answer.info);
   showCheck();
   const design = answer.kind === 'design';
-  for (const id of ['picture-section', 'settings-section']) $(id).hidden = !design;
+  for (const id of ['picture-section', 'settings-section', 'split-long-label']) $(id).hidden = !design;
+  $('convert-format').replaceChildren(...CONVERSIONS[answer.kind].map(([value, name]) => element('option', name, { value })));
   if (design) {
     state.total = answer.info.needlePoints.total;
     $('stitch-out').max = String(state.total);

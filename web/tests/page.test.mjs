@@ -271,12 +271,24 @@ test('a damaged file shows the findings of check', async () => {
   assert.match(await page.$eval('#stitch-out-state', (e) => e.textContent), /\(byte 2996, stitch \d+: no closing stop/);
 });
 
-test('a needle file shows its patterns', async () => {
+test('a needle file shows its patterns and converts as convert does', async () => {
   await openFile('patterns.npf');
   const info = await pageInfo();
-  assert.equal(info.patterns.length, infoJson('patterns.npf').patterns.length);
+  assert.deepEqual(info, infoJson('patterns.npf'));
   assert.ok(info.patterns.length > 0);
   assert.ok(await page.$eval('#picture-section', (e) => e.hidden));
+  for (const format of ['json', 'psr']) {
+    fs.mkdirSync(path.join(work, 'cli'), { recursive: true });
+    const cli = run('convert', 'patterns.npf', `cli/patterns.${format}`);
+    assert.equal(cli.status, 0, cli.err);
+    await page.select('#convert-format', format);
+    await page.click('#convert');
+    await page.waitForSelector('#download');
+    const bytes = await page.$eval('#download', async (a) => Array.from(new Uint8Array(await (await fetch(a.href)).arrayBuffer())));
+    assert.ok(Buffer.from(bytes).equals(fs.readFileSync(path.join(work, 'cli', `patterns.${format}`))), format);
+    const warnings = await page.$$eval('#convert-warnings li', (items) => items.map((i) => i.textContent));
+    assert.deepEqual(warnings, cli.err.split('\n').filter((l) => l.startsWith('warning: ')).map((l) => l.replace('cli/', '')), format);
+  }
 });
 
 test('a file it cannot read gets the command\'s message and breaks nothing', async () => {

@@ -13,12 +13,16 @@
 #include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/web/page_findings.h"
 #include "tools/schiffli/web/page_session.h"
+#include "tools/schiffli/web/said_lines.h"
 
 #include <sstream>
 
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
+
+const std::string kWarning = "warning: ";
+const std::string kFailure = "schiffli: ";
 
 ordered_json failure(const std::string& error, const std::vector<std::string>& warnings = {}) {
     return {{"ok", false}, {"error", error}, {"warnings", warnings}};
@@ -48,6 +52,25 @@ ordered_json openNeedles(const std::string& file, const NeedleFormat& format) {
     ordered_json out = {{"ok", true}, {"kind", "needles"}, {"warnings", ordered_json::array()}};
     out["info"] = NeedleInfoJson(file, format, data, Session().machine.profile.needleGaugeMm);
     return out;
+}
+
+// Needle files convert as the command converts them, and say what it says.
+ordered_json convertNeedles(const std::string& input, const std::string& output) {
+    std::vector<std::string> warnings;
+    std::string error;
+    {
+        SaidLines said;
+        RunNeedleConvert(input, output);
+        for (const std::string& line : said.Said()) {
+            if (line.rfind(kWarning, 0) == 0)
+                warnings.push_back(line.substr(kWarning.size()));
+            else if (line.rfind(kFailure, 0) == 0)
+                error = line.substr(kFailure.size());
+        }
+    }
+    if (!error.empty())
+        return failure(error, warnings);
+    return {{"ok", true}, {"warnings", warnings}};
 }
 
 } // namespace
@@ -114,6 +137,8 @@ std::string CheckOpenFile() {
 std::string ConvertOpenFile(const std::string& output, const std::string& settings,
                             bool splitLongStitches) {
     const std::string& input = Session().file;
+    if (IsNeedleConversion(input, output))
+        return convertNeedles(input, output).dump();
     DesignOptions options;
     options.splitLongStitches = splitLongStitches;
     std::vector<std::string> warnings;
