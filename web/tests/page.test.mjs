@@ -173,6 +173,14 @@ test('keys zoom and pan the picture, 0 fits it again', async () => {
   }
 });
 
+test('every control is named for a screen reader', async () => {
+  await openFile('flower.t15');
+  const unnamed = await page.$$eval('input, select, textarea, button, canvas', (all) => all
+    .filter((e) => !(e.labels?.length) && !e.getAttribute('aria-label') && !e.textContent.trim())
+    .map((e) => e.id || e.outerHTML.slice(0, 60)));
+  assert.deepEqual(unnamed, []);
+});
+
 test('the page fits a phone\'s width', async () => {
   const phone = await browser.newPage();
   await phone.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
