@@ -45,11 +45,7 @@ int ApplySettings(const SettingArgs& args, T15Use use, DesignOptions& options) {
         return ReportUsageError(error);
     if (!args.file.empty() && !loadSettingsFile(args.file, options, error))
         return ReportFailure(error);
-    for (const SettingOverride& setting : given.settings) {
-        const std::string warning = SettingEffectWarning(setting, use);
-        if (!warning.empty())
-            std::cerr << "warning: " << SettingOverrideText(setting) << ": " << warning << '\n';
-        options.settings.push_back(setting);
-    }
+    for (const std::string& warning : AddSettingOverrides(given, use, options))
+        std::cerr << "warning: " << warning << '\n';
     return kExitOk;
 }

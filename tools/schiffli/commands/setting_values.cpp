@@ -53,3 +53,15 @@ T15Use T15UseOf(const std::filesystem::path& file, bool writes) {
 T15Use operator|(T15Use a, T15Use b) {
     return {a.reads || b.reads, a.writes || b.writes};
 }
+
+std::vector<std::string> AddSettingOverrides(const DesignOptions& given, T15Use use,
+                                             DesignOptions& options) {
+    std::vector<std::string> warnings;
+    for (const SettingOverride& setting : given.settings) {
+        const std::string warning = SettingEffectWarning(setting, use);
+        if (!warning.empty())
+            warnings.push_back(SettingOverrideText(setting) + ": " + warning);
+        options.settings.push_back(setting);
+    }
+    return warnings;
+}

@@ -28,19 +28,15 @@ ordered_json failure(const std::string& error, const std::vector<std::string>& w
     return {{"ok", false}, {"error", error}, {"warnings", warnings}};
 }
 
-// As ApplySettings: the overrides parsed, each that acts otherwise than
-// given warned about as the command warns.
+// As ApplySettings, without a settings file: the overrides parsed, with the
+// command's warnings.
 bool applySettings(const std::string& text, T15Use use, DesignOptions& options,
                    std::vector<std::string>& warnings, std::string& error) {
     DesignOptions given;
     if (!ParseSettings(SettingLines(text), given, error))
         return false;
-    for (const SettingOverride& setting : given.settings) {
-        const std::string warning = SettingEffectWarning(setting, use);
-        if (!warning.empty())
-            warnings.push_back(SettingOverrideText(setting) + ": " + warning);
-        options.settings.push_back(setting);
-    }
+    const std::vector<std::string> said = AddSettingOverrides(given, use, options);
+    warnings.insert(warnings.end(), said.begin(), said.end());
     return true;
 }
 
