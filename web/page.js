@@ -497,10 +497,9 @@ async function chooseMachine() {
     `${answer.profile.name || 'Default machine'}: ${answer.workingNeedles} working needles (${answer.workingFrom})`;
   if (state.kind !== 'design') return;
   const fitAnswer = JSON.parse(mod.fitOpenDesign());
-  const findings = fitAnswer.ok ? fitAnswer.findings : [{ level: 'problem', message: fitAnswer.error }];
-  $('fit-findings').replaceChildren(...(findings.length
-    ? findings.map((f) => findingItem(f))
-    : [element('li', 'The design fits the machine.')]));
+  const findings = fitAnswer.ok ? fitAnswer.findings : [{ line: `schiffli: ${fitAnswer.error}` }];
+  $('fit-summary').textContent = fitAnswer.ok ? fitAnswer.summary : '';
+  $('fit-findings').replaceChildren(...findings.map((f) => findingItem(f)));
   const fabric = JSON.parse(mod.drawFabricPreview(pictureWidth($('fabric'))));
   if (fabric.ok) paint($('fabric'), { ...fabric, numbers: mod.pictureNumbers().slice() });
   if (state.kind === 'design') stitchOut(state.count);

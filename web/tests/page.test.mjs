@@ -333,8 +333,19 @@ test('the machine gives the fit and the fabric preview', async () => {
   await page.waitForFunction(() => document.getElementById('machine-state').textContent !== '');
   const profile = path.join(pageDir, 'machines', 'gauge-4-4-21-yards.json');
   const cli = run('check', 'flower.t15', '--machine', profile, '--repeat', '8/4').out.trim().split('\n');
-  const fit = cli.filter((l) => l.startsWith('-  ')).map((l) => l);
+  const fit = cli.filter((l) => l.startsWith('-  '));
+  assert.ok(fit.length > 0, 'the flower is wider than an 8/4 repeat');
   const shown = await page.$$eval('#fit-findings li', (items) => items.map((i) => i.textContent));
-  assert.deepEqual(shown, fit.length ? fit : ['The design fits the machine.']);
+  assert.deepEqual(shown, fit);
+  const problems = fit.filter((l) => l.startsWith('-  problem')).length;
+  assert.match(await page.$eval('#fit-summary', (e) => e.textContent), new RegExp(`^flower.t15: ${problems} problems?$`));
   assert.ok(await page.$eval('#fabric', (c) => c.width > 0 && c.height > 0));
+
+  // A machine that cannot be had says the command's cause.
+  await page.$eval('#repeat', (e) => { e.value = 'x/4'; });
+  await page.click('#apply-machine');
+  await page.waitForFunction(() => document.getElementById('machine-state').textContent.startsWith('schiffli:'));
+  const said = run('check', 'flower.t15', '--repeat', 'x/4').err.trim();
+  const shownCause = (await page.$eval('#machine-state', (e) => e.textContent)).replace('schiffli: ', '');
+  assert.ok(said.includes(shownCause), `${shownCause} in ${said}`);
 });

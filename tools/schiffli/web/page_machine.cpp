@@ -2,6 +2,7 @@
 
 #include "tools/schiffli/machine/fabric_preview.h"
 #include "tools/schiffli/machine/fit_check.h"
+#include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/web/page_findings.h"
 #include "tools/schiffli/web/page_session.h"
 
@@ -58,7 +59,10 @@ std::string FitOpenDesign() {
         return failure(failed.message).dump();
     PageFindings findings;
     CheckFit(s.design, fit.profile, fit.row, findings.Sink());
-    return ordered_json{{"ok", true}, {"findings", findings.Json()}}.dump();
+    const ordered_json found = findings.Json();
+    return ordered_json{{"ok", true}, {"findings", found},
+                        {"summary", findings.Summary(DisplayPath(s.file))}}
+        .dump();
 }
 
 std::string DrawFabricPreview(int width) {
