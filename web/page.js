@@ -222,7 +222,7 @@ function wirePanZoom() {
   let shownWidth = 0;
   new ResizeObserver(() => {
     const width = pictureWidth(canvas);
-    if (!state.picture || width === shownWidth) return;
+    if (state.kind !== 'design' || !state.picture || width === shownWidth) return;
     shownWidth = width;
     Object.assign(view, { zoom: 1, x: 0, y: 0 });
     stitchOut(state.count);
@@ -250,6 +250,8 @@ function play() {
   }
   if (state.count >= state.total) stitchOut(0);
   $('play').textContent = 'Pause';
+  // Said once it stops, not at every frame.
+  $('stitch-out-state').setAttribute('aria-live', 'off');
   const perFrame = Math.max(1, Math.round(state.total / 300));
   const frame = () => {
     if (!state.playing) return;
@@ -264,6 +266,7 @@ function stopPlaying() {
   cancelAnimationFrame(state.playing);
   state.playing = 0;
   $('play').textContent = 'Play';
+  $('stitch-out-state').setAttribute('aria-live', 'polite');
 }
 
 function element(tag, text, attributes = {}) {
@@ -385,6 +388,7 @@ function readOpenFile() {
   }
   state.kind = answer.kind;
   state.info = answer.info;
+  state.picture = null;
   $('opened').hidden = false;
   showFigures(answer.info);
   showCheck();

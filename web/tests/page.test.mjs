@@ -191,6 +191,13 @@ test('the page fits a phone\'s width', async () => {
   await phone.close();
 });
 
+test('play draws the stitch-out to its end', async () => {
+  await openFile('flower.t15');
+  await page.click('#play');
+  await page.waitForFunction(() => document.getElementById('play').textContent === 'Play', { timeout: 20000 });
+  assert.match(await page.$eval('#stitch-out-state', (e) => e.textContent), /^503 of 503 needle points/);
+});
+
 test('the steps go by point, colour and stop', async () => {
   await openFile('flower.t15');
   const at = () => page.$eval('#stitch-out', (e) => Number(e.value));
