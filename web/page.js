@@ -15,7 +15,7 @@ const OP = { paint: 0, stroke: 1, circles: 2, squares: 3, rectangle: 4, text: 5 
 
 let mod = null;
 const state = {
-  file: '', kind: '', info: null, total: 0, count: 0,
+  file: '', kind: '', total: 0, count: 0,
   picture: null, playing: 0, machineFiles: [],
 };
 const view = { zoom: 1, x: 0, y: 0 };
@@ -387,7 +387,6 @@ function readOpenFile() {
     return;
   }
   state.kind = answer.kind;
-  state.info = answer.info;
   state.picture = null;
   $('opened').hidden = false;
   showFigures(answer.info);
