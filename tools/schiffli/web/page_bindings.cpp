@@ -6,6 +6,8 @@
 
 #include <emscripten/bind.h>
 
+#include <cstdint>
+
 namespace {
 
 // The numbers of the last picture drawn, as a view into the module's memory
@@ -18,14 +20,19 @@ emscripten::val pictureNumbers() {
     return emscripten::val(emscripten::typed_memory_view(numbers.size(), numbers.data()));
 }
 
+// Offsets come as the script's numbers, exact to well past any file's size;
+// that of a finding about the whole design is past them all.
+std::string findingPlace(double offset) {
+    const bool inFile = offset >= 0 && offset < 9007199254740992.0;
+    return FindingPlace(inFile ? std::uint64_t(offset) : UINT64_MAX);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(schiffli_page) {
     emscripten::function("openFile", &OpenFile);
     emscripten::function("checkOpenFile", &CheckOpenFile);
-    // Offsets come as the script's numbers, exact to well past any file's size.
-    emscripten::function("findingPlace",
-                         +[](double offset) { return FindingPlace(std::uint64_t(offset)); });
+    emscripten::function("findingPlace", &findingPlace);
     emscripten::function("convertOpenFile", &ConvertOpenFile);
     emscripten::function("checkSettings", &CheckSettings);
     emscripten::function("settingsInEffect", &SettingsInEffect);
