@@ -161,7 +161,7 @@ test('the stitch-out draws the first k needle points with their machine time', a
   }
 });
 
-test('keys zoom and pan the picture, 0 fits it again', async () => {
+test('keys, the wheel and a drag zoom and pan the picture, 0 fits it again', async () => {
   await openFile('flower.t15');
   const picture = () => page.$eval('#picture', (c) => c.toDataURL());
   const fitted = await picture();
@@ -171,6 +171,18 @@ test('keys zoom and pan the picture, 0 fits it again', async () => {
     await page.keyboard.press(key);
     assert.equal((await picture()) !== fitted, changed, key);
   }
+  // The wheel zooms about the pointer, a drag pans.
+  const box = await (await page.$('#picture')).boundingBox();
+  await page.mouse.move(box.x + box.width / 3, box.y + box.height / 3);
+  await page.mouse.wheel({ deltaY: -300 });
+  const zoomed = await picture();
+  assert.notEqual(zoomed, fitted);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2, { steps: 4 });
+  await page.mouse.up();
+  assert.notEqual(await picture(), zoomed);
+  await page.keyboard.press('0');
+  assert.equal(await picture(), fitted);
 });
 
 test('every control is named for a screen reader', async () => {
