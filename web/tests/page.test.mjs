@@ -356,8 +356,13 @@ test('the machine gives the fit and the fabric preview', async () => {
   assert.ok(fit.length > 0, 'the flower is wider than an 8/4 repeat');
   const shown = await page.$$eval('#fit-findings li', (items) => items.map((i) => i.textContent));
   assert.deepEqual(shown, fit);
-  const problems = fit.filter((l) => l.startsWith('-  problem')).length;
-  assert.match(await page.$eval('#fit-summary', (e) => e.textContent), new RegExp(`^flower.t15: ${problems} problems?$`));
+  // The fit's notes (the remedy, the floats) are counted as the command counts them.
+  const counted = (level) => {
+    const n = fit.filter((l) => l.startsWith(`-  ${level}`)).length;
+    return n ? [`${n} ${level}${n === 1 ? '' : 's'}`] : [];
+  };
+  assert.equal(await page.$eval('#fit-summary', (e) => e.textContent),
+    `flower.t15: ${[...counted('problem'), ...counted('note')].join(', ')}`);
   assert.ok(await page.$eval('#fabric', (c) => c.width > 0 && c.height > 0));
 
   // A machine that cannot be had says the command's cause.
