@@ -37,6 +37,8 @@ std::string Name(ChangeKind kind) {
         return "kind";
     case ChangeKind::kColor:
         return "colour";
+    case ChangeKind::kTooMany:
+        return "too many";
     }
     return "?";
 }

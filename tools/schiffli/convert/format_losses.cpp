@@ -128,6 +128,10 @@ ChangeSummary::ChangeSummary(const char* extension) : m_counts(FormatLosses().si
 }
 
 void ChangeSummary::Add(const DesignChange& change) {
+    if (change.kind == ChangeKind::kTooMany) {
+        m_tooMany = true;
+        return;
+    }
     for (const std::size_t i : m_rows) {
         const FormatLoss& loss = FormatLosses()[i];
         if (loss.kind != change.kind || !loss.concerns(change))
@@ -139,6 +143,10 @@ void ChangeSummary::Add(const DesignChange& change) {
 }
 
 std::vector<std::string> ChangeSummary::Lines() const {
+    // Counts taken up to where the alignment gave up would be no count.
+    if (m_tooMany)
+        return {"the design changed in more than " + std::to_string(kMaxDesignChanges) +
+                " places: compare the read-back with the design"};
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < m_counts.size(); ++i) {
         const Count& c = m_counts[i];

@@ -42,6 +42,7 @@ private:
 
     std::vector<std::size_t> m_rows; // of FormatLosses that speak of this format, in order
     std::vector<Count> m_counts;     // one per row of FormatLosses
+    bool m_tooMany = false;
 };
 
 #endif
