@@ -57,8 +57,7 @@ TEST_F(ConversionTest, EachKnownLossIsOneWarningWithItsCount) {
         {"short stitches to T15",
          shortStitches,
          "d.t15",
-         {"T15 leaves out stitches no longer than MIN_STITCH: 2 stitches left out (first: "
-          "stitch 2)"}},
+         {"2 stitches of 0.1 mm or less left out (MIN_STITCH 1; first: stitch 2)"}},
         {"colour 25 to PAT",
          highColour,
          "d.pat",

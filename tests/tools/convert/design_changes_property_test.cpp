@@ -146,12 +146,13 @@ TEST_F(DesignChangesProperty, T15LosesExactlyTheStitchesTheMinimumLeavesOut) {
 
             ChangeSummary summary("t15");
             CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
-            const std::vector<std::string> lines = summary.Lines();
+            const std::vector<std::string> lines =
+                summary.Lines([minStitch](const char*) { return minStitch; });
             ASSERT_EQ(lines.size(), expected.empty() ? 0u : 1u) << what;
             if (!expected.empty()) {
                 const std::string count = " " + std::to_string(expected.size()) + " ";
-                ASSERT_NE(lines[0].find(count), std::string::npos) << lines[0];
-                ASSERT_NE(lines[0].find("(first: stitch " + std::to_string(expected[0]) + ")"),
+                ASSERT_EQ(lines[0].rfind(count.substr(1), 0), 0u) << lines[0];
+                ASSERT_NE(lines[0].find("first: stitch " + std::to_string(expected[0]) + ")"),
                           std::string::npos)
                     << lines[0];
             }
