@@ -166,7 +166,7 @@ TEST_F(ConversionTest, BatchWarnsPerFileAndStrictCountsChangesAsFailures) {
                            "(first: stitch 1)\n"),
               std::string::npos)
         << run.err;
-    EXPECT_EQ(run.out, "converted 2 of 2 files\n");
+    EXPECT_EQ(run.out, "converted 2 of 2 files (1 with warnings)\n");
     std::filesystem::remove(Path("stop.pat"));
     std::filesystem::remove(Path("plain.pat"));
     run = Run({"batch", "stop.csv", "plain.csv", "--to", "pat", "--strict"});
