@@ -81,3 +81,34 @@ class SettingWarning(UserWarning):
     """
 
     __module__ = "schiffli"
+
+
+class ConversionWarning(UserWarning):
+    """What a write changed of the design, one warning per kind of change, in
+    the words of the command's warnings; and the damage of a machine file that
+    read only in part, with the byte offset of its first problem.
+
+    Example::
+
+        with warnings.catch_warnings():
+            warnings.simplefilter("error", schiffli.ConversionWarning)
+            schiffli.write(design, "rose.t15")  # raises when T15 leaves a stitch out
+    """
+
+    __module__ = "schiffli"
+
+    def __init__(self, message: str, path: Optional[str] = None,
+                 cause: Optional[str] = None, offset: Optional[int] = None):
+        super().__init__(message)
+        #: The file concerned, as given.
+        self.path = path
+        #: What changed or what is damaged, without the file name.
+        self.cause = message if cause is None else cause
+        #: The byte offset of the damage in a damaged file; None otherwise.
+        self.offset = offset
+
+    def __str__(self) -> str:
+        return self.args[0]
+
+    def __reduce__(self):
+        return type(self), (self.args[0], self.path, self.cause, self.offset)

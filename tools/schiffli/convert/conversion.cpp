@@ -334,6 +334,30 @@ bool GroupedConversion::Finish(const std::error_code& committed, Conversion& res
     return judge(m->input, m->output, m->damage, written, false, result, error);
 }
 
+bool LoadDesignChecked(const fs::path& input, const DesignOptions& options, Design& design,
+                       InputDamage& damage, DesignError& error) {
+    PendingDamage pending;
+    pending.later = checkDamage(input, std::launch::async);
+    const bool loaded = LoadDesign(input, options, design, error);
+    const DamageCheck check = pending.get();
+    damage = check.read ? check.damage : InputDamage();
+    return loaded;
+}
+
+bool WriteDesignChecked(const fs::path& output, const DesignOptions& options, const Design& design,
+                        bool strict, std::vector<std::string>& changes, std::string& error) {
+    const Written written = strict ? tryBeside(output, options, design, error)
+                                   : saveAndReadBack(output, options, design, error);
+    changes = written.changes;
+    if (!written.saved || !strict)
+        return written.saved;
+    if (!changes.empty()) {
+        error = DisplayPath(output) + ": not written: its format changes the design";
+        return false;
+    }
+    return SaveDesign(output, options, design, error);
+}
+
 bool ConvertFile(const fs::path& input, const fs::path& output, const DesignOptions& options,
                  bool strict, Conversion& result, std::string& error) {
     GroupedConversion conversion(input, output, options, strict);
