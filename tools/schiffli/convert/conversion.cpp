@@ -11,6 +11,7 @@
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/threads.h"
 
 #include <atomic>
 #include <cstring>
@@ -40,6 +41,8 @@ std::future<DamageCheck> checkDamage(const fs::path& input, std::launch how) {
             check.read = FindInputDamage(*format, input, check.damage, check.cause);
         return check;
     };
+    if (!kThreadsRun)
+        how = std::launch::deferred;
     try {
         return std::async(how, check);
     } catch (const std::system_error&) {
