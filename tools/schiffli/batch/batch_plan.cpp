@@ -40,11 +40,12 @@ private:
 
 } // namespace
 
-std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
-                                const std::string& extension, const fs::path& outDir) {
-    std::vector<BatchJob> jobs;
+BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& extension,
+                    const fs::path& outDir) {
+    BatchPlan plan;
+    std::vector<BatchJob>& jobs = plan.jobs;
     std::vector<bool> noLink; // of each job's input, as its folder's listing showed
-    for (const ListedInput& input : ListDesignInputs(inputs, extension)) {
+    for (const ListedInput& input : ListDesignInputs(inputs, extension, &plan.inTargetFormat)) {
         jobs.push_back({input.path, {}, input.error});
         noLink.push_back(!input.maybeLink);
     }
@@ -81,5 +82,5 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
         else
             claimed[target] = &job;
     }
-    return jobs;
+    return plan;
 }

@@ -10,12 +10,16 @@ namespace fs = std::filesystem;
 namespace {
 
 void addFolderFiles(const fs::path& folder, const std::string& skipExtension,
-                    std::vector<ListedInput>& listed) {
+                    std::vector<ListedInput>& listed, std::size_t& skipped) {
     std::vector<ListedInput> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const DesignFormat* format = FindDesignFormat(entry.path());
-        if (entry.is_regular_file(ec) && format && format->extension != skipExtension)
+        if (!entry.is_regular_file(ec) || !format)
+            continue;
+        if (format->extension == skipExtension)
+            ++skipped;
+        else
             files.push_back({entry.path(), entry.is_symlink(ec) || ec, {}});
     }
     // Names of one folder: their order is that of the names' bytes.
@@ -28,15 +32,19 @@ void addFolderFiles(const fs::path& folder, const std::string& skipExtension,
 } // namespace
 
 std::vector<ListedInput> ListDesignInputs(const std::vector<std::string>& inputs,
-                                          const std::string& skipExtension) {
+                                          const std::string& skipExtension,
+                                          std::size_t* skipped) {
     std::vector<ListedInput> listed;
+    std::size_t passedOver = 0;
     for (const std::string& input : inputs) {
         std::error_code ec;
         if (fs::is_directory(input, ec))
-            addFolderFiles(input, skipExtension, listed);
+            addFolderFiles(input, skipExtension, listed, passedOver);
         else
             listed.push_back({input, true, fs::exists(input, ec) ? "" : "no such file or folder"});
     }
+    if (skipped)
+        *skipped += passedOver;
     return listed;
 }
 

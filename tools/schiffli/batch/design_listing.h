@@ -14,9 +14,11 @@ struct ListedInput {
 
 // The files of the given files and folders, in their order. A folder gives
 // its files of a known design format other than skipExtension (not its
-// subfolders), sorted by name.
+// subfolders), sorted by name; skipped, when given, counts those it passes
+// over for that extension.
 std::vector<ListedInput> ListDesignInputs(const std::vector<std::string>& inputs,
-                                          const std::string& skipExtension = "");
+                                          const std::string& skipExtension = "",
+                                          std::size_t* skipped = nullptr);
 
 // What to say when the inputs list no file: "a, b: no design files in them".
 std::string NoDesignFilesIn(const std::vector<std::string>& inputs);
