@@ -12,7 +12,10 @@
 // target, which is renamed over the target only by Commit. Until then the
 // target is untouched; a file that is never committed is removed.
 // Temporary files are named ".schiffli-" and eight letters or digits,
-// whatever the target's name, and get the permissions of a plain create.
+// whatever the target's name. A new target's temporary file gets the
+// permissions of a plain create; one that replaces a file is the saver's
+// alone until its content is complete, and gets the replaced file's owner and
+// permissions just before the rename.
 // A target reached through symbolic links is the file they lead to, which is
 // replaced while the links stay.
 class CAtomicFile {
@@ -38,6 +41,15 @@ public:
     // Removes the temporary file.
     void Abandon();
 
+    // What the replaced file had, for the new one; replaces is false for a
+    // new target. POSIX only: on Windows the open file is shared with nobody.
+    struct Kept {
+        bool replaces = false;
+        std::uint32_t mode = 0;
+        std::uint32_t owner = 0;
+        std::uint32_t group = 0;
+    };
+
 private:
     friend class CAtomicFileGroup;
 
@@ -56,6 +68,7 @@ private:
     NativePath m_temp;
     std::uint64_t m_leftover = 0; // the temporary's id in leftovers.h
     std::uint64_t m_device = 0;   // the file system it is on, for a group's flush
+    Kept m_kept;
     std::error_code m_error;
 };
 

@@ -3,6 +3,7 @@
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/file_error.h"
 #include "schiffli/platform/leftovers.h"
+#include "schiffli/platform/temp_name.h"
 #include "tools/schiffli/convert/design_changes.h"
 #include "tools/schiffli/convert/format_losses.h"
 #include "tools/schiffli/convert/input_damage.h"
@@ -12,6 +13,7 @@
 #include "tools/schiffli/platform_files.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <optional>
@@ -21,6 +23,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr unsigned kScratchAttempts = 100;
 
 struct DamageCheck {
     InputDamage damage;
@@ -169,12 +173,26 @@ Written readBackAndHand(const fs::path& output, const DesignOptions& options, co
 }
 
 // A folder of its own beside the output, so that the file tried there has
-// the output's name (DST keeps it as its label) and its file system.
-fs::path scratchFolder(const fs::path& output) {
+// the output's name (DST keeps it as its label) and its file system. It is
+// named as the temporary files are, so that one recipe finds every leftover,
+// and open to the saver alone: the file tried there has the plain mode of a
+// new file, whatever the output's.
+bool makeScratchFolder(const fs::path& output, fs::path& folder, std::error_code& ec) {
     static std::atomic<unsigned> counter{0};
     const fs::path dir = output.has_parent_path() ? output.parent_path() : fs::path(".");
-    return dir /
-           (".schiffli-strict-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    const std::uint64_t seed = std::uint64_t(::getpid()) << 32 ^ counter++ ^
+                               std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (unsigned attempt = 0; attempt < kScratchAttempts; ++attempt) {
+        folder = dir / TempFileName(seed, attempt);
+        if (fs::create_directory(folder, ec)) {
+            fs::permissions(folder, fs::perms::owner_all, ec);
+            return true;
+        }
+        if (ec && ec != std::errc::file_exists)
+            return false;
+    }
+    ec = std::make_error_code(std::errc::file_exists);
+    return false;
 }
 
 // Under strict the design is first written beside the output and read back
@@ -186,12 +204,12 @@ Written tryBeside(const fs::path& output, const DesignOptions& options, const De
         error = DisplayPath(output) + ": " + cause;
         return {};
     }
-    const fs::path folder = scratchFolder(output);
+    fs::path folder;
     std::error_code ec;
     std::uint64_t leftover = 0;
     {
         LeftoverLock lock;
-        if (!fs::create_directory(folder, ec)) {
+        if (!makeScratchFolder(output, folder, ec)) {
             error = DisplayPath(output) + ": cannot write: " + ec.message();
             return {};
         }
