@@ -1,8 +1,11 @@
 #ifndef SCHIFFLI_PLATFORM_ATOMIC_FILE_H
 #define SCHIFFLI_PLATFORM_ATOMIC_FILE_H
 
+#include "schiffli/platform/file_identity.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -101,6 +104,13 @@ public:
 
     std::size_t Size() const { return m_files.size(); }
 
+    // Asked by each Open while the group collects about the file its target
+    // leads to now, links followed, before anything is made: false refuses
+    // the open with FileError::Guarded. Empty: every file may be replaced.
+    void Guard(std::function<bool(const FileIdentity&)> mayReplace) {
+        m_mayReplace = std::move(mayReplace);
+    }
+
     // Commits every file handed over and empties the group. The cause of
     // each file, in the order they came, is empty when it replaced its
     // target; otherwise the target is as it was.
@@ -111,8 +121,12 @@ private:
     // The group collecting on this thread, or null.
     static CAtomicFileGroup*& Current();
     void Take(CAtomicFile& file);
+    // Whether the guard of the group collecting on this thread, if any, lets
+    // the file of that identity be replaced.
+    static bool MayReplace(const FileIdentity& id);
 
     std::vector<std::unique_ptr<CAtomicFile>> m_files;
+    std::function<bool(const FileIdentity&)> m_mayReplace;
 };
 
 #endif

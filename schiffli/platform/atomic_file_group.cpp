@@ -7,11 +7,18 @@ CAtomicFileGroup*& CAtomicFileGroup::Current() {
     return current;
 }
 
+bool CAtomicFileGroup::MayReplace(const FileIdentity& id) {
+    const CAtomicFileGroup* group = Current();
+    return !group || !group->m_mayReplace || group->m_mayReplace(id);
+}
+
 CAtomicFileGroup::Collecting::Collecting(CAtomicFileGroup& group) : m_outer(Current()) {
     Current() = &group;
 }
 
-CAtomicFileGroup::Collecting::~Collecting() { Current() = m_outer; }
+CAtomicFileGroup::Collecting::~Collecting() {
+    Current() = m_outer;
+}
 
 // The written temporary file moves into the group; the object the save made
 // is left empty, so that its end removes nothing.
@@ -22,5 +29,6 @@ void CAtomicFileGroup::Take(CAtomicFile& file) {
     std::swap(held->m_temp, file.m_temp);
     std::swap(held->m_leftover, file.m_leftover);
     std::swap(held->m_device, file.m_device);
+    std::swap(held->m_kept, file.m_kept);
     m_files.push_back(std::move(held));
 }

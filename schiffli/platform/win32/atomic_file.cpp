@@ -53,6 +53,10 @@ bool CAtomicFile::Open(const wchar_t* target) {
     // A read-only file is one that cannot be written, as a plain create would find.
     else if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_READONLY))
         m_error = std::make_error_code(std::errc::permission_denied);
+    FileIdentity replaced;
+    if (!m_error && existing != INVALID_FILE_ATTRIBUTES && IdentityOf(path.c_str(), replaced) &&
+        !CAtomicFileGroup::MayReplace(replaced))
+        m_error = FileError::Guarded;
     if (m_error)
         return false;
     const DWORD kept = existing == INVALID_FILE_ATTRIBUTES ? 0 : existing & kKeptAttributes;

@@ -13,9 +13,17 @@ constexpr long kGroupStitches = 1000000;
 
 void BatchGroup::Add(const BatchJob& job) {
     Started s{&job, GroupedConversion(job.input, job.output, m_options, m_strict), {}, {}};
-    std::string error;
+    std::string error, refusal;
+    m_files.Guard([&](const FileIdentity& id) {
+        refusal = m_targets.Refusal(job, id);
+        return refusal.empty();
+    });
     const std::size_t before = m_files.Size();
-    if (!s.conversion.Start(&m_files, s.result, error)) {
+    const bool started = s.conversion.Start(&m_files, s.result, error);
+    m_files.Guard(nullptr);
+    if (!started) {
+        if (!refusal.empty())
+            error = DisplayPath(job.input) + ": " + refusal;
         BatchProgress::Lines lines;
         Report(s, false, error, lines);
         return m_progress.Tell(lines);

@@ -15,8 +15,8 @@ struct BatchJob {
 // The jobs for the given files and folders. A folder gives its files of a
 // known format other than the target one (not its subfolders), sorted by
 // name. Each output is <stem>.<extension> in outDir, or beside its input
-// when outDir is empty. A job whose output is its own input, another job's
-// input, or the output of an earlier job, fails.
+// when outDir is empty. A job whose output is named as that of an earlier
+// job fails; the files the outputs lead to are judged by BatchTargets.
 std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
                                 const std::string& extension, const std::filesystem::path& outDir);
 

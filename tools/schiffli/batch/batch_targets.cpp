@@ -1,0 +1,32 @@
+#include "tools/schiffli/batch/batch_targets.h"
+
+#include "tools/schiffli/platform_files.h"
+
+BatchTargets::BatchTargets(std::vector<BatchJob>& jobs) : m_jobs(jobs) {
+    FileIdentity id;
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (jobs[i].error.empty() && IdentityOf(LibraryPath(jobs[i].input).c_str(), id))
+            m_inputs.emplace(id, i);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        BatchJob& job = jobs[i];
+        if (!job.error.empty() || !IdentityOf(LibraryPath(job.output).c_str(), id))
+            continue;
+        job.error = Refusal(job, id);
+        if (job.error.empty())
+            m_outputs.emplace(id, i);
+    }
+}
+
+std::string BatchTargets::Refusal(const BatchJob& job, const FileIdentity& id) const {
+    const std::size_t self = std::size_t(&job - m_jobs.data());
+    const auto input = m_inputs.find(id);
+    if (input != m_inputs.end())
+        return input->second == self ? "the output would replace the input"
+                                     : DisplayPath(job.output) + " would replace the input " +
+                                           DisplayPath(m_jobs[input->second].input);
+    const auto output = m_outputs.find(id);
+    if (output != m_outputs.end() && output->second != self)
+        return DisplayPath(job.output) + " is already the output of " +
+               DisplayPath(m_jobs[output->second].input);
+    return {};
+}
