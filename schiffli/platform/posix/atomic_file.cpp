@@ -61,11 +61,39 @@ bool mayFollow(const std::string& link, const struct stat& st) {
     return !shared || st.st_uid == ::geteuid() || st.st_uid == folder.st_uid;
 }
 
+// The same rule for each folder on the way, which the kernel's protection
+// leaves alone: a folder link planted in /tmp would lead the save into any
+// folder its maker likes. The links a folder link leads through are judged
+// the same way; hops counts the links followed, for a loop.
+std::error_code checkFolderLinks(const std::string& path, int& hops) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        struct stat st;
+        if (folder.back() == '/' || ::lstat(folder.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            continue;
+        if (!mayFollow(folder, st))
+            return std::make_error_code(std::errc::permission_denied);
+        if (++hops > kMostLinks)
+            return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        std::string to;
+        if (!readLink(folder, std::size_t(st.st_size), to))
+            return LastSystemError();
+        const std::string target = !to.empty() && to[0] == '/' ? to : folderOf(folder) + to;
+        if (const std::error_code refused = checkFolderLinks(target + "/", hops))
+            return refused;
+    }
+    return {};
+}
+
 // Follows symbolic links from path to the file they lead to, which may not
 // exist yet (a dangling link names the file to create). exists and st tell
 // what is there.
 std::error_code resolveLinks(std::string& path, struct stat& st, bool& exists) {
+    int folderHops = 0;
     for (int hop = 0; hop <= kMostLinks; ++hop) {
+        if (const std::error_code refused = checkFolderLinks(path, folderHops))
+            return refused;
         if (::lstat(path.c_str(), &st) != 0) {
             exists = false;
             return errno == ENOENT ? std::error_code() : LastSystemError();
