@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <string>
 #include <iostream>
+#include <new>
+#include <string>
 
 namespace {
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     EndInOrderWhenInterrupted();
     try {
         return RunSelectedCommand();
+    } catch (const std::bad_alloc&) {
+        return ReportFailure("not enough memory");
     } catch (const std::exception& e) {
         return ReportFailure(e.what());
     }

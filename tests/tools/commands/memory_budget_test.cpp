@@ -72,6 +72,22 @@ protected:
         needles << "\n]}\n";
         needles.close();
         ASSERT_EQ(RunTool({"convert", "needles.json", "needles.npf"}, s_dir).exitCode, 0);
+        // JSON that a document reader would hold many times over: 20 MB of
+        // empty patterns, of nesting, and of keys no profile has.
+        std::ofstream empties(s_dir / "empties.json");
+        empties << "{\"patterns\": [{}";
+        for (int i = 0; i < 7000000; ++i)
+            empties << ",{}";
+        empties << "]}";
+        empties.close();
+        std::ofstream(s_dir / "deep.json") << std::string(20000000, '[');
+        std::ofstream keys(s_dir / "keys.json");
+        keys << "{\"k\": 1";
+        for (int i = 0; i < 2000000; ++i)
+            keys << ",\"k" << i << "\": 1";
+        keys << "}";
+        keys.close();
+        std::ofstream(s_dir / "tiny.csv") << "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n";
         ASSERT_EQ(::mkfifo((s_dir / "fifo.pat").c_str(), 0600), 0);
         fs::create_directory(s_dir / "dir.t15");
     }
@@ -129,6 +145,10 @@ std::vector<Row> rows() {
     rows.push_back({{"convert", "needles.json", "out.npf"}, needles});
     rows.push_back({{"convert", "needles.npf", "out.json"}, needles});
     rows.push_back({{"render", "big.t15", "out.pdf"}, design});
+    for (const char* json : {"empties.json", "deep.json", "keys.json"}) {
+        rows.push_back({{"convert", json, "out.npf"}, file, true});
+        rows.push_back({{"info", "tiny.csv", "--machine", json}, file, true});
+    }
     std::vector<std::string> hostile = {"fifo.pat", "dir.t15"};
     for (const std::string e : {"t15", "pat", "dst", "csv", "json"})
         hostile.insert(hostile.end(), {"zero." + e, "sparse." + e});
@@ -190,6 +210,32 @@ TEST_F(MemoryBudgetTest, EveryCommandStaysWithinItsBudget) {
 } // namespace
 
 namespace {
+
+// A small file may ask for more than memory holds: the message says what did
+// not fit, and nothing is written.
+TEST_F(MemoryBudgetTest, NeedlePatternsBeyondMemorySayWhatDidNotFit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory takes more address space than any budget";
+#endif
+    std::ofstream huge(s_dir / "huge.json");
+    huge << "{\"patterns\": [";
+    for (int i = 0; i < 200; ++i)
+        huge << (i ? "," : "")
+             << "{\"needles\": 16777216, \"rapport\": 1, \"working\": \"0-16777215\"}";
+    huge << "]}";
+    huge.close();
+    BackgroundStart start;
+    start.dir = s_dir;
+    start.addressSpace = 200 * kMB;
+    start.seconds = kSeconds;
+    const int code = WaitForTool(StartInBackground({"convert", "huge.json", "out.npf"}, start));
+    std::ifstream in(s_dir / start.err);
+    const std::string err(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(code, 1) << err;
+    EXPECT_EQ(err.rfind("schiffli: huge.json: not enough memory for ", 0), 0u) << err;
+    EXPECT_NE(err.find(" patterns of 16777216 needles\n"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(s_dir / "out.npf"));
+}
 
 // So little address space that a thread cannot be had: the command does its
 // work on fewer threads, or fails with a message, but does not abort.

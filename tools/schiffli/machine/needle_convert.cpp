@@ -19,16 +19,8 @@ bool isJson(const std::string& file) {
 
 bool loadJson(const std::string& file, NeedleData& data, bool& hasRecords, std::string& error) {
     std::string bytes;
-    if (ReadWholeFile(file, bytes, error)) {
-        json value;
-        try {
-            value = json::parse(bytes);
-            if (NeedleDataFromJson(value, data, hasRecords, error))
-                return true;
-        } catch (const json::parse_error& e) {
-            error = "not valid JSON at byte " + std::to_string(e.byte);
-        }
-    }
+    if (ReadWholeFile(file, bytes, error) && NeedleDataFromJson(bytes, data, hasRecords, error))
+        return true;
     error = DisplayPath(file) + ": " + error;
     return false;
 }
@@ -96,7 +88,8 @@ int RunNeedleConvert(const std::string& in, const std::string& out) {
     std::cout << in << " -> " << out << ": " << data.patterns.size()
               << (data.patterns.size() == 1 ? " pattern" : " patterns");
     if (hasRecords && (!to || to->hasRecords))
-        std::cout << ", " << data.records.size() << (data.records.size() == 1 ? " record" : " records");
+        std::cout << ", " << data.records.size()
+                  << (data.records.size() == 1 ? " record" : " records");
     std::cout << '\n';
     return kExitOk;
 }
