@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <istream>
+#include <new>
 #include <ostream>
 #include <streambuf>
 
@@ -152,7 +153,12 @@ bool FileText::Open(const fs::path& path, std::string& error) {
     // A large file lands on huge pages, as the library reads its own; only
     // the pieces read touch the buffer.
     const auto size = static_cast<std::size_t>(length);
-    m_store = m_bytes.Resize(size);
+    try {
+        m_store = m_bytes.Resize(size);
+    } catch (const std::bad_alloc&) {
+        error = "not enough memory to read its " + std::to_string(size) + " bytes";
+        return false;
+    }
     Place(reinterpret_cast<const char*>(m_store), size);
     return true;
 }
@@ -189,8 +195,7 @@ bool FileText::Failed(std::string& error) const {
 
 namespace {
 
-template <typename Buffer>
-bool readWhole(const fs::path& path, Buffer& bytes, std::string& error) {
+template <typename Buffer> bool readWhole(const fs::path& path, Buffer& bytes, std::string& error) {
     std::error_code cause;
     try {
         if (ReadWholeFile(LibraryPath(path).c_str(), bytes, cause))

@@ -211,9 +211,10 @@ TEST_F(MemoryBudgetTest, EveryCommandStaysWithinItsBudget) {
 
 namespace {
 
-// A small file may ask for more than memory holds: the message says what did
-// not fit, and nothing is written.
-TEST_F(MemoryBudgetTest, NeedlePatternsBeyondMemorySayWhatDidNotFit) {
+// Under a limit that the files cannot fit in, the message says what did not
+// fit, and nothing is written: a small file asking for huge patterns, a
+// stitch list larger than the whole limit.
+TEST_F(MemoryBudgetTest, InputsBeyondMemorySayWhatDidNotFit) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's shadow memory takes more address space than any budget";
 #endif
@@ -224,17 +225,32 @@ TEST_F(MemoryBudgetTest, NeedlePatternsBeyondMemorySayWhatDidNotFit) {
              << "{\"needles\": 16777216, \"rapport\": 1, \"working\": \"0-16777215\"}";
     huge << "]}";
     huge.close();
-    BackgroundStart start;
-    start.dir = s_dir;
-    start.addressSpace = 200 * kMB;
-    start.seconds = kSeconds;
-    const int code = WaitForTool(StartInBackground({"convert", "huge.json", "out.npf"}, start));
-    std::ifstream in(s_dir / start.err);
-    const std::string err(std::istreambuf_iterator<char>(in), {});
-    EXPECT_EQ(code, 1) << err;
-    EXPECT_EQ(err.rfind("schiffli: huge.json: not enough memory for ", 0), 0u) << err;
-    EXPECT_NE(err.find(" patterns of 16777216 needles\n"), std::string::npos) << err;
-    EXPECT_FALSE(fs::exists(s_dir / "out.npf"));
+    const struct {
+        std::vector<std::string> args;
+        std::string begins;
+        std::string ends;
+    } cases[] = {
+        {{"convert", "huge.json", "out.npf"},
+         "schiffli: huge.json: not enough memory for ",
+         " patterns of 16777216 needles\n"},
+        {{"convert", "sparse.csv", "out.t15"},
+         "schiffli: sparse.csv: not enough memory to read its 2147483648 bytes",
+         "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        BackgroundStart start;
+        start.dir = s_dir;
+        start.addressSpace = 300 * kMB;
+        start.seconds = kSeconds;
+        const int code = WaitForTool(StartInBackground(c.args, start));
+        std::ifstream in(s_dir / start.err);
+        const std::string err(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(code, 1) << err;
+        EXPECT_EQ(err.rfind(c.begins, 0), 0u) << err;
+        EXPECT_EQ(err.size() - std::min(err.size(), c.ends.size()), err.rfind(c.ends)) << err;
+        EXPECT_FALSE(fs::exists(s_dir / c.args[2]));
+    }
 }
 
 // So little address space that a thread cannot be had: the command does its

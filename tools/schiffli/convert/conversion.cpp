@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <unistd.h>
@@ -64,8 +65,8 @@ struct PendingDamage {
 // loaded and checked as alone, whose messages tell why.
 constexpr std::size_t kReadOnce = 1 << 20;
 
-bool loadChecked(const fs::path& input, const DesignOptions& options, bool grouped,
-                 Design& design, PendingDamage& damage, std::string& error) {
+bool loadChecked(const fs::path& input, const DesignOptions& options, bool grouped, Design& design,
+                 PendingDamage& damage, std::string& error) {
     const DesignFormat* format = grouped ? FindDesignFormat(input) : nullptr;
     std::string bytes, cause;
     if (!format || !format->check || !format->loadBytes || !ReadWholeFile(input, bytes, cause)) {
@@ -120,6 +121,9 @@ std::vector<std::string> changesInRuns(const fs::path& written, const ReadWritte
         }
         while (more()) {
         }
+    } catch (const std::bad_alloc&) {
+        failed = true;
+        cause = "not enough memory for the design";
     } catch (const std::exception& e) {
         failed = true;
         cause = e.what();
@@ -180,8 +184,9 @@ Written readBackAndHand(const fs::path& output, const DesignOptions& options, co
 bool makeScratchFolder(const fs::path& output, fs::path& folder, std::error_code& ec) {
     static std::atomic<unsigned> counter{0};
     const fs::path dir = output.has_parent_path() ? output.parent_path() : fs::path(".");
-    const std::uint64_t seed = std::uint64_t(::getpid()) << 32 ^ counter++ ^
-                               std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t seed =
+        std::uint64_t(::getpid()) << 32 ^ counter++ ^
+        std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     for (unsigned attempt = 0; attempt < kScratchAttempts; ++attempt) {
         folder = dir / TempFileName(seed, attempt);
         if (fs::create_directory(folder, ec)) {
@@ -280,7 +285,9 @@ GroupedConversion::~GroupedConversion() = default;
 GroupedConversion::GroupedConversion(GroupedConversion&&) noexcept = default;
 GroupedConversion& GroupedConversion::operator=(GroupedConversion&&) noexcept = default;
 
-int GroupedConversion::Stitches() const { return m->stitches; }
+int GroupedConversion::Stitches() const {
+    return m->stitches;
+}
 
 // Under strict every check is made on a file tried beside the output, so the
 // output itself is written last and never read back.
@@ -292,7 +299,8 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
     result.stitches = m->stitches = m->design.length();
     if (m->strict) {
         const Written written = tryBeside(m->output, m->options, m->design, error);
-        if (!written.saved || !judge(m->input, m->output, damage.get(), written, true, result, error))
+        if (!written.saved ||
+            !judge(m->input, m->output, damage.get(), written, true, result, error))
             return false;
     }
     if (!group && !m->strict) {
@@ -328,8 +336,7 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
 bool GroupedConversion::Finish(const std::error_code& committed, Conversion& result,
                                std::string& error) {
     if (committed) {
-        error =
-            DisplayPath(m->output) + ": " + DescribeFailure("cannot write the file", committed);
+        error = DisplayPath(m->output) + ": " + DescribeFailure("cannot write the file", committed);
         return false;
     }
     if (m->strict)
