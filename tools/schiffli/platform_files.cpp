@@ -7,6 +7,7 @@
 #include "schiffli/platform/mem_file.h"
 #include "schiffli/platform/posix/native_path.h"
 #include "schiffli/platform/whole_file.h"
+#include "tools/schiffli/printable.h"
 #include "tools/schiffli/text_source.h"
 
 #include <algorithm>
@@ -299,5 +300,5 @@ std::wstring LibraryPath(const fs::path& path) {
 }
 
 std::string DisplayPath(const fs::path& path) {
-    return path.string();
+    return Printable(path.string());
 }

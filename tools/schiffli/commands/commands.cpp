@@ -1,6 +1,7 @@
 #include "tools/schiffli/commands/commands.h"
 
 #include "tools/schiffli/commands/usage_error.h"
+#include "tools/schiffli/printable.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -45,13 +46,13 @@ int RunSelectedCommand() {
 }
 
 int ReportFailure(const std::string& message) {
-    std::cerr << "schiffli: " << message << '\n';
+    std::cerr << "schiffli: " << Printable(message) << '\n';
     return kExitFailed;
 }
 
 int ReportUsageError(const std::string& message) {
-    std::cerr << "schiffli: " << (running ? running->get_name() + ": " : std::string()) << message
-              << HelpPointer(running) << '\n';
+    std::cerr << "schiffli: " << (running ? running->get_name() + ": " : std::string())
+              << Printable(message) << HelpPointer(running) << '\n';
     return kExitUsage;
 }
 

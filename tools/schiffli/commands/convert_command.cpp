@@ -5,6 +5,8 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -37,11 +39,11 @@ int runConvert(const ConvertArgs& args) {
     Conversion done;
     const bool converted = ConvertFile(args.input, args.output, options, args.strict, done, error);
     for (const std::string& warning : done.warnings)
-        std::cerr << "warning: " << warning << '\n';
+        std::cerr << "warning: " << Printable(warning) << '\n';
     if (!converted)
         return ReportFailure(error);
-    std::cout << args.input << " -> " << args.output << ": " << done.stitches
-              << (done.stitches == 1 ? " stitch\n" : " stitches\n");
+    std::cout << DisplayPath(args.input) << " -> " << DisplayPath(args.output) << ": "
+              << done.stitches << (done.stitches == 1 ? " stitch\n" : " stitches\n");
     return kExitOk;
 }
 

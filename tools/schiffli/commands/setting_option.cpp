@@ -5,6 +5,7 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/setting_override.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -88,7 +89,7 @@ int ApplySettings(const SettingArgs& args, T15Use use, DesignOptions& options) {
     for (const SettingOverride& setting : given.settings) {
         const std::string warning = SettingEffectWarning(setting, use);
         if (!warning.empty())
-            std::cerr << "warning: " << overrideText(setting) << ": " << warning << '\n';
+            std::cerr << "warning: " << Printable(overrideText(setting) + ": " + warning) << '\n';
         options.settings.push_back(setting);
     }
     return kExitOk;

@@ -6,6 +6,7 @@
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/needle_json.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 
 #include <iostream>
 
@@ -52,11 +53,12 @@ void warnAboutChanges(const std::string& file, const NeedleFormat& format,
     NeedleData back;
     std::string error;
     if (!LoadNeedleFile(file, back, error)) {
-        std::cerr << "warning: " << DisplayPath(file) << ": cannot be read back: " << error << '\n';
+        std::cerr << "warning: " << DisplayPath(file)
+                  << ": cannot be read back: " << Printable(error) << '\n';
         return;
     }
     for (const std::string& change : DescribeNeedleChanges(written, back, format.hasRecords))
-        std::cerr << "warning: " << DisplayPath(file) << ": " << change << '\n';
+        std::cerr << "warning: " << DisplayPath(file) << ": " << Printable(change) << '\n';
 }
 
 std::string notNeedleSide(const std::string& file) {
