@@ -27,6 +27,8 @@ TEST_F(EscapedNamesTest, EveryLineShowsANameWithItsControlsEscaped) {
     std::filesystem::create_directory(Path("in"));
     WriteText("in/" + kName, kDesign);
     WriteText("m.json", "{\"name\": \"m\\u001b[2J\\nconverted forged\"}");
+    WriteText("p\x1b.json", R"({"patterns": [{"needles": 1008, "rapport": 1, "working": "0"},
+        {"needles": 1008, "rapport": 1, "working": "1"}]})");
     const std::string outShown = "a\\x1b[31m\\x07\\nconverted x.t15";
     const struct {
         std::vector<std::string> args;
@@ -39,6 +41,7 @@ TEST_F(EscapedNamesTest, EveryLineShowsANameWithItsControlsEscaped) {
         {{"batch", "in", "--to", "pat"}, false, kShown},
         {{"convert", kName, "missing\a/out.t15"}, true, "missing\\x07/out.t15"},
         {{"convert", "none\x1b.csv", "out.t15"}, true, "none\\x1b.csv"},
+        {{"convert", "p\x1b.json", "p.npf"}, false, "p\\x1b.json -> p.npf"},
         {{"machine", "--show", "--machine", "m.json"}, false, "m\\x1b[2J\\nconverted forged"},
         {{"info", kName, "--machine", "m.json"}, false, "m\\x1b[2J\\nconverted forged"},
     };

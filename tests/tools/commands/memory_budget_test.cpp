@@ -24,12 +24,14 @@ constexpr std::uint64_t kDesignPerStitch = 16;
 constexpr int kStitches = 2000000;
 constexpr unsigned kSeconds = 120;
 constexpr int kPatterns = 100000;
+constexpr std::uint64_t kPatternBytes = 1008 / 8; // of a pattern of 1008 needles
 
 // What a row's budget counts: the guide's terms.
 struct Budget {
     int files = 1;     // times the larger of its files
     int designs = 0;   // times the design
-    int documents = 0; // times the needle-pattern JSON, held whole as a document
+    int patterns = 0;  // times the needle patterns held
+    int documents = 0; // times the needle-pattern JSON written, held whole as a document
 };
 
 struct Row {
@@ -102,7 +104,7 @@ protected:
     }
 
     // The limit for a row: the larger of the files it names that exist, the
-    // design of the large ones, and the needle patterns both ways.
+    // design of the large ones, and the needle patterns held.
     static std::uint64_t Limit(const Row& row) {
         std::uint64_t largest = 0;
         bool big = false;
@@ -110,14 +112,12 @@ protected:
             largest = std::max(largest, Size(arg));
             big = big || arg.rfind("big.", 0) == 0;
         }
-        std::uint64_t document = 0;
-        if (row.budget.documents) {
-            document = Size("needles.json");
-            largest = std::max({largest, document, Size("needles.npf")});
-        }
+        if (row.budget.patterns || row.budget.documents)
+            largest = std::max({largest, Size("needles.json"), Size("needles.npf")});
         const std::uint64_t design = big ? kDesignPerStitch * kStitches : 0;
         return kBase + row.budget.files * largest + row.budget.designs * design +
-               row.budget.documents * document;
+               row.budget.patterns * kPatterns * kPatternBytes +
+               row.budget.documents * Size("needles.json");
     }
 
     static fs::path s_dir;
@@ -141,9 +141,8 @@ std::vector<Row> rows() {
     rows.push_back({{"convert", "big.t15", "out.dst", "--strict"}, strict});
     rows.push_back({{"convert", "big.pat", "out.csv", "--strict"}, strict});
     rows.push_back({{"render", "big.dst", "out.svg"}, design});
-    const Budget needles{1, 0, 16};
-    rows.push_back({{"convert", "needles.json", "out.npf"}, needles});
-    rows.push_back({{"convert", "needles.npf", "out.json"}, needles});
+    rows.push_back({{"convert", "needles.json", "out.npf"}, Budget{1, 0, 2, 0}});
+    rows.push_back({{"convert", "needles.npf", "out.json"}, Budget{1, 0, 2, 16}});
     rows.push_back({{"render", "big.t15", "out.pdf"}, design});
     for (const char* json : {"empties.json", "deep.json", "keys.json"}) {
         rows.push_back({{"convert", json, "out.npf"}, file, true});

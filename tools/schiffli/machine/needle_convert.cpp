@@ -87,7 +87,7 @@ int RunNeedleConvert(const std::string& in, const std::string& out) {
         return ReportFailure(error);
     if (to)
         warnAboutChanges(out, *to, data);
-    std::cout << in << " -> " << out << ": " << data.patterns.size()
+    std::cout << DisplayPath(in) << " -> " << DisplayPath(out) << ": " << data.patterns.size()
               << (data.patterns.size() == 1 ? " pattern" : " patterns");
     if (hasRecords && (!to || to->hasRecords))
         std::cout << ", " << data.records.size()

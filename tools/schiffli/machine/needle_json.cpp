@@ -4,6 +4,7 @@
 #include "tools/schiffli/bounded_json.h"
 #include "tools/schiffli/machine/needle_runs.h"
 
+#include <deque>
 #include <initializer_list>
 #include <limits>
 #include <new>
@@ -165,9 +166,14 @@ ordered_json NeedleDataToJson(const NeedleData& data, bool withRecords) {
 
 namespace {
 
+// The patterns as they are read, in a deque, which never copies what it
+// holds as it grows: the pattern class cannot be moved, so a growing vector
+// would hold every pattern twice for a moment.
+using Staged = std::deque<TevSaurerNeedlesPattern>;
+
 // One element of a list, read into its place at the end of the list.
-bool readElement(const std::string& list, std::size_t index, const json& element, NeedleData& data,
-                 std::string& error) {
+bool readElement(const std::string& list, std::size_t index, const json& element, Staged& patterns,
+                 NeedleData& data, std::string& error) {
     const std::string where = list + "[" + std::to_string(index) + "]";
     if (list == "records") {
         TevSaurerFileRec record;
@@ -177,16 +183,22 @@ bool readElement(const std::string& list, std::size_t index, const json& element
         return true;
     }
     try {
-        TevSaurerNeedlesPattern pattern;
-        if (!NeedlePatternFromJson(element, where, pattern, error))
-            return false;
-        data.patterns.push_back(std::move(pattern));
-        return true;
+        patterns.emplace_back();
+        return NeedlePatternFromJson(element, where, patterns.back(), error);
     } catch (const std::bad_alloc&) {
         const auto needles = element.find("needles");
         error = "not enough memory for " + std::to_string(index + 1) + " patterns of " +
                 (needles == element.end() ? std::string("?") : needles->dump()) + " needles";
         return false;
+    }
+}
+
+// Each staged pattern is let go as soon as its copy is in place.
+void takeStaged(Staged& patterns, NeedleData& data) {
+    data.patterns.reserve(patterns.size());
+    for (TevSaurerNeedlesPattern& pattern : patterns) {
+        data.patterns.push_back(pattern);
+        pattern = TevSaurerNeedlesPattern();
     }
 }
 
@@ -209,13 +221,20 @@ bool NeedleDataFromJson(const std::string& text, NeedleData& data, bool& hasReco
         return unknownKey(where, where.rfind("records", 0) == 0 ? kRecordKeys : kPatternKeys, key);
     };
     how.keepKey = [](const std::string& key) { return unknownKey({}, kOuterKeys, key).empty(); };
-    how.element = [&data](const std::string& list, std::size_t index, const json& element,
-                          std::string& fault) {
-        return readElement(list, index, element, data, fault);
+    Staged patterns;
+    how.element = [&](const std::string& list, std::size_t index, const json& element,
+                      std::string& fault) {
+        return readElement(list, index, element, patterns, data, fault);
     };
     json outer;
     if (!ReadBoundedJson(text, how, outer, error))
         return false;
+    try {
+        takeStaged(patterns, data);
+    } catch (const std::bad_alloc&) {
+        error = "not enough memory for " + std::to_string(patterns.size()) + " patterns";
+        return false;
+    }
     if (!outer.is_object() || !outer.contains("patterns")) {
         error = "expected an object with a \"patterns\" array";
         return false;
