@@ -65,6 +65,12 @@ std::optional<ValueKind> ValueKindOf(const std::string& command, const CLI::Opti
         return ValueKind{Is::Files, {"json"}};
     if (name == "--needles")
         return ValueKind{Is::Files, needleExtensions()};
+    if (name == "--merge")
+        return ValueKind{Is::Files, designExtensions()};
+    if (name == "--mirror")
+        return ValueKind{Is::Words, {"x", "y"}};
+    if (name == "--origin")
+        return ValueKind{Is::Words, {"first", "centre", "corner"}};
     if (name == "--out")
         return ValueKind{Is::Folders, {}};
     if (name == "--to")
@@ -73,8 +79,10 @@ std::optional<ValueKind> ValueKindOf(const std::string& command, const CLI::Opti
         return ValueKind{Is::Words, {"travel", "split"}};
     if (name == "--setting")
         return ValueKind{Is::Words, settingKeys()};
-    const char* text[] = {"--jobs",   "--width", "--float-limit",     "--colors", "--background",
-                          "--repeat", "--from",  "--working-needles", "--count"};
+    const char* text[] = {"--jobs",    "--width",   "--float-limit",     "--colors", "--background",
+                          "--repeat",  "--from",    "--working-needles", "--count",  "--scale",
+                          "--scale-x", "--scale-y", "--fit-repeat",      "--rotate", "--about",
+                          "--move-to", "--at"};
     if (std::find(std::begin(text), std::end(text), name) != std::end(text))
         return ValueKind{Is::Text, {}};
     return std::nullopt;
