@@ -107,8 +107,11 @@ public:
     // Asked by each Open while the group collects about the file its target
     // leads to now, links followed, before anything is made: false refuses
     // the open with FileError::Guarded. Empty: every file may be replaced.
-    void Guard(std::function<bool(const FileIdentity&)> mayReplace) {
+    // made, when set, is told the identity each new file will have in place.
+    void Guard(std::function<bool(const FileIdentity&)> mayReplace,
+               std::function<void(const FileIdentity&)> made = nullptr) {
         m_mayReplace = std::move(mayReplace);
+        m_made = std::move(made);
     }
 
     // Commits every file handed over and empties the group. The cause of
@@ -124,9 +127,12 @@ private:
     // Whether the guard of the group collecting on this thread, if any, lets
     // the file of that identity be replaced.
     static bool MayReplace(const FileIdentity& id);
+    // Tells that guard the identity of a new file.
+    static void Made(const FileIdentity& id);
 
     std::vector<std::unique_ptr<CAtomicFile>> m_files;
     std::function<bool(const FileIdentity&)> m_mayReplace;
+    std::function<void(const FileIdentity&)> m_made;
 };
 
 #endif

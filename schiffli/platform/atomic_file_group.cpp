@@ -12,6 +12,12 @@ bool CAtomicFileGroup::MayReplace(const FileIdentity& id) {
     return !group || !group->m_mayReplace || group->m_mayReplace(id);
 }
 
+void CAtomicFileGroup::Made(const FileIdentity& id) {
+    const CAtomicFileGroup* group = Current();
+    if (group && group->m_made)
+        group->m_made(id);
+}
+
 CAtomicFileGroup::Collecting::Collecting(CAtomicFileGroup& group) : m_outer(Current()) {
     Current() = &group;
 }

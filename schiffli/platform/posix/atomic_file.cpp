@@ -219,6 +219,7 @@ bool CAtomicFile::Open(const wchar_t* target) {
     m_kept = exists ? Kept{true, std::uint32_t(st.st_mode & 07777), std::uint32_t(st.st_uid),
                            std::uint32_t(st.st_gid)}
                     : Kept{};
+    CAtomicFileGroup::Made({std::uint64_t(made.st_dev), std::uint64_t(made.st_ino)});
     m_device = std::uint64_t(made.st_dev);
     m_handle = fd;
     m_target = path;

@@ -70,6 +70,11 @@ bool CAtomicFile::Open(const wchar_t* target) {
         const HANDLE h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
                                        CREATE_NEW, attributes, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
+            BY_HANDLE_FILE_INFORMATION info;
+            if (::GetFileInformationByHandle(h, &info))
+                CAtomicFileGroup::Made(
+                    {std::uint64_t(info.dwVolumeSerialNumber),
+                     std::uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow});
             m_handle = reinterpret_cast<std::intptr_t>(h);
             m_target = path;
             m_temp = temp;

@@ -111,35 +111,61 @@ TEST_F(BatchTest, AnOutputThatIsAnotherFileOfTheBatchUnderAnotherNameFails) {
 }
 
 // A link put in an output's place while the batch runs, after it planned, is
-// judged when that output is opened.
-TEST_F(BatchTest, ALinkMadeWhileTheBatchRunsLeavesTheInputItLeadsToAlone) {
-    std::filesystem::create_directories(Path("in"));
-    std::filesystem::create_directories(Path("out"));
+// judged when that output is opened: one to an input, and one to an output
+// written meanwhile, which has a new identity by then.
+TEST_F(BatchTest, ALinkMadeWhileTheBatchRunsLeavesTheFileItLeadsToAlone) {
     std::ostringstream big;
     big << "type,x,y,color,code,arg1,arg2\n";
     for (int i = 0; i < 1000000; ++i)
         big << "0," << (i * 37) % 2000 - 1000 << ',' << (i * 91) % 2000 - 1000 << ",0,0,0,0\n";
-    WriteText("in/a.csv", big.str());
-    WriteText("in/z.csv", Design(3));
-    BackgroundStart start;
-    start.dir = Dir();
-    const pid_t pid =
-        StartInBackground({"batch", "in", "--to", "t15", "--out", "out", "--jobs", "1"}, start);
-    // Once the first output is being written, the second is still to come.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    bool saving = false;
-    while (!saving && std::chrono::steady_clock::now() < deadline) {
-        for (const auto& e : std::filesystem::directory_iterator(Path("out")))
-            saving = saving || e.path().filename().string().rfind(".schiffli-", 0) == 0;
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    const struct {
+        std::vector<std::pair<const char*, bool>> inputs; // name, big
+        const char* link;
+        const char* to;
+        const char* error;
+        const char* kept; // the file the link leads to
+    } cases[] = {
+        {{{"a.csv", true}, {"z.csv", false}},
+         "out/z.t15",
+         "../in/a.csv",
+         "in/z.csv: out/z.t15 would replace the input in/a.csv",
+         "in/a.csv"},
+        {{{"a.csv", false}, {"b.csv", true}, {"c.csv", false}},
+         "out/c.t15",
+         "a.t15",
+         "in/c.csv: out/c.t15 is already the output of in/a.csv",
+         "out/a.t15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::filesystem::remove_all(Dir());
+        std::filesystem::create_directories(Path("in"));
+        std::filesystem::create_directories(Path("out"));
+        for (const auto& [name, large] : c.inputs)
+            WriteText(std::string("in/") + name, large ? big.str() : Design(1));
+        ASSERT_EQ(Run({"convert", "in/a.csv", "alone.t15"}).exitCode, 0);
+        const std::string kept =
+            c.kept == std::string("in/a.csv") ? big.str() : ReadText("alone.t15");
+        BackgroundStart start;
+        start.dir = Dir();
+        const pid_t pid =
+            StartInBackground({"batch", "in", "--to", "t15", "--out", "out", "--jobs", "1"}, start);
+        // Once the first output is being written, the linked one is still to
+        // come: the large input comes before it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        bool saving = false;
+        while (!saving && std::chrono::steady_clock::now() < deadline) {
+            for (const auto& e : std::filesystem::directory_iterator(Path("out")))
+                saving = saving || e.path().filename().string().rfind(".schiffli-", 0) == 0;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        std::filesystem::create_symlink(c.to, Path(c.link));
+        EXPECT_EQ(WaitForTool(pid), 1);
+        ASSERT_TRUE(saving) << "the batch ended before it saved";
+        const std::string err = ReadText("stderr.txt");
+        EXPECT_NE(err.find(c.error), std::string::npos) << err;
+        EXPECT_TRUE(ReadText(c.kept) == kept) << c.kept << " changed";
     }
-    std::filesystem::create_symlink("../in/a.csv", Path("out/z.t15"));
-    EXPECT_EQ(WaitForTool(pid), 1);
-    ASSERT_TRUE(saving) << "the batch ended before it saved";
-    const std::string err = ReadText("stderr.txt");
-    EXPECT_NE(err.find("in/z.csv: out/z.t15 would replace the input in/a.csv"), std::string::npos)
-        << err;
-    EXPECT_EQ(ReadText("in/a.csv"), big.str());
 }
 
 TEST_F(BatchTest, UsageErrors) {

@@ -14,10 +14,12 @@ constexpr long kGroupStitches = 1000000;
 void BatchGroup::Add(const BatchJob& job) {
     Started s{&job, GroupedConversion(job.input, job.output, m_options, m_strict), {}, {}};
     std::string error, refusal;
-    m_files.Guard([&](const FileIdentity& id) {
-        refusal = m_targets.Refusal(job, id);
-        return refusal.empty();
-    });
+    m_files.Guard(
+        [&](const FileIdentity& id) {
+            refusal = m_targets.Refusal(job, id);
+            return refusal.empty();
+        },
+        [&](const FileIdentity& id) { m_targets.Written(job, id); });
     const std::size_t before = m_files.Size();
     const bool started = s.conversion.Start(&m_files, s.result, error);
     m_files.Guard(nullptr);
@@ -54,8 +56,10 @@ void BatchGroup::Report(const Started& s, bool converted, const std::string& err
                         BatchProgress::Lines& lines) {
     for (const std::string& warning : s.result.warnings)
         lines.Warned(warning);
-    if (converted)
+    if (converted) {
         lines.Converted(DisplayPath(s.job->input), DisplayPath(s.job->output));
-    else
+    } else {
+        m_targets.Forget(*s.job);
         lines.Failed(error);
+    }
 }

@@ -16,7 +16,7 @@
 // place (or failed), the files of a commit together.
 class BatchGroup {
 public:
-    BatchGroup(const DesignOptions& options, bool strict, const BatchTargets& targets,
+    BatchGroup(const DesignOptions& options, bool strict, BatchTargets& targets,
                BatchProgress& progress)
         : m_options(options), m_strict(strict), m_targets(targets), m_progress(progress) {}
     BatchGroup(const BatchGroup&) = delete;
@@ -43,7 +43,7 @@ private:
 
     const DesignOptions& m_options;
     bool m_strict;
-    const BatchTargets& m_targets;
+    BatchTargets& m_targets;
     BatchProgress& m_progress;
     CAtomicFileGroup m_files;
     std::vector<Started> m_started;

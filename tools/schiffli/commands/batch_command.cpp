@@ -60,9 +60,8 @@ void addJob(const BatchJob& job, const BatchArgs& args, BatchGroup& group,
 // Each worker takes the next job until none is left, its outputs committed
 // in groups. The library keeps its running state in the converter object, so
 // every file gets a converter of its own, copied from one made here once.
-void runJobs(const std::vector<BatchJob>& jobs, const BatchTargets& targets,
-             const DesignOptions& options, unsigned workers, const BatchArgs& args,
-             BatchProgress& progress) {
+void runJobs(const std::vector<BatchJob>& jobs, BatchTargets& targets, const DesignOptions& options,
+             unsigned workers, const BatchArgs& args, BatchProgress& progress) {
     const CSaurerFile prototype = MakeConverter(options);
     DesignOptions shared = options;
     shared.prototype = &prototype;
@@ -122,7 +121,7 @@ int runBatch(const BatchArgs& args) {
         return ReportUsageError("--to " + args.to + ": unknown format (known: " + FormatList() +
                                 ")");
     std::vector<BatchJob> jobs = PlanBatch(args.inputs, to, args.outDir);
-    const BatchTargets targets(jobs);
+    BatchTargets targets(jobs);
     DesignOptions options;
     options.splitLongStitches = args.splitLongStitches;
     if (const int failed = ApplySettings(args.settings, batchUse(jobs, to), options))
