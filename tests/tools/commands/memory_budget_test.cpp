@@ -212,7 +212,8 @@ namespace {
 
 // Under a limit that the files cannot fit in, the message says what did not
 // fit, and nothing is written: a small file asking for huge patterns, a
-// stitch list larger than the whole limit.
+// stitch list larger than the whole limit; one that is no stitch list says
+// so at once, whatever its length.
 TEST_F(MemoryBudgetTest, InputsBeyondMemorySayWhatDidNotFit) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's shadow memory takes more address space than any budget";
@@ -224,6 +225,9 @@ TEST_F(MemoryBudgetTest, InputsBeyondMemorySayWhatDidNotFit) {
              << "{\"needles\": 16777216, \"rapport\": 1, \"working\": \"0-16777215\"}";
     huge << "]}";
     huge.close();
+    // A stitch list that starts well, then holds more than memory can.
+    std::ofstream(s_dir / "listed.csv") << "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n";
+    fs::resize_file(s_dir / "listed.csv", 2048 * kMB);
     const struct {
         std::vector<std::string> args;
         std::string begins;
@@ -233,8 +237,9 @@ TEST_F(MemoryBudgetTest, InputsBeyondMemorySayWhatDidNotFit) {
          "schiffli: huge.json: not enough memory for ",
          " patterns of 16777216 needles\n"},
         {{"convert", "sparse.csv", "out.t15"},
-         "schiffli: sparse.csv: not enough memory to read its 2147483648 bytes",
+         "schiffli: sparse.csv: line 1: longer than 4096 bytes",
          "\n"},
+        {{"convert", "listed.csv", "out.t15"}, "schiffli: listed.csv: not enough memory ", "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[1]);
