@@ -22,9 +22,7 @@ CAtomicFileGroup::Collecting::Collecting(CAtomicFileGroup& group) : m_outer(Curr
     Current() = &group;
 }
 
-CAtomicFileGroup::Collecting::~Collecting() {
-    Current() = m_outer;
-}
+CAtomicFileGroup::Collecting::~Collecting() { Current() = m_outer; }
 
 // The written temporary file moves into the group; the object the save made
 // is left empty, so that its end removes nothing.

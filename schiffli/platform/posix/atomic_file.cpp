@@ -9,9 +9,9 @@
 
 #include <cstdint>
 #include <ctime>
-#include <fcntl.h>
 #include <map>
 #include <set>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,8 +117,8 @@ std::uint64_t nameSeed() {
     int local = 0;
     // Time, process and the thread's own stack tell apart every caller at
     // once; O_EXCL settles the rest.
-    return std::uint64_t(now.tv_nsec) ^ std::uint64_t(now.tv_sec) << 30 ^ processId() << 40 ^
-           std::uint64_t(reinterpret_cast<std::uintptr_t>(&local));
+    return std::uint64_t(now.tv_nsec) ^ std::uint64_t(now.tv_sec) << 30 ^
+           processId() << 40 ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(&local));
 }
 
 // Creates a temporary file in the folder with the given mode, which the
@@ -159,8 +159,7 @@ void keepAttributes(int fd, const CAtomicFile::Kept& kept) {
 // The rename is on disk only once its folder is. Best effort: the new file is
 // in place by now, so a failure here cannot undo the save.
 void syncFolder(const std::string& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
@@ -180,9 +179,7 @@ std::error_code renameIntoPlace(const std::string& temp, const std::string& targ
 
 } // namespace
 
-CAtomicFile::~CAtomicFile() {
-    Abandon();
-}
+CAtomicFile::~CAtomicFile() { Abandon(); }
 
 bool CAtomicFile::Open(const wchar_t* target) {
     Abandon();

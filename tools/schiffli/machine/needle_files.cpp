@@ -1,8 +1,8 @@
 #include "tools/schiffli/machine/needle_files.h"
 
 #include "schiffli/needles/npf_layout.h"
-#include "tools/schiffli/examine/record_dump.h"
 #include "tools/schiffli/formats/damage_cause.h"
+#include "tools/schiffli/examine/record_dump.h"
 #include "tools/schiffli/machine/psr_walk.h"
 #include "tools/schiffli/machine/staging_dir.h"
 #include "tools/schiffli/platform_files.h"
