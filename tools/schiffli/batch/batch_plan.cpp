@@ -11,12 +11,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<fs::path> folderFiles(const fs::path& folder, const std::string& extension) {
+std::vector<fs::path> folderFiles(const fs::path& folder, const std::string& extension,
+                                 std::size_t& inTargetFormat) {
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const DesignFormat* format = FindDesignFormat(entry.path());
-        if (entry.is_regular_file(ec) && format && format->extension != extension)
+        if (!entry.is_regular_file(ec) || !format)
+            continue;
+        if (format->extension == extension)
+            ++inTargetFormat;
+        else
             files.push_back(entry.path());
     }
     // Names of one folder: their order is that of the names' bytes.
@@ -54,13 +59,14 @@ private:
 
 } // namespace
 
-std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
-                                const std::string& extension, const fs::path& outDir) {
-    std::vector<BatchJob> jobs;
+BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& extension,
+                    const fs::path& outDir) {
+    BatchPlan plan;
+    std::vector<BatchJob>& jobs = plan.jobs;
     for (const std::string& input : inputs) {
         std::error_code ec;
         if (fs::is_directory(input, ec)) {
-            for (const fs::path& file : folderFiles(input, extension))
+            for (const fs::path& file : folderFiles(input, extension, plan.inTargetFormat))
                 jobs.push_back({file, {}, {}});
         } else {
             jobs.push_back({input, {}, fs::exists(input, ec) ? "" : "no such file or folder"});
@@ -82,5 +88,5 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
         else
             claimed[target] = &job;
     }
-    return jobs;
+    return plan;
 }

@@ -45,11 +45,6 @@ int RunSelectedCommand() {
     return kExitUsage;
 }
 
-int ReportFailure(const std::string& message) {
-    std::cerr << "schiffli: " << Printable(message) << '\n';
-    return kExitFailed;
-}
-
 int ReportUsageError(const std::string& message) {
     std::cerr << "schiffli: " << (running ? running->get_name() + ": " : std::string())
               << Printable(message) << HelpPointer(running) << '\n';
