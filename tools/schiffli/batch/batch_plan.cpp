@@ -10,16 +10,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The same file reached by two spellings counts once. Resolving a path asks
-// the system about each of its folders, so a folder is resolved once for all
-// the files in it; only a file that is a link itself is resolved whole, and
-// a file the listing of its folder showed to be none is not asked about.
+// Two spellings of an output that does not exist yet name one file. Resolving
+// a path asks the system about each of its folders, so a folder is resolved
+// once for all the files in it; only a file that is a link itself is
+// resolved whole.
 class Identities {
 public:
-    std::string Of(const fs::path& path, bool knownNoLink = false) {
+    std::string Of(const fs::path& path) {
         std::error_code ec;
-        if (!path.has_filename() ||
-            (!knownNoLink && fs::is_symlink(fs::symlink_status(path, ec))))
+        if (!path.has_filename() || fs::is_symlink(fs::symlink_status(path, ec)))
             return Resolved(path);
         const fs::path parent = path.parent_path();
         auto folder = m_folders.find(parent.native());
@@ -44,39 +43,19 @@ BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& e
                     const fs::path& outDir) {
     BatchPlan plan;
     std::vector<BatchJob>& jobs = plan.jobs;
-    std::vector<bool> noLink; // of each job's input, as its folder's listing showed
-    for (const ListedInput& input : ListDesignInputs(inputs, extension, &plan.inTargetFormat)) {
+    for (const ListedInput& input : ListDesignInputs(inputs, extension, &plan.inTargetFormat))
         jobs.push_back({input.path, {}, input.error});
-        noLink.push_back(!input.maybeLink);
-    }
-    // An output may lead, through links, to the input of another job, which
-    // it would replace before that job reads it.
     Identities identity;
-    std::vector<std::string> inputIds(jobs.size());
-    std::map<std::string, const BatchJob*> inputOf;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (!jobs[i].error.empty())
-            continue;
-        inputIds[i] = identity.Of(jobs[i].input, noLink[i]);
-        inputOf.emplace(inputIds[i], &jobs[i]);
-    }
     std::map<std::string, const BatchJob*> claimed;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        BatchJob& job = jobs[i];
+    for (BatchJob& job : jobs) {
         const fs::path dir = outDir.empty() ? job.input.parent_path() : outDir;
         job.output = dir / job.input.stem();
         job.output += "." + extension;
         if (!job.error.empty())
             continue;
         const std::string target = identity.Of(job.output);
-        const auto input = inputOf.find(target);
         const auto earlier = claimed.find(target);
-        if (target == inputIds[i])
-            job.error = "the output would replace the input";
-        else if (input != inputOf.end())
-            job.error = DisplayPath(job.output) + " would replace the input " +
-                        DisplayPath(input->second->input);
-        else if (earlier != claimed.end())
+        if (earlier != claimed.end())
             job.error = DisplayPath(job.output) + " is already the output of " +
                         DisplayPath(earlier->second->input);
         else

@@ -20,7 +20,7 @@ void addFolderFiles(const fs::path& folder, const std::string& skipExtension,
         if (format->extension == skipExtension)
             ++skipped;
         else
-            files.push_back({entry.path(), entry.is_symlink(ec) || ec, {}});
+            files.push_back({entry.path(), {}});
     }
     // Names of one folder: their order is that of the names' bytes.
     std::sort(files.begin(), files.end(), [](const ListedInput& a, const ListedInput& b) {
@@ -41,7 +41,7 @@ std::vector<ListedInput> ListDesignInputs(const std::vector<std::string>& inputs
         if (fs::is_directory(input, ec))
             addFolderFiles(input, skipExtension, listed, passedOver);
         else
-            listed.push_back({input, true, fs::exists(input, ec) ? "" : "no such file or folder"});
+            listed.push_back({input, fs::exists(input, ec) ? "" : "no such file or folder"});
     }
     if (skipped)
         *skipped += passedOver;

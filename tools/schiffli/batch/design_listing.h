@@ -8,8 +8,7 @@
 // One file named on the command line or found in a folder given there.
 struct ListedInput {
     std::filesystem::path path;
-    bool maybeLink = true; // false when its folder's listing showed it is no link
-    std::string error;     // set for a name that is no file or folder
+    std::string error; // set for a name that is no file or folder
 };
 
 // The files of the given files and folders, in their order. A folder gives

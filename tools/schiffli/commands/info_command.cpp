@@ -3,16 +3,17 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/float_limit_option.h"
 #include "tools/schiffli/commands/setting_option.h"
-#include "tools/schiffli/formats/design_format.h"
-#include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/examine/design_info.h"
 #include "tools/schiffli/examine/design_stats.h"
-#include "tools/schiffli/model/needle_figures.h"
-#include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/machine/machine_options.h"
 #include "tools/schiffli/machine/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/production_estimate.h"
+#include "tools/schiffli/model/needle_figures.h"
+#include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -46,7 +47,7 @@ std::string count(int n, const char* one, const char* many) {
 }
 
 void line(std::ostream& out, const std::string& label, const std::string& value) {
-    out << std::left << std::setw(16) << label << ' ' << value << '\n';
+    out << std::left << std::setw(16) << label << ' ' << Printable(value) << '\n';
 }
 
 std::string travelText(const ThreadFigures& t) {
