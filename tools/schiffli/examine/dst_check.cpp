@@ -62,15 +62,23 @@ void CheckHeader(const unsigned char* data, const HeaderValues& actual, const Fi
     for (std::size_t i = kDstStitchCount; i <= kDstLastY; ++i) {
         const DstField& field = kDstFields[i];
         const std::string key(field.key, kDstKeySize);
-        const long said = header.values[i].value_or(0);
+        const std::size_t offset = header.offsets[i];
+        if (!header.values[i]) {
+            report(Note(offset, "header field " + key + " is missing or unreadable"));
+            continue;
+        }
+        const long said = *header.values[i];
         // A count too large for its field is written as the largest it shows.
         const bool atMost = said == DstFieldLargest(field) && actual[i] > said;
-        if (!header.values[i])
-            report(Note(field.offset, "header field " + key + " is missing or unreadable"));
-        else if (said != actual[i] && !atMost)
-            report(Note(field.offset, "header field " + key + " says " +
-                                          std::to_string(*header.values[i]) +
-                                          ", the records give " + std::to_string(actual[i])));
+        // Files count their records with the end record or without it.
+        const bool withEnd = i == kDstStitchCount && said == actual[i] + 1;
+        if (said == actual[i] || atMost || withEnd)
+            continue;
+        std::string text = "header field " + key + " says " + std::to_string(said) +
+                           ", the records give " + std::to_string(actual[i]);
+        if (i == kDstStitchCount)
+            text += " (" + std::to_string(actual[i] + 1) + " with the end record)";
+        report(Note(offset, text));
     }
 }
 
