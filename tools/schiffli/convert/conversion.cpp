@@ -91,6 +91,7 @@ std::vector<std::string> changesOf(const fs::path& written, const ReadWritten& r
     if (!read(back, cause))
         return {"does not read back: " + cause};
     ChangeSummary summary(FindDesignFormat(written)->extension);
+    summary.AddDesign(design);
     CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
     return summary.Lines();
 }
@@ -106,6 +107,7 @@ std::vector<std::string> changesInRuns(const fs::path& written, const ReadWritte
         return !failed && run.length() > 0;
     };
     ChangeSummary summary(FindDesignFormat(written)->extension);
+    summary.AddDesign(design);
     try {
         if (more())
             CompareDesigns(design, run, more,

@@ -5,6 +5,8 @@
 #include "schiffli/pat/pat_layout.h"
 #include "schiffli/t15/t15_layout.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isPlainStop(const DesignChange& c) {
@@ -40,12 +42,25 @@ bool any(const DesignChange&) {
     return true;
 }
 
+// The rows of both schiffli formats for the trims of a design.
+FormatLoss trimLoss(const char* extension) {
+    return {extension,
+            "trims (runs of " + std::to_string(kTrimJumps) + " or more jumps)",
+            "jumps: schiffli machines do not cut, the thread floats there",
+            ChangeKind::kMissing,
+            nullptr,
+            "",
+            "trim: schiffli machines do not cut, the thread floats there",
+            "trims: schiffli machines do not cut, the thread floats there"};
+}
+
 std::vector<FormatLoss> makeLosses() {
     const std::string dstMove = std::to_string(kDstMaxMove);
     const std::string maxColor = std::to_string(kPatMaxColor);
     const std::string cycle = "0 to " + std::to_string(kT15ColorCount - 1);
     const std::string dstCycle = "0 to " + std::to_string(kDstColorsPerCycle - 1);
     return {
+        trimLoss("pat"),
         {"pat", "plain stops (type 3)", "jumps: the machine does not stop there",
          ChangeKind::kMissing, isPlainStop, "PAT has no plain stop: ", "stop written as a jump",
          "stops written as jumps"},
@@ -66,6 +81,7 @@ std::vector<FormatLoss> makeLosses() {
          "PAT changes colours only at colour stops: ",
          "stitch comes back with another colour number",
          "stitches come back with another colour number"},
+        trimLoss("t15"),
         {"t15", "plain stops (type 3)", "colour changes: the colour number after them goes up",
          ChangeKind::kColor, isPlainStop, "T15 has no plain stop: ",
          "stop written as a colour change", "stops written as colour changes"},
@@ -130,12 +146,24 @@ ChangeSummary::ChangeSummary(const char* extension) : m_counts(FormatLosses().si
 void ChangeSummary::Add(const DesignChange& change) {
     for (const std::size_t i : m_rows) {
         const FormatLoss& loss = FormatLosses()[i];
-        if (loss.kind != change.kind || !loss.concerns(change))
+        if (!loss.concerns || loss.kind != change.kind || !loss.concerns(change))
             continue;
         if (m_counts[i].n++ == 0)
             m_counts[i].first = change.index;
         return;
     }
+}
+
+void ChangeSummary::AddDesign(const Design& design) {
+    const auto row = std::find_if(m_rows.begin(), m_rows.end(),
+                                  [](std::size_t i) { return !FormatLosses()[i].concerns; });
+    if (row == m_rows.end())
+        return;
+    Count& count = m_counts[*row];
+    NeedlePointWalk walk(design);
+    for (NeedlePoint p; walk.Next(p);)
+        if (p.trimStart >= 0 && count.n++ == 0)
+            count.first = p.trimStart;
 }
 
 std::vector<std::string> ChangeSummary::Lines() const {

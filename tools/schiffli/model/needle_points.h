@@ -16,6 +16,11 @@
 // One design unit is a tenth of a millimetre.
 constexpr double kMillimetresPerUnit = 0.1;
 
+// A run of this many jumps or more between two needle points is a trim:
+// where a machine that cuts would cut the thread. A schiffli machine does
+// not cut, so the line across it is travel whatever its length.
+constexpr int kTrimJumps = 3;
+
 // Lines longer than this are travel: thread the operator cuts afterwards.
 // Well above the satin of ordinary designs.
 constexpr double kDefaultFloatLimit = 200;
@@ -29,7 +34,7 @@ enum class NeedleKind : unsigned char {
 enum class LineKind : unsigned char {
     None,     // nothing reaches the point: the first stitch or stop, the first hole of a section
     Stitched, // thread on the fabric
-    Travel,   // thread longer than the float limit
+    Travel,   // thread longer than the float limit, or across a trim
     Borer,    // from the previous hole of the same section; no thread
 };
 
@@ -45,6 +50,8 @@ struct NeedlePoint {
     TevCoord<short> from;
     // The thread in the needle along the line: the colour before a stop.
     unsigned char lineColor = 0;
+    // The first jump of the trim that the line crosses; -1 for none.
+    int trimStart = -1;
 
     // In design units, on the exact differences.
     double LineLength() const;
@@ -95,6 +102,8 @@ private:
     // reading that back whole waits on its stores.
     TevCoord<short> m_lastThreadPoint;
     unsigned char m_lastThreadColor = 0;
+    int m_jumps = 0;     // since the last needle point
+    int m_firstJump = 0; // of them
     bool m_hole = false; // the last needle point was a hole of the current section
     TevCoord<short> m_lastHole;
 };
