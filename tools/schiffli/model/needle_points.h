@@ -16,10 +16,8 @@
 // One design unit is a tenth of a millimetre.
 constexpr double kMillimetresPerUnit = 0.1;
 
-// A run of this many jumps or more between two needle points is a trim:
-// where a machine that cuts would cut the thread. A schiffli machine does
-// not cut, so the line across it is travel whatever its length.
-constexpr int kTrimJumps = 3;
+// A schiffli machine does not cut: the line across a trim (kTrimJumps) is
+// travel whatever its length.
 
 // Lines longer than this are travel: thread the operator cuts afterwards.
 // Well above the satin of ordinary designs.
