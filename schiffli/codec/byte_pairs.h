@@ -34,6 +34,7 @@ MoveWalkEnd WalkBytePairs(const unsigned char* data, std::size_t size, std::size
             r.dy = PairValue(p[1]);
             r.size = kPairSize;
         } else {
+            r.escaped = true;
             r.code = p[1];
             r.kind = kindOf(r.code);
             if (r.kind == MoveKind::kEnd)

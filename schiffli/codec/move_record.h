@@ -20,7 +20,8 @@ struct MoveRecord {
     int dy = 0;
     MoveKind kind = MoveKind::kStitch;
     std::size_t size = 0; // bytes the record takes
-    unsigned char code = 0; // the command byte of an escaped record
+    bool escaped = false;   // a command behind an escape byte
+    unsigned char code = 0; // its code
 };
 
 // Where a walk over the records ended.

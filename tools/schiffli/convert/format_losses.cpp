@@ -1,5 +1,6 @@
 #include "tools/schiffli/convert/format_losses.h"
 
+#include "schiffli/codec/byte_pairs.h"
 #include "schiffli/core/stitch_type.h"
 #include "schiffli/dst/dst_layout.h"
 #include "schiffli/pat/pat_layout.h"
@@ -129,10 +130,49 @@ std::vector<FormatLoss> makeLosses() {
     };
 }
 
+// The rows of a format of byte-pair records (EXP, JEF): as DST, with its
+// own longest move.
+std::vector<FormatLoss> pairLosses(const char* extension, const std::string& name) {
+    const std::string move = std::to_string(kPairMaxMove);
+    const std::string cycle = "0 to " + std::to_string(kT15ColorCount - 1);
+    return {
+        {extension, "plain stops (type 3)", "colour changes", ChangeKind::kColor, isPlainStop,
+         name + " has no plain stop: ", "stop written as a colour change",
+         "stops written as colour changes"},
+        {extension, "borer sections (types 8 and 9)", "their holes become ordinary stitches",
+         ChangeKind::kKind, isHole, name + " has no borer: ", "borer hole written as a stitch",
+         "borer holes written as stitches"},
+        {extension, "machine commands (types 4 and 6)", "stitches", ChangeKind::kAdded, isCommand,
+         name + " has no machine commands: ", "command stitch written as a stitch",
+         "command stitches written as stitches"},
+        {extension, "stitches longer than " + move + " units on an axis, with `--long-stitch split`",
+         "cut into equal stitches that fit, a needle point at each", ChangeKind::kAdded,
+         notCommand, name + " cuts stitches longer than " + move + " units: ", "stitch added",
+         "stitches added"},
+        {extension, "colour numbers: it counts its colour changes, " + cycle + " and again from 0",
+         "that count", ChangeKind::kColor, any,
+         name + " numbers colours by its colour changes, " + cycle + ": ",
+         "stitch comes back with another colour number",
+         "stitches come back with another colour number"},
+    };
+}
+
+// The rows of every format, then those of any format.
+std::vector<FormatLoss> allLosses() {
+    std::vector<FormatLoss> losses = makeLosses();
+    const auto anyFormat = std::find_if(losses.begin(), losses.end(),
+                                        [](const FormatLoss& loss) { return !*loss.extension; });
+    std::vector<FormatLoss> pairs = pairLosses("exp", "EXP");
+    for (FormatLoss& loss : pairLosses("jef", "JEF"))
+        pairs.push_back(std::move(loss));
+    losses.insert(anyFormat, pairs.begin(), pairs.end());
+    return losses;
+}
+
 } // namespace
 
 const std::vector<FormatLoss>& FormatLosses() {
-    static const std::vector<FormatLoss> losses = makeLosses();
+    static const std::vector<FormatLoss> losses = allLosses();
     return losses;
 }
 

@@ -3,8 +3,10 @@
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/formats/stitch_csv.h"
 #include "tools/schiffli/formats/stitch_json.h"
+#include "tools/schiffli/formats/studio_formats.h"
 #include "tools/schiffli/examine/dst_examine.h"
 #include "tools/schiffli/examine/pat_examine.h"
+#include "tools/schiffli/examine/studio_examine.h"
 #include "tools/schiffli/examine/t15_examine.h"
 
 // A new format joins with one entry (and the include of its header).
@@ -20,6 +22,12 @@ const std::vector<DesignFormat>& DesignFormats() {
          nullptr, nullptr, nullptr, nullptr},
         {"dst", "DST", LoadDstDesign, SaveDstDesign, nullptr, DumpDst, CheckDstFile, nullptr,
          SaveDstBuilt, nullptr},
+        {"exp", "EXP", LoadExpDesign, SaveExpDesign, nullptr, DumpExp, CheckExpFile, nullptr,
+         SaveExpBuilt, nullptr},
+        {"jef", "JEF", LoadJefDesign, SaveJefDesign, nullptr, DumpJef, CheckJefFile, InfoJef,
+         SaveJefBuilt, nullptr},
+        {"pes", "PES", LoadPesDesign, SavePesDesign, nullptr, DumpPes, CheckPesFile, InfoPes,
+         nullptr, nullptr},
     };
     return all;
 }
