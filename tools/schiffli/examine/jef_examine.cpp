@@ -70,8 +70,12 @@ void CheckJefFile(const std::string& bytes, const FindingSink& report) {
     if (!ParseJefHeader(Data(bytes), bytes.size(), h, cause))
         return report({0, cause});
     const MoveTotals t = TotalMoves(Data(bytes), bytes.size(), h.stitchOffset, kJef);
-    CompareField(kJefStitchOffsetAt, "stitch offset", h.stitchOffset,
-                 long(kJefThreadTableAt + kJefThreadEntrySize * h.threads.size()), report);
+    const std::uint64_t tableEnd = kJefThreadTableAt + std::uint64_t(kJefThreadEntrySize) * h.threadCount;
+    if (h.stitchOffset != tableEnd)
+        report(Note(kJefStitchOffsetAt, "header field stitch offset says " +
+                                            std::to_string(h.stitchOffset) + ", the thread table of " +
+                                            std::to_string(h.threadCount) + " threads ends at " +
+                                            std::to_string(tableEnd)));
     if (t.inRange) {
         CompareField(kJefThreadCountAt, "thread count", h.threadCount, t.colorChanges + 1, report);
         // Files count their pairs with the end code or without it.
