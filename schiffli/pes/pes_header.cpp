@@ -18,6 +18,11 @@ bool ParsePesHeader(const unsigned char* data, std::size_t size, PesHeader& h,
     }
     h.version.assign(reinterpret_cast<const char*>(data + kPesVersionAt), kPesVersionSize);
     h.pecOffset = ReadLe(data + kPesPecOffsetAt, 4);
+    if (h.pecOffset < kPesHeaderSize) {
+        error = "the PEC block offset at byte 8 gives " + std::to_string(h.pecOffset) +
+                ", inside the PES header";
+        return false;
+    }
     if (h.pecOffset > size || size - h.pecOffset < kPecRecordsAt) {
         error = "the PEC block offset at byte 8 gives " + std::to_string(h.pecOffset) +
                 ", too far into a " + std::to_string(size) + "-byte file for the block";

@@ -20,8 +20,8 @@ struct PesHeader {
 };
 
 // False, with the cause and its byte offset, for a file too short for the
-// PES header, one that does not start with "#PES", or a PEC block that does
-// not fit in the file.
+// PES header, one that does not start with "#PES", or a PEC block inside the
+// PES header or beyond the file.
 bool ParsePesHeader(const unsigned char* data, std::size_t size, PesHeader& header,
                     std::string& error);
 

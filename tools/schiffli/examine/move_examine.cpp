@@ -14,6 +14,11 @@ bool InRange(long v) {
     return v >= std::numeric_limits<short>::min() && v <= std::numeric_limits<short>::max();
 }
 
+// Whether a point in the file's terms is a design point: design y points down.
+bool InDesignRange(long x, long y, const MoveFormat& format) {
+    return InRange(x) && InRange(format.yUp ? -y : y);
+}
+
 const char* KindName(MoveKind kind) {
     switch (kind) {
     case MoveKind::kJump:
@@ -52,7 +57,7 @@ MoveTotals TotalMoves(const unsigned char* data, std::size_t size, std::size_t f
         t.maxX = std::max(t.maxX, x);
         t.minY = std::min(t.minY, y);
         t.maxY = std::max(t.maxY, y);
-        t.inRange = InRange(x) && InRange(y);
+        t.inRange = InDesignRange(x, y, format);
         return t.inRange;
     });
     if (t.end.reason == MoveWalkStop::kEndRecord)
@@ -69,7 +74,7 @@ void CheckMoves(const unsigned char* data, std::size_t size, std::size_t from,
                                     KindName(r.kind)));
         x += r.dx;
         y += r.dy;
-        const bool inRange = InRange(x) && InRange(y);
+        const bool inRange = InDesignRange(x, y, format);
         if (!inRange)
             report({offset, "record moves beyond the design's coordinate range"});
         return inRange;
