@@ -71,6 +71,8 @@ TEST(PesCodec, RefusesDamageNamingTheOffset) {
     const Bytes good = pes.Build();
     Bytes far = good;
     far[9] = 0x40; // the PEC block at 16396
+    Bytes inside = good;
+    inside[8] = 0x04; // the PEC block over the PES header
     Bytes other = good;
     other[1] = 'X';
     const Bytes noRecords = Bytes(good.begin(), good.begin() + 36 + 532);
@@ -80,6 +82,7 @@ TEST(PesCodec, RefusesDamageNamingTheOffset) {
     } cases[] = {
         {FromHex("23 50 45 53 30 30"), "shorter than the 12-byte PES header"},
         {other, "no PES file: byte 0 does not start \"#PES\""},
+        {inside, "the PEC block offset at byte 8 gives 4, inside the PES header"},
         {far, "the PEC block offset at byte 8 gives 16420, too far into a 800-byte file for the "
               "block"},
         {noRecords, "no stitch records at offset 568"},

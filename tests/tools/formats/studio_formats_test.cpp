@@ -75,6 +75,8 @@ TEST_F(StudioFormatsTest, ChecksTellHeaderFieldsThatDisagreeWithTheRecords) {
     pes[36 + 520] = 31;  // width
     WriteBytes(Path("p.pes"), pes);
     WriteBytes(Path("e.exp"), FromHex("0A 0A  80 08 00 00  05"));
+    // Up to y 32768 in the file, -32768 in the design: the edge of the range.
+    WriteBytes(Path("edge.exp"), Concat({Repeat(FromHex("00 7F"), 258), FromHex("00 02")}));
     const struct {
         const char* file;
         const char* out;
@@ -90,6 +92,7 @@ TEST_F(StudioFormatsTest, ChecksTellHeaderFieldsThatDisagreeWithTheRecords) {
         {"e.exp", "2  note  command code 0x08 is no known one; read as a stop\n"
                   "6  problem  1 byte, too few for a whole record\n"
                   "e.exp: 1 problem, 1 note\n"},
+        {"edge.exp", "edge.exp: no problems found\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Run({"check", c.file}).out, c.out) << c.file;
