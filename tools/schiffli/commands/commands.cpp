@@ -59,6 +59,15 @@ int ReportCommandFailure(const CommandFailure& failure) {
     return failure.usage ? ReportUsageError(failure.message) : ReportFailure(failure.message);
 }
 
+void DescribeApp(CLI::App& app, const std::string& version) {
+    app.name("schiffli");
+    app.description("schiffli: convert, inspect and preview schiffli machine files");
+    app.set_version_flag("--version", version);
+    app.require_subcommand(0, 1);
+    app.footer("\nExample:\n  schiffli convert rose.t15 rose.pat\n"
+               "Each command has --help with an example of its own.\n");
+}
+
 void AddExamples(CLI::App* sub, const std::vector<std::string>& examples) {
     std::string text = examples.size() == 1 ? "\nExample:\n" : "\nExamples:\n";
     for (const std::string& example : examples)
