@@ -95,16 +95,8 @@ TEST(ExpCodec, WritesASmallDesignByteExact) {
 TEST(ExpCodec, RoundTripKeepsEveryStitchInPlace) {
     for (unsigned seed = 1; seed <= 10; ++seed) {
         const TevXArray<TevStitch> design = RandomDesign(seed, 400, {0, 0, 0, 1, 2});
-        const Stitches back = Decoded(EncodeExp(design));
-        std::size_t at = 0;
-        for (const DstTestStitch& s : Listed(design)) {
-            if (s.type != 0)
-                continue;
-            while (at < back.size() && !(back[at].type == 0 && back[at].x == s.x && back[at].y == s.y))
-                ++at;
-            ASSERT_LT(at, back.size()) << "seed " << seed << ": " << s;
-            ++at;
-        }
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        ExpectOrdinaryStitchesKept(design, Decoded(EncodeExp(design)));
     }
 }
 

@@ -13,10 +13,6 @@ const MoveFormat kExp = {
     },
     true, false, kPairSize, false};
 
-const unsigned char* Data(const std::string& bytes) {
-    return reinterpret_cast<const unsigned char*>(bytes.data());
-}
-
 } // namespace
 
 bool DumpExp(std::istream& in, std::ostream& out, std::string& damage) {
@@ -26,10 +22,10 @@ bool DumpExp(std::istream& in, std::ostream& out, std::string& damage) {
         damage = "the file is empty";
         return false;
     }
-    return DumpMoves(Data(bytes), bytes.size(), 0, kExp, out, damage);
+    return DumpMoves(BytesOf(bytes), bytes.size(), 0, kExp, out, damage);
 }
 
 void CheckExpFile(const std::string& bytes, const FindingSink& report) {
-    const MoveTotals totals = TotalMoves(Data(bytes), bytes.size(), 0, kExp);
-    CheckMoves(Data(bytes), bytes.size(), 0, kExp, totals, report);
+    const MoveTotals totals = TotalMoves(BytesOf(bytes), bytes.size(), 0, kExp);
+    CheckMoves(BytesOf(bytes), bytes.size(), 0, kExp, totals, report);
 }

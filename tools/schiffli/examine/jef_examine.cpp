@@ -14,10 +14,6 @@ const MoveFormat kJef = {
     },
     true, true, kPairSize, false};
 
-const unsigned char* Data(const std::string& bytes) {
-    return reinterpret_cast<const unsigned char*>(bytes.data());
-}
-
 std::string HoopText(std::uint32_t code) {
     const JefHoop* hoop = FindJefHoop(code);
     if (!hoop)
@@ -52,24 +48,16 @@ void HeaderLines(const JefHeader& h, std::ostream& out) {
 } // namespace
 
 bool DumpJef(std::istream& in, std::ostream& out, std::string& damage) {
-    const std::string bytes = ReadAll(in);
-    out << "offset  bytes  record  after\n";
-    JefHeader header;
-    if (!ParseJefHeader(Data(bytes), bytes.size(), header, damage)) {
-        if (bytes.empty())
-            damage = "the file is empty";
-        return false;
-    }
-    HeaderLines(header, out);
-    return DumpMoves(Data(bytes), bytes.size(), header.stitchOffset, kJef, out, damage);
+    return DumpHeaderAndMoves<JefHeader>(in, out, damage, kJef, ParseJefHeader, HeaderLines,
+                                         [](const JefHeader& h) { return h.stitchOffset; });
 }
 
 void CheckJefFile(const std::string& bytes, const FindingSink& report) {
     JefHeader h;
     std::string cause;
-    if (!ParseJefHeader(Data(bytes), bytes.size(), h, cause))
+    if (!ParseJefHeader(BytesOf(bytes), bytes.size(), h, cause))
         return report({0, cause});
-    const MoveTotals t = TotalMoves(Data(bytes), bytes.size(), h.stitchOffset, kJef);
+    const MoveTotals t = TotalMoves(BytesOf(bytes), bytes.size(), h.stitchOffset, kJef);
     const std::uint64_t tableEnd = kJefThreadTableAt + std::uint64_t(kJefThreadEntrySize) * h.threadCount;
     if (h.stitchOffset != tableEnd)
         report(Note(kJefStitchOffsetAt, "header field stitch offset says " +
@@ -92,13 +80,13 @@ void CheckJefFile(const std::string& bytes, const FindingSink& report) {
         for (std::size_t i = 0; i < 4; ++i)
             CompareField(kJefExtentsAt + 4 * i, names[i], h.extents[i], extents[i], report);
     }
-    CheckMoves(Data(bytes), bytes.size(), h.stitchOffset, kJef, t, report);
+    CheckMoves(BytesOf(bytes), bytes.size(), h.stitchOffset, kJef, t, report);
 }
 
 void InfoJef(const std::string& bytes, std::vector<FileFact>& facts) {
     JefHeader h;
     std::string cause;
-    if (!ParseJefHeader(Data(bytes), bytes.size(), h, cause))
+    if (!ParseJefHeader(BytesOf(bytes), bytes.size(), h, cause))
         return;
     const JefHoop* hoop = FindJefHoop(h.hoop);
     facts.push_back({"hoop",

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <functional>
-#include <iosfwd>
+#include <ostream>
 #include <string>
 
 // The dump and check of the records of EXP, JEF and PES, which move the
@@ -52,6 +52,28 @@ bool DumpMoves(const unsigned char* data, std::size_t size, std::size_t from,
 
 // A whole stream as bytes, for the dumps of formats read whole.
 std::string ReadAll(std::istream& in);
+
+inline const unsigned char* BytesOf(const std::string& bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+// The dump of a format with a header: parse(data, size, header, error)
+// reads it, lines(header, out) lists it, and the records follow from
+// recordsAt(header).
+template <typename Header, typename Parse, typename Lines, typename RecordsAt>
+bool DumpHeaderAndMoves(std::istream& in, std::ostream& out, std::string& damage,
+                        const MoveFormat& format, Parse parse, Lines lines, RecordsAt recordsAt) {
+    const std::string bytes = ReadAll(in);
+    out << "offset  bytes  record  after\n";
+    Header header;
+    if (!parse(BytesOf(bytes), bytes.size(), header, damage)) {
+        if (bytes.empty())
+            damage = "the file is empty";
+        return false;
+    }
+    lines(header, out);
+    return DumpMoves(BytesOf(bytes), bytes.size(), recordsAt(header), format, out, damage);
+}
 
 // "header field NAME says N, the records give M", at offset, when they differ.
 void CompareField(std::size_t offset, const std::string& name, long said, long actual,

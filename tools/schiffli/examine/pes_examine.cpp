@@ -19,10 +19,6 @@ const MoveFormat kPes = {
 const char* const kKnownVersions[] = {"0001", "0020", "0022", "0030", "0040", "0050", "0055",
                                       "0056", "0060", "0070", "0080", "0090", "0100"};
 
-const unsigned char* Data(const std::string& bytes) {
-    return reinterpret_cast<const unsigned char*>(bytes.data());
-}
-
 std::string Printable(const std::string& text) {
     std::string out;
     for (unsigned char c : text)
@@ -54,27 +50,19 @@ void HeaderLines(const PesHeader& h, std::ostream& out) {
 } // namespace
 
 bool DumpPes(std::istream& in, std::ostream& out, std::string& damage) {
-    const std::string bytes = ReadAll(in);
-    out << "offset  bytes  record  after\n";
-    PesHeader header;
-    if (!ParsePesHeader(Data(bytes), bytes.size(), header, damage)) {
-        if (bytes.empty())
-            damage = "the file is empty";
-        return false;
-    }
-    HeaderLines(header, out);
-    return DumpMoves(Data(bytes), bytes.size(), header.recordsAt, kPes, out, damage);
+    return DumpHeaderAndMoves<PesHeader>(in, out, damage, kPes, ParsePesHeader, HeaderLines,
+                                         [](const PesHeader& h) { return h.recordsAt; });
 }
 
 void CheckPesFile(const std::string& bytes, const FindingSink& report) {
     PesHeader h;
     std::string cause;
-    if (!ParsePesHeader(Data(bytes), bytes.size(), h, cause))
+    if (!ParsePesHeader(BytesOf(bytes), bytes.size(), h, cause))
         return report({0, cause});
     if (std::none_of(std::begin(kKnownVersions), std::end(kKnownVersions),
                      [&h](const char* v) { return h.version == v; }))
         report(Note(kPesVersionAt, "version \"" + Printable(h.version) + "\" is no known one"));
-    const MoveTotals t = TotalMoves(Data(bytes), bytes.size(), h.recordsAt, kPes);
+    const MoveTotals t = TotalMoves(BytesOf(bytes), bytes.size(), h.recordsAt, kPes);
     if (!h.hasLabel)
         report(Note(h.pecOffset, "the PEC block has no LA: label"));
     if (t.inRange) {
@@ -88,13 +76,13 @@ void CheckPesFile(const std::string& bytes, const FindingSink& report) {
         CompareField(h.pecOffset + kPecWidthAt, "width", h.width, t.maxX - t.minX, report);
         CompareField(h.pecOffset + kPecHeightAt, "height", h.height, t.maxY - t.minY, report);
     }
-    CheckMoves(Data(bytes), bytes.size(), h.recordsAt, kPes, t, report);
+    CheckMoves(BytesOf(bytes), bytes.size(), h.recordsAt, kPes, t, report);
 }
 
 void InfoPes(const std::string& bytes, std::vector<FileFact>& facts) {
     PesHeader h;
     std::string cause;
-    if (!ParsePesHeader(Data(bytes), bytes.size(), h, cause))
+    if (!ParsePesHeader(BytesOf(bytes), bytes.size(), h, cause))
         return;
     FileFact version{"version", Printable(h.version), {}};
     if (std::all_of(h.version.begin(), h.version.end(), [](char c) { return c >= '0' && c <= '9'; }))
