@@ -106,6 +106,19 @@ TEST(DstCheck, FieldsBehindALongLabelAreFound) {
                                   "35  note  header field CO: says 2, the records give 1"});
 }
 
+// Fields in another order than ours are noted in the order they stand.
+TEST(DstCheck, NotesOfFieldsInAnotherOrderComeByOffset) {
+    const Bytes clean = CleanFile();
+    std::string header = "LA:x\rCO:  5\rST:      9\r\x1a";
+    header.resize(kDstHeaderSize, ' ');
+    Bytes file(header.begin(), header.end());
+    file.insert(file.end(), clean.begin() + kDstHeaderSize, clean.end());
+    const std::vector<std::string> found = Findings(file);
+    ASSERT_GE(found.size(), 2u);
+    EXPECT_EQ(found[0], "5  note  header field CO: says 5, the records give 1");
+    EXPECT_EQ(found[1], "12  note  header field ST: says 9, the records give 3 (4 with the end record)");
+}
+
 // CO: has three digits and ST: seven; a larger count is written as the
 // largest that fits, which check takes for "at least".
 TEST(DstCheck, CountsBeyondTheirFieldAreWrittenAsItsLargest) {
