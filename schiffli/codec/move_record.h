@@ -19,7 +19,7 @@ struct MoveRecord {
     int dx = 0;
     int dy = 0;
     MoveKind kind = MoveKind::kStitch;
-    std::size_t size = 0; // bytes the record takes
+    std::size_t size = 0;   // bytes the record takes
     bool escaped = false;   // a command behind an escape byte
     unsigned char code = 0; // its code
 };

@@ -10,9 +10,8 @@ bool DecodeExp(const unsigned char* data, std::size_t size, TevXArray<TevStitch>
     std::string cause;
     bool inRange = true;
     const MoveWalkEnd end =
-        WalkBytePairs(data, size, 0, ExpCodeKind, [&](std::size_t, const MoveRecord& r) {
-            return inRange = design.Add(r);
-        });
+        WalkBytePairs(data, size, 0, ExpCodeKind,
+                      [&](std::size_t, const MoveRecord& r) { return inRange = design.Add(r); });
     if (!inRange)
         cause = MoveDesign::RangeError(end.offset);
     else if (stitches.length() == 0)

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-bool ParseJefHeader(const unsigned char* data, std::size_t size, JefHeader& h,
-                    std::string& error) {
+bool ParseJefHeader(const unsigned char* data, std::size_t size, JefHeader& h, std::string& error) {
     if (size < kJefThreadTableAt) {
         error = "shorter than the " + std::to_string(kJefThreadTableAt) + "-byte JEF header";
         return false;
@@ -62,8 +61,7 @@ const JefHoop* FindJefHoop(std::uint32_t code) {
     return nullptr;
 }
 
-std::array<std::int32_t, 4> JefHoopRoom(const JefHoop& hoop,
-                                        const std::array<std::int32_t, 4>& e) {
+std::array<std::int32_t, 4> JefHoopRoom(const JefHoop& hoop, const std::array<std::int32_t, 4>& e) {
     const std::array<std::int32_t, 4> room = {hoop.width / 2 - e[0], hoop.height / 2 - e[1],
                                               hoop.width / 2 - e[2], hoop.height / 2 - e[3]};
     if (std::any_of(room.begin(), room.end(), [](std::int32_t r) { return r < 0; }))

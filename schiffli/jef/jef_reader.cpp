@@ -11,10 +11,9 @@ bool DecodeJef(const unsigned char* data, std::size_t size, TevXArray<TevStitch>
         return false;
     MoveDesign design(stitches, true);
     bool inRange = true;
-    const MoveWalkEnd end = WalkBytePairs(data, size, header.stitchOffset, JefCodeKind,
-                                          [&](std::size_t, const MoveRecord& r) {
-                                              return inRange = design.Add(r);
-                                          });
+    const MoveWalkEnd end =
+        WalkBytePairs(data, size, header.stitchOffset, JefCodeKind,
+                      [&](std::size_t, const MoveRecord& r) { return inRange = design.Add(r); });
     if (inRange && stitches.length() > 0)
         return true;
     error = inRange ? "no stitch records at offset " + std::to_string(end.offset)

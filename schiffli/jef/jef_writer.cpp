@@ -16,7 +16,8 @@ std::uint32_t ThreadCode(unsigned char color) {
 // One thread for the start and one behind each stop, as the writer
 // changes colour there.
 std::vector<std::uint32_t> Threads(const TevXArray<TevStitch>& stitches) {
-    std::vector<std::uint32_t> threads = {ThreadCode(stitches.length() ? stitches[0].getColor() : 0)};
+    std::vector<std::uint32_t> threads = {
+        ThreadCode(stitches.length() ? stitches[0].getColor() : 0)};
     for (int i = 0; i < stitches.length(); ++i)
         if (stitches[i].getFlags() == kStitchStopColor || stitches[i].getFlags() == kStitchStop)
             threads.push_back(ThreadCode(stitches[i].getColor()));

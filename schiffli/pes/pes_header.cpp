@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-bool ParsePesHeader(const unsigned char* data, std::size_t size, PesHeader& h,
-                    std::string& error) {
+bool ParsePesHeader(const unsigned char* data, std::size_t size, PesHeader& h, std::string& error) {
     if (size < kPesHeaderSize) {
         error = "shorter than the " + std::to_string(kPesHeaderSize) + "-byte PES header";
         return false;

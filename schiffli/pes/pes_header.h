@@ -12,11 +12,11 @@ struct PesHeader {
     std::size_t pecOffset = 0;
     std::string label;
     bool hasLabel = false;
-    unsigned threadCount = 0;             // as the PEC block says it
-    std::vector<unsigned char> threads;   // palette indices, as far as the block holds them
-    std::uint32_t pictureOffset = 0;      // from the second section
+    unsigned threadCount = 0;           // as the PEC block says it
+    std::vector<unsigned char> threads; // palette indices, as far as the block holds them
+    std::uint32_t pictureOffset = 0;    // from the second section
     int width = 0, height = 0;
-    std::size_t recordsAt = 0;            // of the file
+    std::size_t recordsAt = 0; // of the file
 };
 
 // False, with the cause and its byte offset, for a file too short for the

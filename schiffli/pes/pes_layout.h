@@ -20,8 +20,8 @@ constexpr std::size_t kPesHeaderSize = 12;
 constexpr std::size_t kPecLabelAt = 0; // "LA:", 16 characters, CR
 constexpr std::size_t kPecLabelSize = 16;
 constexpr std::size_t kPecLastThreadAt = 48; // the thread count less one; 0xFF for none
-constexpr std::size_t kPecThreadsAt = 49;   // a palette index per thread
-constexpr std::size_t kPecMaxThreads = 463; // up to the second section
+constexpr std::size_t kPecThreadsAt = 49;    // a palette index per thread
+constexpr std::size_t kPecMaxThreads = 463;  // up to the second section
 constexpr std::size_t kPecSecondAt = 512;
 // From the second section: where the picture starts behind the records (24
 // bits), and the design's width and height (16 bits each).

@@ -11,10 +11,9 @@ bool DecodePes(const unsigned char* data, std::size_t size, PesDesign& design, s
         return false;
     MoveDesign moves(design.stitches, false);
     bool inRange = true;
-    const MoveWalkEnd end = WalkPecRecords(data, size, header.recordsAt,
-                                           [&](std::size_t, const MoveRecord& r) {
-                                               return inRange = moves.Add(r);
-                                           });
+    const MoveWalkEnd end =
+        WalkPecRecords(data, size, header.recordsAt,
+                       [&](std::size_t, const MoveRecord& r) { return inRange = moves.Add(r); });
     if (inRange && design.stitches.length() > 0) {
         design.label = header.label;
         return true;

@@ -51,8 +51,8 @@ MoveWalkEnd WalkPecRecords(const unsigned char* data, std::size_t size, std::siz
             r.size = kPecColorChangeSize;
         } else {
             const PecCoordinate x = ReadPecCoordinate(p, left);
-            const PecCoordinate y = x.size ? ReadPecCoordinate(p + x.size, left - x.size)
-                                           : PecCoordinate();
+            const PecCoordinate y =
+                x.size ? ReadPecCoordinate(p + x.size, left - x.size) : PecCoordinate();
             if (!y.size)
                 break;
             const unsigned char flags = x.flags | y.flags;

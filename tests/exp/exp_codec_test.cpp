@@ -26,7 +26,8 @@ TEST(ExpCodec, ReadsFilesAsTheDescriptionsLayThemOut) {
         const char* hex;
         Stitches expected;
     } cases[] = {
-        {"plain stitches, no escape at all", "00 7F  00 7F  7F 00  81 FF",
+        {"plain stitches, no escape at all",
+         "00 7F  00 7F  7F 00  81 FF",
          {{0, 0, -127, 0}, {0, 0, -254, 0}, {0, 127, -254, 0}, {0, 0, -253, 0}}},
         {"a two-coloured rectangle: jumps by 80 02, a colour change by 80 01",
          "00 7F  7F 00  80 02 7F 00  7F 00  80 01 00 81  81 00  80 04 81 00  00 00",
@@ -41,9 +42,11 @@ TEST(ExpCodec, ReadsFilesAsTheDescriptionsLayThemOut) {
         {"an escape run: three jumps, then the stitch where they land",
          "0A 00  80 04 14 14  80 04 14 14  80 04 14 14  00 00",
          {{0, 10, 0, 0}, {1, 30, -20, 0}, {1, 50, -40, 0}, {1, 70, -60, 0}, {0, 70, -60, 0}}},
-        {"80 80 ends the records; what follows is not read", "05 05  80 80  05 05",
+        {"80 80 ends the records; what follows is not read",
+         "05 05  80 80  05 05",
          {{0, 5, -5, 0}}},
-        {"codes no writer uses: odd a colour change, even a stop", "01 01  80 03 00 00  80 06 01 00",
+        {"codes no writer uses: odd a colour change, even a stop",
+         "01 01  80 03 00 00  80 06 01 00",
          {{0, 1, -1, 0}, {2, 1, -1, 1}, {3, 2, -1, 1}}},
         {"a last byte without its pair is left", "02 03  7F", {{0, 2, -3, 0}}},
     };

@@ -18,7 +18,8 @@ Stitches Decoded(const Bytes& file) {
     return Listed(stitches);
 }
 
-const Stitches kTestFileStitches = {{0, 10, -20, 0}, {1, 30, -20, 0}, {2, 30, -20, 1}, {0, 20, 0, 1}};
+const Stitches kTestFileStitches = {
+    {0, 10, -20, 0}, {1, 30, -20, 0}, {2, 30, -20, 1}, {0, 20, 0, 1}};
 
 // The hoop code changes nothing of the design; the header is read as laid out.
 TEST(JefCodec, ReadsTheFileOfEachHoop) {
@@ -81,7 +82,8 @@ TEST(JefCodec, WritesTheHeaderFromTheRecords) {
     const Bytes laid = JefTestFile("01");
     // The same records and counts; the writer's own date, colour codes from
     // the colour numbers, and the room in each hoop.
-    EXPECT_EQ(ToHex(Bytes(file.begin() + 132, file.end())), ToHex(Bytes(laid.begin() + 132, laid.end())));
+    EXPECT_EQ(ToHex(Bytes(file.begin() + 132, file.end())),
+              ToHex(Bytes(laid.begin() + 132, laid.end())));
     JefHeader h;
     std::string error;
     ASSERT_TRUE(ParseJefHeader(file.data(), file.size(), h, error)) << error;

@@ -12,19 +12,18 @@ using Stitches = std::vector<DstTestStitch>;
 
 // PEC records, y down: x then y, one byte of 7 signed bits or two with the
 // long bit, flags (0x10 jump, 0x20 trim) and 12 signed bits.
-const char kRecords[] = "0A 14"        // stitch (10, 20)
-                        "90 64 80 05"  // jump by (100, 5), both long
-                        "A0 00 A0 00"  // trim on the spot
-                        "14 00"        // stitch 20 on
-                        "FE B0 02"     // colour change
-                        "7F 41"        // short: -1, -63
-                        "8F FF 87 FF"  // long: -1, 2047
-                        "88 00 0F";    // long -2048, short 15
+const char kRecords[] = "0A 14"       // stitch (10, 20)
+                        "90 64 80 05" // jump by (100, 5), both long
+                        "A0 00 A0 00" // trim on the spot
+                        "14 00"       // stitch 20 on
+                        "FE B0 02"    // colour change
+                        "7F 41"       // short: -1, -63
+                        "8F FF 87 FF" // long: -1, 2047
+                        "88 00 0F";   // long -2048, short 15
 
-const Stitches kStitches = {{0, 10, 20, 0},   {1, 110, 25, 0},   {1, 110, 25, 0},
-                            {1, 110, 25, 0},  {1, 110, 25, 0},   {0, 130, 25, 0},
-                            {2, 130, 25, 1},  {0, 129, -38, 1},  {0, 128, 2009, 1},
-                            {0, -1920, 2024, 1}};
+const Stitches kStitches = {
+    {0, 10, 20, 0},  {1, 110, 25, 0}, {1, 110, 25, 0},  {1, 110, 25, 0},   {1, 110, 25, 0},
+    {0, 130, 25, 0}, {2, 130, 25, 1}, {0, 129, -38, 1}, {0, 128, 2009, 1}, {0, -1920, 2024, 1}};
 
 PesDesign Decoded(const Bytes& file) {
     PesDesign design;
@@ -39,7 +38,7 @@ TEST(PesCodec, EveryVersionReadsItsPecBlock) {
     const struct {
         const char* version;
         std::size_t headerBytes;
-    } versions[] = {{"0001", 24}, {"0020", 52}, {"0030", 84}, {"0040", 120},
+    } versions[] = {{"0001", 24},  {"0020", 52},  {"0030", 84}, {"0040", 120},
                     {"0050", 160}, {"0055", 176}, {"0060", 210}};
     for (const auto& v : versions) {
         SCOPED_TRACE(v.version);

@@ -36,12 +36,26 @@ struct PesFixture {
         pec.insert(pec.end(), palette.begin(), palette.end());
         pec.resize(512, 0x20);
         const std::size_t picture = 20 + records.size() + 2;
-        const Bytes second = {0x00, 0x00,
-                              static_cast<unsigned char>(picture), static_cast<unsigned char>(picture >> 8),
-                              0x00, 0x31, 0xFF, 0xF0,
-                              static_cast<unsigned char>(width), static_cast<unsigned char>(width >> 8),
-                              static_cast<unsigned char>(height), static_cast<unsigned char>(height >> 8),
-                              0xE0, 0x01, 0xB0, 0x01, 0x90, 0x00, 0x90, 0x00};
+        const Bytes second = {0x00,
+                              0x00,
+                              static_cast<unsigned char>(picture),
+                              static_cast<unsigned char>(picture >> 8),
+                              0x00,
+                              0x31,
+                              0xFF,
+                              0xF0,
+                              static_cast<unsigned char>(width),
+                              static_cast<unsigned char>(width >> 8),
+                              static_cast<unsigned char>(height),
+                              static_cast<unsigned char>(height >> 8),
+                              0xE0,
+                              0x01,
+                              0xB0,
+                              0x01,
+                              0x90,
+                              0x00,
+                              0x90,
+                              0x00};
         pec.insert(pec.end(), second.begin(), second.end());
         pec.insert(pec.end(), records.begin(), records.end());
         pec.insert(pec.end(), {0xFF, 0x00});

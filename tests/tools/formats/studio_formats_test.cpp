@@ -81,11 +81,12 @@ TEST_F(StudioFormatsTest, ChecksTellHeaderFieldsThatDisagreeWithTheRecords) {
         const char* file;
         const char* out;
     } cases[] = {
-        {"j.jef", "0  note  header field stitch offset says 132, the thread table of 3 threads ends at 140\n"
-                  "24  note  header field thread count says 3, the records give 2\n"
-                  "32  note  hoop code 9 is no known hoop\n"
-                  "40  note  header field top extent says 21, the records give 20\n"
-                  "j.jef: no problems, 4 notes\n"},
+        {"j.jef",
+         "0  note  header field stitch offset says 132, the thread table of 3 threads ends at 140\n"
+         "24  note  header field thread count says 3, the records give 2\n"
+         "32  note  hoop code 9 is no known hoop\n"
+         "40  note  header field top extent says 21, the records give 20\n"
+         "j.jef: no problems, 4 notes\n"},
         {"p.pes", "84  note  header field thread count says 3, the records give 2\n"
                   "556  note  header field width says 31, the records give 30\n"
                   "p.pes: no problems, 2 notes\n"},

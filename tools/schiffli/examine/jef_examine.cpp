@@ -23,8 +23,8 @@ std::string HoopText(std::uint32_t code) {
 }
 
 std::string FourText(const std::array<std::int32_t, 4>& v) {
-    return std::to_string(v[0]) + ", " + std::to_string(v[1]) + ", " + std::to_string(v[2]) +
-           ", " + std::to_string(v[3]);
+    return std::to_string(v[0]) + ", " + std::to_string(v[1]) + ", " + std::to_string(v[2]) + ", " +
+           std::to_string(v[3]);
 }
 
 void HeaderLines(const JefHeader& h, std::ostream& out) {
@@ -38,8 +38,8 @@ void HeaderLines(const JefHeader& h, std::ostream& out) {
     line(kJefHoopAt, "hoop " + HoopText(h.hoop));
     line(kJefExtentsAt, "extents left, top, right, bottom " + FourText(h.extents));
     for (std::size_t b = 0; b < kJefHoopEdgeBoxes; ++b)
-        line(kJefHoopEdgesAt + 16 * b,
-             "room in hoop " + HoopText(std::uint32_t(kJefEdgeHoops[b])) + ": " + FourText(h.edges[b]));
+        line(kJefHoopEdgesAt + 16 * b, "room in hoop " + HoopText(std::uint32_t(kJefEdgeHoops[b])) +
+                                           ": " + FourText(h.edges[b]));
     for (std::size_t i = 0; i < h.threads.size(); ++i)
         line(kJefThreadTableAt + 4 * i,
              "thread " + std::to_string(i) + " colour code " + std::to_string(h.threads[i]));
@@ -58,12 +58,13 @@ void CheckJefFile(const std::string& bytes, const FindingSink& report) {
     if (!ParseJefHeader(BytesOf(bytes), bytes.size(), h, cause))
         return report({0, cause});
     const MoveTotals t = TotalMoves(BytesOf(bytes), bytes.size(), h.stitchOffset, kJef);
-    const std::uint64_t tableEnd = kJefThreadTableAt + std::uint64_t(kJefThreadEntrySize) * h.threadCount;
+    const std::uint64_t tableEnd =
+        kJefThreadTableAt + std::uint64_t(kJefThreadEntrySize) * h.threadCount;
     if (h.stitchOffset != tableEnd)
-        report(Note(kJefStitchOffsetAt, "header field stitch offset says " +
-                                            std::to_string(h.stitchOffset) + ", the thread table of " +
-                                            std::to_string(h.threadCount) + " threads ends at " +
-                                            std::to_string(tableEnd)));
+        report(Note(kJefStitchOffsetAt,
+                    "header field stitch offset says " + std::to_string(h.stitchOffset) +
+                        ", the thread table of " + std::to_string(h.threadCount) +
+                        " threads ends at " + std::to_string(tableEnd)));
     if (t.inRange) {
         CompareField(kJefThreadCountAt, "thread count", h.threadCount, t.colorChanges + 1, report);
         // Files count their pairs with the end code or without it.
@@ -97,7 +98,8 @@ void InfoJef(const std::string& bytes, std::vector<FileFact>& facts) {
     std::string codes;
     for (std::uint32_t code : h.threads)
         codes += (codes.empty() ? "" : ", ") + std::to_string(code);
-    facts.push_back({"threads",
-                     std::to_string(h.threadCount) + (codes.empty() ? "" : ": colour codes " + codes),
-                     {{"count", std::uint64_t(h.threadCount)}}});
+    facts.push_back(
+        {"threads",
+         std::to_string(h.threadCount) + (codes.empty() ? "" : ": colour codes " + codes),
+         {{"count", std::uint64_t(h.threadCount)}}});
 }

@@ -98,19 +98,20 @@ bool DumpMoves(const unsigned char* data, std::size_t size, std::size_t from,
                const MoveFormat& format, std::ostream& out, std::string& damage) {
     long x = 0, y = 0;
     int color = 0;
-    const MoveWalkEnd end = format.walk(data, size, from, [&](std::size_t offset, const MoveRecord& r) {
-        x += r.dx;
-        y += r.dy;
-        if (r.kind == MoveKind::kColorChange)
-            ++color;
-        const int sign = format.yUp ? -1 : 1;
-        WriteDumpLine(out, offset, data + offset, r.size,
-                      std::string(KindName(r.kind)) + " step (" + std::to_string(r.dx) + ", " +
-                          std::to_string(sign * r.dy) + ")",
-                      "at (" + std::to_string(x) + ", " + std::to_string(sign * y) + ")  colour " +
-                          std::to_string(color));
-        return true;
-    });
+    const MoveWalkEnd end =
+        format.walk(data, size, from, [&](std::size_t offset, const MoveRecord& r) {
+            x += r.dx;
+            y += r.dy;
+            if (r.kind == MoveKind::kColorChange)
+                ++color;
+            const int sign = format.yUp ? -1 : 1;
+            WriteDumpLine(out, offset, data + offset, r.size,
+                          std::string(KindName(r.kind)) + " step (" + std::to_string(r.dx) + ", " +
+                              std::to_string(sign * r.dy) + ")",
+                          "at (" + std::to_string(x) + ", " + std::to_string(sign * y) +
+                              ")  colour " + std::to_string(color));
+            return true;
+        });
     if (end.reason == MoveWalkStop::kEndRecord) {
         WriteDumpLine(out, end.offset, data + end.offset,
                       std::min(size - end.offset, format.endSize), "end");

@@ -29,7 +29,7 @@ struct MoveFormat {
 // stopped: at a move beyond the design range, the totals are not whole.
 struct MoveTotals {
     long records = 0;
-    long pairs = 0;    // bytes of the records in pairs, the end record among them
+    long pairs = 0; // bytes of the records in pairs, the end record among them
     long colorChanges = 0;
     long minX = 0, maxX = 0, minY = 0, maxY = 0;
     MoveWalkEnd end{0, MoveWalkStop::kEndOfData};

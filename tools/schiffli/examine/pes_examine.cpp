@@ -85,7 +85,8 @@ void InfoPes(const std::string& bytes, std::vector<FileFact>& facts) {
     if (!ParsePesHeader(BytesOf(bytes), bytes.size(), h, cause))
         return;
     FileFact version{"version", Printable(h.version), {}};
-    if (std::all_of(h.version.begin(), h.version.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (std::all_of(h.version.begin(), h.version.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }))
         version.values.push_back({"number", std::uint64_t(std::stoul(h.version))});
     facts.push_back(version);
     facts.push_back({"threads", ThreadsText(h), {{"count", std::uint64_t(h.threadCount)}}});
