@@ -139,7 +139,8 @@ TEST(NeedlePoints, ARunOfJumpsIsATrim) {
         EXPECT_EQ(last.trimStart, c.trimStart);
     }
     // Jumps before the first needle point lead to no line and are no trim.
-    NeedlePointWalk start(MakeDesign({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
+    const TevXArray<TevStitch> jumpsFirst = MakeDesign({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    NeedlePointWalk start(jumpsFirst);
     NeedlePoint first;
     ASSERT_TRUE(start.Next(first));
     EXPECT_EQ(first.line, kNone);
