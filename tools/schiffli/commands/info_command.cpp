@@ -58,6 +58,8 @@ std::string colorText(int color, const ThreadFigures& t) {
         text += ", longest " + millimetres(t.longestStitch);
     if (t.travelLines)
         text += ", travel " + travelText(t);
+    if (t.trims)
+        text += ", " + count(t.trims, "trim", "trims");
     return text;
 }
 
@@ -78,6 +80,9 @@ void printNeedleFigures(const NeedleFigures& n, double floatLimit) {
     line("thread length", millimetres(n.total.threadLength) + " in " +
                               count(n.total.stitchedLines, "line", "lines"));
     line("travel", travelText(n.total) + " (lines longer than " + millimetres(floatLimit) + ")");
+    if (n.total.trims)
+        line("trims", std::to_string(n.total.trims) + " (runs of " + std::to_string(kTrimJumps) +
+                          " or more jumps: the thread floats there)");
     line("longest stitch", millimetres(n.total.longestStitch));
     bool first = true;
     for (const auto& [color, thread] : n.byColor) {
