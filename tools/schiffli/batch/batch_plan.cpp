@@ -17,12 +17,17 @@ struct Listed {
     bool link;
 };
 
-std::vector<Listed> folderFiles(const fs::path& folder, const std::string& extension) {
+std::vector<Listed> folderFiles(const fs::path& folder, const std::string& extension,
+                                std::size_t& inTargetFormat) {
     std::vector<Listed> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const DesignFormat* format = FindDesignFormat(entry.path());
-        if (entry.is_regular_file(ec) && format && format->extension != extension)
+        if (!entry.is_regular_file(ec) || !format)
+            continue;
+        if (format->extension == extension)
+            ++inTargetFormat;
+        else
             files.push_back({entry.path(), entry.is_symlink(ec) || ec});
     }
     // Names of one folder: their order is that of the names' bytes.
@@ -62,14 +67,15 @@ private:
 
 } // namespace
 
-std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
-                                const std::string& extension, const fs::path& outDir) {
-    std::vector<BatchJob> jobs;
+BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& extension,
+                    const fs::path& outDir) {
+    BatchPlan plan;
+    std::vector<BatchJob>& jobs = plan.jobs;
     std::vector<bool> noLink; // of each job's input, as its folder's listing showed
     for (const std::string& input : inputs) {
         std::error_code ec;
         if (fs::is_directory(input, ec)) {
-            for (const Listed& file : folderFiles(input, extension)) {
+            for (const Listed& file : folderFiles(input, extension, plan.inTargetFormat)) {
                 jobs.push_back({file.path, {}, {}});
                 noLink.push_back(!file.link);
             }
@@ -111,5 +117,5 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
         else
             claimed[target] = &job;
     }
-    return jobs;
+    return plan;
 }

@@ -26,8 +26,3 @@ void AddWorkingNeedlesOption(CLI::App* sub, MachineArgs& args) {
         if (CLI::Option* option = sub->get_option_no_throw(other))
             working->excludes(option);
 }
-
-bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, std::string& error) {
-    profile = MachineProfile();
-    return args.profile.empty() || LoadMachineProfile(args.profile, profile, error);
-}
