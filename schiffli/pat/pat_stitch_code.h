@@ -28,7 +28,7 @@ constexpr double kPatAboveNarrow = kPatTanNarrow * (1 + kPatAngleBand);
 constexpr double kPatBelowNarrow = kPatTanNarrow * (1 - kPatAngleBand);
 
 // A sharp step is longer than 20 and shorter than 100 units, compared on
-// the exact integer square.
+// the exact square.
 constexpr std::int64_t kPatMinSharpStep2 = 20 * 20;
 constexpr std::int64_t kPatMaxSharpStep2 = 100 * 100;
 
@@ -41,10 +41,15 @@ unsigned char PatStitchCodeByAngle(TevCoord<short> prev, TevCoord<short> vertex,
 typedef double PatEdges __attribute__((vector_size(16)));
 typedef long long PatCodes __attribute__((vector_size(16)));
 
+inline PatEdges PatMin(PatEdges a, PatEdges b) { return a < b ? a : b; }
+
 // The codes from the edges at the vertex, a = prev - vertex and
 // b = next - vertex, each component a whole number of at most 17 bits, or 0
 // where only the angle itself can decide. In doubles the products and their
-// sums stay exact.
+// sums stay exact, and a difference has the sign of the comparison it
+// stands for, so that two conditions together are one comparison of the
+// smaller difference: the masks of comparisons (-1 where true) are only
+// added, which keeps them on vectors.
 inline PatCodes PatStitchCodesOfEdges(PatEdges ax, PatEdges ay, PatEdges bx, PatEdges by) {
     const PatCodes noSign = {INT64_MAX, INT64_MAX};
     const PatEdges absCross = (PatEdges)((PatCodes)(ax * by - ay * bx) & noSign);
@@ -53,17 +58,18 @@ inline PatCodes PatStitchCodesOfEdges(PatEdges ax, PatEdges ay, PatEdges bx, Pat
     // a zero cross and a zero dot together fall to the angle, where the
     // sign of each zero decides.
     const PatCodes wide = absCross > kPatAboveWide * dot;
-    const PatCodes belowWide = absCross < kPatBelowWide * dot;
-    const PatCodes narrow = absCross < kPatBelowNarrow * dot;
-    const PatCodes aboveNarrow = absCross > kPatAboveNarrow * dot;
-    // Wide, narrow and the band between the limits exclude each other, so
-    // their masks (-1 where true) are added: an or would leave the lanes.
-    const PatCodes decided = wide + narrow + (belowWide & aboveNarrow);
-    const PatEdges step2 = ax * ax + ay * ay;
-    const PatCodes sharp =
-        (step2 > double(kPatMinSharpStep2)) & (step2 < double(kPatMaxSharpStep2));
+    const PatEdges belowWide = kPatBelowWide * dot - absCross;
+    const PatEdges narrow = kPatBelowNarrow * dot - absCross;
+    const PatEdges aboveNarrow = absCross - kPatAboveNarrow * dot;
+    // The step is sharp within 20 and 100 units, compared on its square.
+    constexpr double kMiddle = (kPatMinSharpStep2 + kPatMaxSharpStep2) / 2;
+    constexpr double kHalf = (kPatMaxSharpStep2 - kPatMinSharpStep2) / 2;
+    const PatEdges offMiddle = ax * ax + ay * ay - kMiddle;
+    const PatEdges sharp = kHalf - (PatEdges)((PatCodes)offMiddle & noSign);
+    // Wide, narrow and the band between the limits exclude each other.
+    const PatCodes decided = wide + (narrow > 0) + (PatMin(belowWide, aboveNarrow) > 0);
     // 5 for a wide angle, 4 for a narrow one after a sharp step, else 1.
-    const PatCodes four = wide + (narrow & sharp);
+    const PatCodes four = wide + (PatMin(narrow, sharp) > 0);
     return (1 - four - four - four - wide) & decided;
 }
 
