@@ -61,6 +61,8 @@ std::string colorText(int color, const ThreadFigures& t) {
         text += ", longest " + millimetres(t.longestStitch);
     if (t.travelLines)
         text += ", travel " + travelText(t);
+    if (t.trims)
+        text += ", " + count(t.trims, "trim", "trims");
     return text;
 }
 
@@ -75,13 +77,17 @@ void printRecords(std::ostream& out, const DesignStats& s) {
 }
 
 void printNeedleFigures(std::ostream& out, const NeedleFigures& n, double floatLimit) {
-    line(out, "needle points", std::to_string(n.needlePoints) + ": " +
-                              count(n.total.stitches, "stitch", "stitches") + ", " +
-                              count(n.stops, "stop", "stops") + ", " +
-                              count(n.holes, "hole", "holes"));
-    line(out, "thread length",
-         millimetres(n.total.threadLength) + " in " + count(n.total.stitchedLines, "line", "lines"));
-    line(out, "travel", travelText(n.total) + " (lines longer than " + millimetres(floatLimit) + ")");
+    line(out, "needle points",
+         std::to_string(n.needlePoints) + ": " + count(n.total.stitches, "stitch", "stitches") +
+             ", " + count(n.stops, "stop", "stops") + ", " + count(n.holes, "hole", "holes"));
+    line(out, "thread length", millimetres(n.total.threadLength) + " in " +
+                                   count(n.total.stitchedLines, "line", "lines"));
+    line(out, "travel",
+         travelText(n.total) + " (lines longer than " + millimetres(floatLimit) + ")");
+    if (n.total.trims)
+        line(out, "trims",
+             std::to_string(n.total.trims) + " (runs of " + std::to_string(kTrimJumps) +
+                 " or more jumps: the thread floats there)");
     line(out, "longest stitch", millimetres(n.total.longestStitch));
     bool first = true;
     for (const auto& [color, thread] : n.byColor) {

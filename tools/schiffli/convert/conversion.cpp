@@ -112,6 +112,7 @@ std::vector<std::string> changesOf(const fs::path& written, const DesignOptions&
     if (!read(back, cause))
         return {"does not read back: " + cause};
     ChangeSummary summary(FindDesignFormat(written)->extension);
+    summary.AddDesign(design);
     CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
     return summary.Lines(settingOf(options));
 }
@@ -127,6 +128,7 @@ std::vector<std::string> changesInRuns(const fs::path& written, const DesignOpti
         return !failed && run.length() > 0;
     };
     ChangeSummary summary(FindDesignFormat(written)->extension);
+    summary.AddDesign(design);
     try {
         if (more())
             CompareDesigns(design, run, more,

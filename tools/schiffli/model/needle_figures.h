@@ -14,6 +14,7 @@ struct ThreadFigures {
     double travelLength = 0;
     double longestTravel = 0; // the longest travel line: a float cut by hand
     double longestStitch = 0; // the longest stitched line
+    int trims = 0;            // lines across a trim, of any length
 };
 
 // What a walk over the needle points of a design finds, in total and by
