@@ -80,7 +80,8 @@ TEST_F(ManyFilesTest, JsonIsOneRecordPerFileInOrder) {
     for (std::size_t i = 0; i < records.size(); ++i)
         EXPECT_EQ(records[i]["verdict"], verdicts[i]) << records[i];
     EXPECT_EQ(records[1]["floats"], nlohmann::json::parse(R"({"longerThanMm": 20.0, "count": 1,
-                                                   "longestMm": 30.0, "totalMm": 30.0})"));
+                                                   "longestMm": 30.0, "totalMm": 30.0,
+                                                   "acrossTrims": 0})"));
     EXPECT_EQ(records[2]["remedy"]["repeat"]["fitsFrom"], "12/4");
     EXPECT_EQ(records[2]["remedy"]["repeat"]["scalePercent"], 90);
     EXPECT_EQ(records[4]["error"], "missing.csv: no such file or folder");

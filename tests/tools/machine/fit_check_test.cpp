@@ -241,6 +241,12 @@ TEST_F(FitCheckTest, FloatsAreNotesAndTheLimitDecidesThem) {
         EXPECT_EQ(Fit(c.args, &exitCode), c.lines) << testing::PrintToString(c.args);
         EXPECT_EQ(exitCode, c.lines.find("problem") != std::string::npos ? 1 : 0);
     }
+    // The machine cannot trim: a line across a trim floats whatever its length.
+    WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n1,10,0,0,0,0,0\n"
+                       "1,20,0,0,0,0,0\n1,30,0,0,0,0,0\n0,50,0,0,0,0,0\n");
+    EXPECT_EQ(Fit({"--float-limit", "20"}),
+              "-  note  1 float longer than 20.0 mm or across a trim, up to 5.0 mm, to be cut by "
+              "hand (stitches 4)\n");
 }
 
 } // namespace

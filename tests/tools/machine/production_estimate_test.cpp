@@ -36,7 +36,8 @@ TEST_F(ProductionEstimateTest, RunTimeAndThreadFromTheNeedlePoints) {
         "runSeconds": 31.0, "threadPerNeedleM": 0.02, "threadForRowM": 7.56,
         "colors": [{"color": 0, "perNeedleM": 0.01, "forRowM": 5.04},
                    {"color": 1, "perNeedleM": 0.01, "forRowM": 2.52}],
-        "floats": {"longerThanMm": 20.0, "count": 1, "longestMm": 90.14, "totalMm": 90.14},
+        "floats": {"longerThanMm": 20.0, "count": 1, "longestMm": 90.14, "totalMm": 90.14,
+                   "acrossTrims": 0},
         "remedy": {"repeat": {"asked": "8/4", "askedMm": 54.14, "scalePercent": 54,
                               "fitsFrom": "16/4", "fitsFromMm": 108.28, "fitsFromNeedles": 4},
                    "frameTravel": null}})"));

@@ -101,6 +101,10 @@ std::string tenths(double mm) {
     return text;
 }
 
+std::string acrossTrims(const FloatFigures& floats) {
+    return floats.acrossTrims ? " or across a trim" : "";
+}
+
 void noteFloats(const Design& design, const FloatFigures& floats, double floatLimit,
                 const FindingSink& report) {
     if (!floats.count)
@@ -109,7 +113,7 @@ void noteFloats(const Design& design, const FloatFigures& floats, double floatLi
         design, floatLimit, [](const NeedlePoint& p) { return p.line == LineKind::Travel; });
     report(Note(kWholeDesign, std::to_string(floats.count) +
                                   (floats.count == 1 ? " float" : " floats") + " longer than " +
-                                  tenths(floats.limitMm) + ", up to " +
+                                  tenths(floats.limitMm) + acrossTrims(floats) + ", up to " +
                                   tenths(floats.longestMm) + ", to be cut by hand (stitches " +
                                   runs + ")"));
 }
@@ -166,6 +170,7 @@ FloatFigures FloatsOf(const NeedleFigures& figures, double floatLimit) {
     f.count = figures.total.travelLines;
     f.longestMm = figures.total.longestTravel * kMillimetresPerUnit;
     f.totalMm = figures.total.travelLength * kMillimetresPerUnit;
+    f.acrossTrims = figures.total.trims;
     return f;
 }
 
@@ -173,13 +178,15 @@ nlohmann::ordered_json FloatsJson(const FloatFigures& floats) {
     return {{"longerThanMm", RoundedMm(floats.limitMm)},
             {"count", floats.count},
             {"longestMm", RoundedMm(floats.longestMm)},
-            {"totalMm", RoundedMm(floats.totalMm)}};
+            {"totalMm", RoundedMm(floats.totalMm)},
+            {"acrossTrims", floats.acrossTrims}};
 }
 
 std::string FloatsText(const FloatFigures& f) {
     if (!f.count)
         return "none longer than " + tenths(f.limitMm);
-    return std::to_string(f.count) + " longer than " + tenths(f.limitMm) + ", up to " +
+    return std::to_string(f.count) + " longer than " + tenths(f.limitMm) + acrossTrims(f) +
+           ", up to " +
            tenths(f.longestMm) + ", " + tenths(f.totalMm) + " in all, to be cut by hand";
 }
 

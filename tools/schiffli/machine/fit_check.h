@@ -27,11 +27,13 @@ struct FloatFigures {
     int count = 0;
     double longestMm = 0;
     double totalMm = 0;
+    int acrossTrims = 0; // of any length: a trim the machine cannot make
 };
 FloatFigures FloatsOf(const NeedleFigures& figures, double floatLimit);
 nlohmann::ordered_json FloatsJson(const FloatFigures& floats);
 // "3 longer than 20.0 mm, up to 41.3 mm, 98.2 mm in all, to be cut by hand"
-// or "none longer than 20.0 mm".
+// ("longer than 20.0 mm or across a trim" when trims are among them) or
+// "none longer than 20.0 mm".
 std::string FloatsText(const FloatFigures& floats);
 
 // What a fit check finds beside its findings.
