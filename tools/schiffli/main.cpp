@@ -1,4 +1,5 @@
 #include "schiffli/platform/interrupt.h"
+#include "schiffli/platform/process.h"
 #include "schiffli/schiffli.h"
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/usage_error.h"
@@ -8,8 +9,9 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <string>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,9 +21,7 @@ bool isHelpOrVersion(const CLI::ParseError& e) {
            dynamic_cast<const CLI::CallForVersion*>(&e);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     const std::string version = std::string("schiffli ") + SCHIFFLI_VERSION_STRING;
     // What the app would print, without building it or the exception it
     // answers --version with.
@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     CLI::App app{"schiffli: convert, inspect and preview schiffli machine files", "schiffli"};
     app.set_version_flag("--version", version);
     app.require_subcommand(0, 1);
+    // Options begin with a dash on every system, so that /path is a file on Windows too.
+    app.allow_windows_style_options(false);
     app.footer("\nExample:\n  schiffli convert rose.t15 rose.pat\n"
                "Each command has --help with an example of its own.\n");
     // A command's options cost more to build than a small file's work: only
@@ -69,4 +71,16 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         return ReportFailure(e.what());
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    UseStandardStreamsAsBytes();
+    std::vector<std::string> args = ProgramArguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& arg : args)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    return run(int(args.size()), pointers.data());
 }

@@ -5,7 +5,7 @@
 #include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/mem_file.h"
-#include "schiffli/platform/posix/native_path.h"
+#include "schiffli/platform/paths.h"
 #include "schiffli/platform/whole_file.h"
 #include "tools/schiffli/text_source.h"
 
@@ -290,9 +290,9 @@ std::string WriteCause(const fs::path& target, const std::error_code& cause) {
 }
 
 std::wstring LibraryPath(const fs::path& path) {
-    return FromNativePath(path.native());
+    return WidePath(path);
 }
 
 std::string DisplayPath(const fs::path& path) {
-    return path.string();
+    return path.u8string();
 }

@@ -28,4 +28,8 @@ std::wstring CurrentDirectory() {
     return out;
 }
 
+std::wstring WidePath(const std::filesystem::path& path) {
+    return FromNativePath(path.native());
+}
+
 bool MakeDirectory(const wchar_t* path) { return ::mkdir(ToNativePath(path).c_str(), 0777) == 0; }

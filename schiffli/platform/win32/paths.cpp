@@ -32,6 +32,10 @@ std::wstring CurrentDirectory() {
     return out;
 }
 
+std::wstring WidePath(const std::filesystem::path& path) {
+    return path.native();
+}
+
 bool MakeDirectory(const wchar_t* path) {
     return ::CreateDirectoryW(LongPath(path).c_str(), nullptr) != 0;
 }

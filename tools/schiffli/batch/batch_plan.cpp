@@ -36,9 +36,11 @@ std::vector<Listed> folderFiles(const fs::path& folder, const std::string& exten
 // the system about each of its folders, so a folder is resolved once for all
 // the files in it; only a file that is a link itself is resolved whole, and
 // a file the listing of its folder showed to be none is not asked about.
+using Identity = fs::path::string_type;
+
 class Identities {
 public:
-    std::string Of(const fs::path& path, bool knownNoLink = false) {
+    Identity Of(const fs::path& path, bool knownNoLink = false) {
         std::error_code ec;
         if (!path.has_filename() ||
             (!knownNoLink && fs::is_symlink(fs::symlink_status(path, ec))))
@@ -47,17 +49,17 @@ public:
         auto folder = m_folders.find(parent.native());
         if (folder == m_folders.end())
             folder = m_folders.emplace(parent.native(), Resolved(parent)).first;
-        return (fs::path(folder->second) / path.filename()).string();
+        return (fs::path(folder->second) / path.filename()).native();
     }
 
 private:
-    static std::string Resolved(const fs::path& path) {
+    static Identity Resolved(const fs::path& path) {
         std::error_code ec;
         const fs::path canonical = fs::weakly_canonical(path.empty() ? fs::path(".") : path, ec);
-        return (ec ? path : canonical).string();
+        return (ec ? path : canonical).native();
     }
 
-    std::unordered_map<std::string, std::string> m_folders;
+    std::unordered_map<Identity, Identity> m_folders;
 };
 
 } // namespace
@@ -66,7 +68,8 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
                                 const std::string& extension, const fs::path& outDir) {
     std::vector<BatchJob> jobs;
     std::vector<bool> noLink; // of each job's input, as its folder's listing showed
-    for (const std::string& input : inputs) {
+    for (const std::string& name : inputs) {
+        const fs::path input = fs::u8path(name);
         std::error_code ec;
         if (fs::is_directory(input, ec)) {
             for (const Listed& file : folderFiles(input, extension)) {
@@ -81,15 +84,15 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
     // An output may lead, through links, to the input of another job, which
     // it would replace before that job reads it.
     Identities identity;
-    std::vector<std::string> inputIds(jobs.size());
-    std::map<std::string, const BatchJob*> inputOf;
+    std::vector<Identity> inputIds(jobs.size());
+    std::map<Identity, const BatchJob*> inputOf;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (!jobs[i].error.empty())
             continue;
         inputIds[i] = identity.Of(jobs[i].input, noLink[i]);
         inputOf.emplace(inputIds[i], &jobs[i]);
     }
-    std::map<std::string, const BatchJob*> claimed;
+    std::map<Identity, const BatchJob*> claimed;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         BatchJob& job = jobs[i];
         const fs::path dir = outDir.empty() ? job.input.parent_path() : outDir;
@@ -97,7 +100,7 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
         job.output += "." + extension;
         if (!job.error.empty())
             continue;
-        const std::string target = identity.Of(job.output);
+        const Identity target = identity.Of(job.output);
         const auto input = inputOf.find(target);
         const auto earlier = claimed.find(target);
         if (target == inputIds[i])

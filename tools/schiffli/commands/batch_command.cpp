@@ -1,4 +1,5 @@
 #include "schiffli/platform/interrupt.h"
+#include "schiffli/platform/process.h"
 #include "tools/schiffli/batch/batch_group.h"
 #include "tools/schiffli/batch/batch_plan.h"
 #include "tools/schiffli/batch/batch_progress.h"
@@ -17,7 +18,6 @@
 #include <memory>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -119,7 +119,7 @@ int runBatch(const BatchArgs& args) {
     if (!knownExtension(to))
         return ReportUsageError("--to " + args.to + ": unknown format (known: " + FormatList() +
                                 ")");
-    const std::vector<BatchJob> jobs = PlanBatch(args.inputs, to, args.outDir);
+    const std::vector<BatchJob> jobs = PlanBatch(args.inputs, to, FilePath(args.outDir));
     DesignOptions options;
     options.splitLongStitches = args.splitLongStitches;
     if (const int failed = ApplySettings(args.settings, batchUse(jobs, to), options))
@@ -127,12 +127,12 @@ int runBatch(const BatchArgs& args) {
     if (jobs.empty())
         return ReportFailure("no files to convert");
     std::error_code ec;
-    if (!args.outDir.empty() && !fs::is_directory(args.outDir, ec) &&
-        !fs::create_directories(args.outDir, ec))
+    if (!args.outDir.empty() && !fs::is_directory(FilePath(args.outDir), ec) &&
+        !fs::create_directories(FilePath(args.outDir), ec))
         return ReportFailure(args.outDir + ": cannot create the folder: " + ec.message());
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned workers = std::min<std::size_t>(args.jobs ? args.jobs : cores, jobs.size());
-    BatchProgress progress(int(jobs.size()), stderr, ::isatty(2) == 1);
+    BatchProgress progress(int(jobs.size()), stderr, StandardErrorIsTerminal());
     const InterruptNote note([&progress, &jobs] {
         const BatchCounts done = progress.Stop();
         std::cout << "interrupted: ";

@@ -1,6 +1,7 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/machine/machine_options.h"
 #include "tools/schiffli/machine/needle_repeat.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -42,7 +43,7 @@ int runShow(const MachineCommandArgs& args) {
     std::vector<std::string> given;
     std::string error;
     if (!args.machine.profile.empty() &&
-        !LoadMachineProfile(args.machine.profile, profile, error, &given))
+        !LoadMachineProfile(FilePath(args.machine.profile), profile, error, &given))
         return ReportFailure(error);
     if (args.json) {
         std::cout << MachineProfileToJson(profile).dump(2) << '\n';

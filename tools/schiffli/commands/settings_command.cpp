@@ -106,7 +106,7 @@ int runSettings(const SettingsArgs& args) {
     std::vector<std::optional<int>> inFile;
     std::string fileProblem;
     std::vector<int> values;
-    if (args.settings.file.empty() && ReadSettingsFile(file, inFile, fileProblem)) {
+    if (args.settings.file.empty() && ReadSettingsFile(FilePath(file), inFile, fileProblem)) {
         // The file a converter would read, read once: no converter is needed.
         for (std::size_t i = 0; i < SettingTable().size(); ++i)
             values.push_back(valueOf(i, inFile, options));
@@ -115,7 +115,7 @@ int runSettings(const SettingsArgs& args) {
         // it is missing, so the file is read after it.
         const CSaurerFile converter = MakeConverter(options);
         fileProblem.clear();
-        if (!ReadSettingsFile(file, inFile, fileProblem))
+        if (!ReadSettingsFile(FilePath(file), inFile, fileProblem))
             inFile.clear();
         for (const SettingInfo& info : SettingTable()) {
             int value = 0;

@@ -3,6 +3,7 @@
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/file_error.h"
 #include "schiffli/platform/leftovers.h"
+#include "schiffli/platform/process.h"
 #include "tools/schiffli/convert/design_changes.h"
 #include "tools/schiffli/convert/format_losses.h"
 #include "tools/schiffli/convert/input_damage.h"
@@ -16,7 +17,6 @@
 #include <future>
 #include <optional>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -174,7 +174,7 @@ fs::path scratchFolder(const fs::path& output) {
     static std::atomic<unsigned> counter{0};
     const fs::path dir = output.has_parent_path() ? output.parent_path() : fs::path(".");
     return dir /
-           (".schiffli-strict-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+           (".schiffli-strict-" + std::to_string(ProcessId()) + "-" + std::to_string(counter++));
 }
 
 // Under strict the design is first written beside the output and read back

@@ -1,5 +1,7 @@
 #include "tools/schiffli/machine/machine_options.h"
 
+#include "tools/schiffli/platform_files.h"
+
 #include <CLI/CLI.hpp>
 
 void AddMachineOption(CLI::App* sub, MachineArgs& args) {
@@ -29,5 +31,5 @@ void AddWorkingNeedlesOption(CLI::App* sub, MachineArgs& args) {
 
 bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, std::string& error) {
     profile = MachineProfile();
-    return args.profile.empty() || LoadMachineProfile(args.profile, profile, error);
+    return args.profile.empty() || LoadMachineProfile(FilePath(args.profile), profile, error);
 }

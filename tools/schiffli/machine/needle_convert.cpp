@@ -14,12 +14,12 @@ namespace {
 using json = nlohmann::json;
 
 bool isJson(const std::string& file) {
-    return LowerExtension(file) == "json";
+    return LowerExtension(FilePath(file)) == "json";
 }
 
 bool loadJson(const std::string& file, NeedleData& data, bool& hasRecords, std::string& error) {
     std::string bytes;
-    if (ReadWholeFile(file, bytes, error)) {
+    if (ReadWholeFile(FilePath(file), bytes, error)) {
         json value;
         try {
             value = json::parse(bytes);
@@ -29,7 +29,7 @@ bool loadJson(const std::string& file, NeedleData& data, bool& hasRecords, std::
             error = "not valid JSON at byte " + std::to_string(e.byte);
         }
     }
-    error = DisplayPath(file) + ": " + error;
+    error = DisplayPath(FilePath(file)) + ": " + error;
     return false;
 }
 
@@ -40,17 +40,17 @@ bool saveJson(const std::string& file, const NeedleData& data, bool withRecords,
         out << text;
         return true;
     };
-    if (WriteFileAtomically(file, write, error))
+    if (WriteFileAtomically(FilePath(file), write, error))
         return true;
-    error = DisplayPath(file) + ": " + error;
+    error = DisplayPath(FilePath(file)) + ": " + error;
     return false;
 }
 
 bool save(const NeedleFormat& format, const std::string& file, const NeedleData& data,
           std::string& error) {
-    if (format.save(file, data, error))
+    if (format.save(FilePath(file), data, error))
         return true;
-    error = DisplayPath(file) + ": " + error;
+    error = DisplayPath(FilePath(file)) + ": " + error;
     return false;
 }
 
@@ -59,27 +59,29 @@ void warnAboutChanges(const std::string& file, const NeedleFormat& format,
                       const NeedleData& written) {
     NeedleData back;
     std::string error;
-    if (!LoadNeedleFile(file, back, error)) {
-        std::cerr << "warning: " << DisplayPath(file) << ": cannot be read back: " << error << '\n';
+    if (!LoadNeedleFile(FilePath(file), back, error)) {
+        std::cerr << "warning: " << DisplayPath(FilePath(file))
+                  << ": cannot be read back: " << error << '\n';
         return;
     }
     for (const std::string& change : DescribeNeedleChanges(written, back, format.hasRecords))
-        std::cerr << "warning: " << DisplayPath(file) << ": " << change << '\n';
+        std::cerr << "warning: " << DisplayPath(FilePath(file)) << ": " << change << '\n';
 }
 
 std::string notNeedleSide(const std::string& file) {
-    return DisplayPath(file) + ": needle patterns convert between .npf, .psr and .json only";
+    return DisplayPath(FilePath(file)) +
+           ": needle patterns convert between .npf, .psr and .json only";
 }
 
 } // namespace
 
 bool IsNeedleConversion(const std::string& in, const std::string& out) {
-    return FindNeedleFormat(in) || FindNeedleFormat(out);
+    return FindNeedleFormat(FilePath(in)) || FindNeedleFormat(FilePath(out));
 }
 
 int RunNeedleConvert(const std::string& in, const std::string& out) {
-    const NeedleFormat* from = FindNeedleFormat(in);
-    const NeedleFormat* to = FindNeedleFormat(out);
+    const NeedleFormat* from = FindNeedleFormat(FilePath(in));
+    const NeedleFormat* to = FindNeedleFormat(FilePath(out));
     if (!from && !isJson(in))
         return ReportFailure(notNeedleSide(in));
     if (!to && !isJson(out))
@@ -87,7 +89,7 @@ int RunNeedleConvert(const std::string& in, const std::string& out) {
     NeedleData data;
     bool hasRecords = from && from->hasRecords;
     std::string error;
-    if (!(from ? LoadNeedleFile(in, data, error) : loadJson(in, data, hasRecords, error)))
+    if (!(from ? LoadNeedleFile(FilePath(in), data, error) : loadJson(in, data, hasRecords, error)))
         return ReportFailure(error);
     if (!(to ? save(*to, out, data, error) : saveJson(out, data, hasRecords, error)))
         return ReportFailure(error);
