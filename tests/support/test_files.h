@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+// A test of what Windows lacks (a POSIX tool, cairo) skips there, saying why.
+#if defined(_WIN32)
+#define SKIP_ON_WINDOWS(why) GTEST_SKIP() << why
+#else
+#define SKIP_ON_WINDOWS(why) static_cast<void>(0)
+#endif
+
 using Bytes = std::vector<unsigned char>;
 
 // "C0 0C 00 00 ..." to bytes; blanks and line breaks are ignored.

@@ -2,9 +2,11 @@
 // layer: POSIX file modes, FIFOs and devices.
 #include "tests/tools/tool_test.h"
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -44,6 +46,7 @@ TEST_F(FileRefusalsTest, EveryOutputRefusesAReadOnlyTargetAlike) {
         EXPECT_NE(name.rfind(".schiffli-", 0), 0u) << "left behind: " << name;
 }
 
+#if !defined(_WIN32) // FIFOs and devices
 TEST_F(FileRefusalsTest, NoOutputReplacesAFifoOrADevice) {
     WriteText("a.csv", kDesign);
     for (const char* ext : kOutputs) {
@@ -94,5 +97,6 @@ TEST_F(FileRefusalsTest, EveryCommandRefusesAnInputThatIsNoFileBeforeReadingIt) 
     EXPECT_FALSE(fs::exists(Path("out.csv")));
     EXPECT_FALSE(fs::exists(Path("out.png")));
 }
+#endif
 
 } // namespace

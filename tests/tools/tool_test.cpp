@@ -14,6 +14,35 @@ std::string ExamplesDir() {
     return copy && *copy ? std::string(copy) + "/examples" : SCHIFFLI_EXAMPLES_DIR;
 }
 
+namespace {
+
+#if defined(_WIN32)
+const char kTemporaryFolderVariable[] = "TMP";
+
+void setVariable(const char* name, const std::string& value) {
+    ::_putenv_s(name, value.c_str()); // empty removes it
+}
+#else
+const char kTemporaryFolderVariable[] = "TMPDIR";
+
+void setVariable(const char* name, const std::string& value) {
+    if (value.empty())
+        ::unsetenv(name);
+    else
+        ::setenv(name, value.c_str(), 1);
+}
+#endif
+
+} // namespace
+
+TemporaryFolderAs::TemporaryFolderAs(const std::filesystem::path& folder) {
+    setVariable(kTemporaryFolderVariable, folder.u8string());
+}
+
+TemporaryFolderAs::~TemporaryFolderAs() {
+    setVariable(kTemporaryFolderVariable, std::string());
+}
+
 void ToolTest::WriteText(const std::string& name, const std::string& text) const {
     std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
     out << text;

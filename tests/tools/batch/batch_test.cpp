@@ -186,6 +186,7 @@ TEST_F(BatchTest, NoFileInheritsReaderStateFromAnother) {
     EXPECT_NE(ReadText("a.csv"), ReadText("alone.csv"));
 }
 
+#if !defined(_WIN32) // permission bits
 // The umask belongs to the whole process: the parallel jobs must neither see
 // another's nor leave it changed.
 TEST_F(BatchTest, ParallelJobsGiveEveryOutputTheModeOfTheUmask) {
@@ -211,7 +212,9 @@ TEST_F(BatchTest, ParallelJobsGiveEveryOutputTheModeOfTheUmask) {
                                    << std::oct << mask << ", " << wrong.front() << " the first";
     }
 }
+#endif
 
+#if !defined(_WIN32) // FIFOs and devices
 // A batch reads its inputs and opens its targets its own way; each file must
 // still fail or warn as its conversion alone does.
 TEST_F(BatchTest, EachFileReportsWhatItsConversionAloneReports) {
@@ -249,6 +252,7 @@ TEST_F(BatchTest, EachFileReportsWhatItsConversionAloneReports) {
     EXPECT_TRUE(fs::is_directory(Path("out/folder.t15")));
     EXPECT_FALSE(fs::exists(Path("out/missing")));
 }
+#endif
 
 
 } // namespace
