@@ -41,7 +41,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::filesystem::path Path(const std::string& name) const { return m_dir / name; }
+    std::filesystem::path Path(const std::string& name) const {
+        return m_dir / std::filesystem::u8path(name);
+    }
     std::wstring WPath(const std::string& name) const { return Wide(Path(name)); }
     const std::filesystem::path& Dir() const { return m_dir; }
     // The names of the files in the directory, sorted.

@@ -24,7 +24,11 @@ std::vector<std::string> writing(const std::string& target) {
     return {"convert", "a.csv", target};
 }
 
-const char* const kOutputs[] = {"csv", "json", "dst", "t15", "pat", "png", "svg", "pdf"};
+const char* const kOutputs[] = {"csv", "json", "dst", "t15", "pat", "svg",
+#if !defined(_WIN32) // drawn with cairo
+                                "png", "pdf"
+#endif
+};
 
 // Root writes any file: the refusal of a read-only one is tried as nobody,
 // in a folder anyone may write to.

@@ -4,14 +4,18 @@
 #include <fstream>
 #include <sstream>
 
+// With its drive on Windows, where a path from the root alone is on the
+// drive of whatever it is joined to.
 std::string SourceDir() {
     const char* copy = std::getenv("SCHIFFLI_SOURCE_DIR");
-    return copy && *copy ? copy : SCHIFFLI_SOURCE_DIR;
+    return std::filesystem::absolute(copy && *copy ? copy : SCHIFFLI_SOURCE_DIR).u8string();
 }
 
 std::string ExamplesDir() {
     const char* copy = std::getenv("SCHIFFLI_SOURCE_DIR");
-    return copy && *copy ? std::string(copy) + "/examples" : SCHIFFLI_EXAMPLES_DIR;
+    return std::filesystem::absolute(copy && *copy ? std::string(copy) + "/examples"
+                                                   : SCHIFFLI_EXAMPLES_DIR)
+        .u8string();
 }
 
 namespace {

@@ -8,6 +8,11 @@ namespace {
 
 using BatchTest = ToolTest;
 
+// A file the batch found in a folder, joined to it as the system joins names.
+std::string In(const std::string& folder, const std::string& file) {
+    return folder + char(std::filesystem::path::preferred_separator) + file;
+}
+
 std::string Design(int n) {
     return "type,x,y,color,code,arg1,arg2\n1,0,0,0,0,0,0\n0," + std::to_string(n) + ",5,0,0,0,0\n";
 }
@@ -28,7 +33,9 @@ TEST_F(BatchTest, ConvertsEveryFileOfAFolderInParallel) {
     const ToolRun run = Run({"batch", "in", "--to", "json", "--out", "out/new", "--jobs", "4"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "converted 24 of 24 files\n");
-    EXPECT_NE(run.err.find("converted in/d7.csv -> out/new/d7.json\n"), std::string::npos)
+    EXPECT_NE(run.err.find("converted " + In("in", "d7.csv") + " -> " + In("out/new", "d7.json") +
+                           "\n"),
+              std::string::npos)
         << run.err;
     for (int i = 0; i < 24; ++i)
         EXPECT_EQ(ReadText("out/new/d" + std::to_string(i) + ".json"), JsonOf(i)) << i;
@@ -61,7 +68,9 @@ TEST_F(BatchTest, TwoInputsOfOneNameDoNotOverwriteEachOther) {
     WriteText("y/d.csv", Design(2));
     const ToolRun run = Run({"batch", "x", "y", "--to", "json", "--out", "o"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("y/d.csv: o/d.json is already the output of x/d.csv"), std::string::npos)
+    EXPECT_NE(run.err.find(In("y", "d.csv") + ": " + In("o", "d.json") +
+                           " is already the output of " + In("x", "d.csv")),
+              std::string::npos)
         << run.err;
     EXPECT_EQ(ReadText("o/d.json"), JsonOf(1));
 }
@@ -69,6 +78,7 @@ TEST_F(BatchTest, TwoInputsOfOneNameDoNotOverwriteEachOther) {
 // A link named as an output leads to another input, which the batch would
 // replace, perhaps before that input is read.
 TEST_F(BatchTest, AnOutputLeadingToAnotherInputLeavesThatInputAlone) {
+    SKIP_ON_WINDOWS("symbolic links need rights that Windows seldom gives");
     WriteText("b.csv", Design(2));
     WriteText("c.csv", Design(3));
     std::filesystem::create_symlink("b.csv", Path("c.json"));

@@ -53,8 +53,8 @@ TEST_F(SettingsTest, ListsEachSettingWithItsValueAndWhereItComesFrom) {
     const ToolRun text = Run({"settings"});
     EXPECT_EQ(text.exitCode, 0);
     const std::filesystem::path beside =
-        std::filesystem::path(ToolPath()).parent_path() / "inifiles" / "t15.ini";
-    EXPECT_NE(text.out.find("settings file: " + beside.string() + "\n"), std::string::npos)
+        std::filesystem::absolute(ToolPath()).parent_path() / "inifiles" / "t15.ini";
+    EXPECT_NE(text.out.find("settings file: " + beside.u8string() + "\n"), std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("\nMAX_STITCH = 120  (settings file)\n  the longest step"),
               std::string::npos)

@@ -199,7 +199,7 @@ TEST_F(NeedleFileCommandsTest, ConversionsThatCannotBeMadeFailAndWriteNothing) {
 TEST_F(NeedleFileCommandsTest, DesignCommandsSayTheFileHoldsNoDesign) {
     WriteRows();
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"render", "rows.NPF", "out.png"},
+         {std::vector<std::string>{"render", "rows.NPF", "out.svg"},
           {"batch", "rows.NPF", "--to", "pat"}}) {
         const ToolRun run = Run(args);
         EXPECT_NE(run.exitCode, 0) << args[0];
