@@ -74,6 +74,8 @@ void CSaurerFile::NoteThrown(SaurerFileErrorCode fileCode) {
 int CSaurerFile::BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, CAtomicFile& target,
                            CMemFile& mem) {
     m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1};
+    if (!path)
+        return Fail(SaurerFileErrorCode::CannotWrite, "no file name was given");
     const std::wstring format = formatOf(path);
     int result = 0;
     try {
@@ -106,8 +108,10 @@ int CSaurerFile::CommitSave(CAtomicFile& target, const CMemFile& mem) {
 int CSaurerFile::ReadWhole(const wchar_t* path, CMemFile& mem, bool loaded,
                            TevXArray<TevStitch>& stitches) {
     m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1};
-    const std::wstring format = formatOf(path);
     stitches.reset();
+    if (!path)
+        return Fail(SaurerFileErrorCode::CannotRead, "no file name was given");
+    const std::wstring format = formatOf(path);
     if (format != L"pat" && format != L"t15")
         return Fail(SaurerFileErrorCode::UnknownFormat, nullptr);
     int result = 0;

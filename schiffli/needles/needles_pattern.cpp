@@ -75,6 +75,8 @@ void TevSaurerNeedlesPattern::setNumberOfNeedles(unsigned int needles) {
 }
 
 void TevSaurerNeedlesPattern::setNeedlesPattern(unsigned int needles, const unsigned char* from) {
+    if (!from)
+        return;
     const std::uint32_t size = PackedSize(needles);
     auto* bytes = new (std::nothrow) unsigned char[size];
     if (!bytes)

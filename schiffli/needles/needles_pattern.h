@@ -31,7 +31,7 @@ public:
     const unsigned char* getNeedlesPattern() const;
     unsigned int getNeedlesPatternSize() const;
     // Copies the first (needles + 7) / 8 bytes; the pattern's own bytes may
-    // be passed. Unchanged when out of memory.
+    // be passed. Unchanged when out of memory or given no bytes.
     void setNeedlesPattern(unsigned int needles, const unsigned char* bytes);
 
     // Needles at or beyond the number of needles are ignored and read as 0.

@@ -3,7 +3,7 @@
 # write anywhere hides what a user meets: permissions, read-only targets,
 # links, FIFOs, long paths and signals. They run from a copy that nobody owns
 # (the settings files beside the executables included), with the tool, the
-# README and the examples copied beside them. The memory budgets and the
+# README, the guide and the examples copied beside them. The memory budgets and the
 # large designs, which know no users, ran once already.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/source" "$work/tmp"
 cp -a "$build/bin" "$work/bin"
 rm -rf "$work/bin/inifiles"
-cp -a README.md examples "$work/source/"
+cp -a README.md docs examples "$work/source/"
 programs=()
 for program in "$build"/tests/*/test_*; do
   [ -f "$program" ] && [ -x "$program" ] || continue

@@ -57,17 +57,23 @@ TEST_F(LastErrorTest, EveryFailedCallSaysWhyAndKeepsItsResult) {
          256},
         {"leader.t15", false, SaurerFileErrorCode::NoStitches, "no stitches could be read", -1},
         {"header.pat", false, SaurerFileErrorCode::NoStitches, "no stitches could be read", -1},
+        {nullptr, true, SaurerFileErrorCode::CannotWrite, "no file name was given", -1},
+        {nullptr, false, SaurerFileErrorCode::CannotRead, "no file name was given", -1},
     };
     for (const Case& c : cases) {
         CSaurerFile f;
         TevXArray<TevStitch> list = OneStitch();
-        const std::wstring path = WPath(c.file);
-        const int result = c.save ? f.Save(path.c_str(), list) : f.Read(path.c_str(), list);
-        EXPECT_EQ(result, 0) << c.file;
+        const std::wstring path = c.file ? WPath(c.file) : std::wstring();
+        const wchar_t* name = c.file ? path.c_str() : nullptr;
+        const int result = c.save ? f.Save(name, list) : f.Read(name, list);
+        EXPECT_EQ(result, 0) << (c.file ? c.file : "no path");
+        if (!c.save) {
+            EXPECT_EQ(list.length(), 0) << (c.file ? c.file : "no path");
+        }
         const SaurerFileError e = f.LastError();
-        EXPECT_EQ(e.code, c.code) << c.file;
-        EXPECT_EQ(e.message, c.message) << c.file;
-        EXPECT_EQ(e.offset, c.offset) << c.file;
+        EXPECT_EQ(e.code, c.code) << (c.file ? c.file : "no path");
+        EXPECT_EQ(e.message, c.message) << (c.file ? c.file : "no path");
+        EXPECT_EQ(e.offset, c.offset) << (c.file ? c.file : "no path");
     }
 }
 

@@ -104,6 +104,9 @@ TEST(NeedlesPatternTest, SettingThePatternReplacesEveryByte) {
     EXPECT_EQ(p.getRapport(), 9u);
     p.setNeedlesPattern(9, next.data()); // only the bytes the needles need
     EXPECT_EQ(ToHex(PatternBytes(p)), "05 00");
+    p.setNeedlesPattern(16, nullptr); // no bytes: the pattern stays
+    EXPECT_EQ(p.getNumberOfNeedles(), 9u);
+    EXPECT_EQ(ToHex(PatternBytes(p)), "05 00");
 }
 
 TEST(NeedlesPatternTest, InvertFlipsSpareBitsToo) {

@@ -1,7 +1,7 @@
-// Every command within the memory the README promises it, on large designs
+// Every command within the memory the guide (docs/commands.md) promises it, on large designs
 // and on inputs that would make a careless reader take without bound: the
 // real tool under a limit of its address space (ulimit -v), computed from the
-// README's budget for the files it is given.
+// guide's budget for the files it is given.
 #if !defined(_WIN32) // a limit of the address space (ulimit -v) is POSIX
 #include "tests/tools/background_tool.h"
 #include "tests/tools/tool_test.h"
@@ -26,7 +26,7 @@ constexpr int kStitches = 2000000;
 constexpr unsigned kSeconds = 120;
 constexpr int kPatterns = 100000;
 
-// What a row's budget counts: the README's terms.
+// What a row's budget counts: the guide's terms.
 struct Budget {
     int files = 1;     // times the larger of its files
     int designs = 0;   // times the design

@@ -152,7 +152,7 @@ TEST_F(SettingsTest, ASettingsFileIsReadAsTheOneBesideTheExecutableWouldBe) {
     EXPECT_EQ(Listing(), (std::vector<std::string>{"a.csv", "file.t15", "given.t15", "m.ini"}));
 }
 
-// The README's table of the settings, as the table in the code gives it.
+// The guide's table of the settings, as the table in the code gives it.
 std::string MarkdownTable() {
     std::string text = "| setting | default | unit | accepted | acts on | meaning |\n"
                        "| --- | --- | --- | --- | --- | --- |\n";
@@ -169,12 +169,13 @@ std::string MarkdownTable() {
     return text;
 }
 
-TEST(SettingsReadme, HoldsTheTableOfTheCode) {
-    std::ifstream in(SourceDir() + "/README.md");
-    std::ostringstream readme;
-    readme << in.rdbuf();
-    EXPECT_NE(readme.str().find(MarkdownTable()), std::string::npos) << "the README should hold:\n"
-                                                                     << MarkdownTable();
+TEST(SettingsGuide, HoldsTheTableOfTheCode) {
+    std::ifstream in(SourceDir() + "/docs/commands.md");
+    std::ostringstream page;
+    page << in.rdbuf();
+    EXPECT_NE(page.str().find(MarkdownTable()), std::string::npos)
+        << "docs/commands.md should hold:\n"
+        << MarkdownTable();
 }
 
 } // namespace

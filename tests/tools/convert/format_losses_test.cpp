@@ -11,7 +11,7 @@
 
 namespace {
 
-// The README's table of what each format cannot carry, as the rows that the
+// The guide's table of what each format cannot carry, as the rows that the
 // warnings come from give it.
 std::string MarkdownTable() {
     std::string text = "| format | cannot carry | what happens |\n| --- | --- | --- |\n";
@@ -26,12 +26,13 @@ std::string MarkdownTable() {
     return text;
 }
 
-TEST(FormatLossesReadme, HoldsTheTableOfTheCode) {
-    std::ifstream in(SourceDir() + "/README.md");
-    std::ostringstream readme;
-    readme << in.rdbuf();
-    EXPECT_NE(readme.str().find(MarkdownTable()), std::string::npos) << "the README should hold:\n"
-                                                                     << MarkdownTable();
+TEST(FormatLossesGuide, HoldsTheTableOfTheCode) {
+    std::ifstream in(SourceDir() + "/docs/formats.md");
+    std::ostringstream page;
+    page << in.rdbuf();
+    EXPECT_NE(page.str().find(MarkdownTable()), std::string::npos)
+        << "docs/formats.md should hold:\n"
+        << MarkdownTable();
 }
 
 // Every change finds a row, a format's own before those of any format.

@@ -54,8 +54,13 @@ TEST_F(MachineProfileTest, BadProfilesFailNamingTheFileAndTheKey) {
         std::string text;
         std::string error;
     } cases[] = {
-        {R"({"needleGaugeMm": 0})", "\"needleGaugeMm\" must be a number above 0"},
-        {R"({"secondsPerStop": -1})", "\"secondsPerStop\" must be a number of 0 or more"},
+        {R"({"needleGaugeMm": 0})", "\"needleGaugeMm\" must be a number from 1 to 1000"},
+        {R"({"needleGaugeMm": 1e308})", "\"needleGaugeMm\" must be a number from 1 to 1000"},
+        {R"({"needleGaugeMm": "27"})", "\"needleGaugeMm\" must be a number from 1 to 1000"},
+        {R"({"secondsPerStop": -1})", "\"secondsPerStop\" must be a number from 0 to 86400"},
+        {R"({"designUnitMm": 1e-300})", "\"designUnitMm\" must be a number from 0.001 to 10"},
+        {R"({"stitchesPerMinute": 1e9})",
+         "\"stitchesPerMinute\" must be a number from 1 to 100000"},
         {R"({"needles": 2.5})", "\"needles\" must be a whole number from 1 to 100000"},
         {R"({"needles": 100001})", "\"needles\" must be a whole number from 1 to 100000"},
         {R"({"speed": 700})", "unknown key \"speed\" (known: name, needleGaugeMm, needles,"},

@@ -11,7 +11,7 @@ struct T15Use {
 };
 
 // What one of the eight T15 settings means, for `schiffli settings`, the
-// README and the warnings about values that do not act as given.
+// guide and the warnings about values that do not act as given.
 struct SettingInfo {
     const wchar_t* key;
     int fallback;  // the built-in default

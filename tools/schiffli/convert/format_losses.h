@@ -9,7 +9,7 @@
 
 // One thing a format cannot carry, how a design's needle points show it
 // when the file is read back, and how to say so: the warnings of a
-// conversion and the README's list of losses come from these rows.
+// conversion and the guide's list of losses come from these rows.
 struct FormatLoss {
     const char* extension;   // the format; empty for the rows of any format
     std::string cannotCarry; // "plain stops (type 3)"

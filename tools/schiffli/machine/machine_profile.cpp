@@ -11,20 +11,23 @@ using json = nlohmann::json;
 
 constexpr std::uint32_t kMaxNeedles = 100000;
 
+// Ranges wide enough for any machine that exists, narrow enough that the
+// figures computed from them stay finite and readable.
 struct RealKey {
     const char* key;
     double MachineProfile::*member;
-    bool zeroAllowed;
+    double least;
+    double most;
 };
 
 const RealKey kRealKeys[] = {
-    {"needleGaugeMm", &MachineProfile::needleGaugeMm, false},
-    {"frameTravelXMm", &MachineProfile::frameTravelXMm, false},
-    {"frameTravelYMm", &MachineProfile::frameTravelYMm, false},
-    {"longestStitchMm", &MachineProfile::longestStitchMm, false},
-    {"stitchesPerMinute", &MachineProfile::stitchesPerMinute, false},
-    {"secondsPerStop", &MachineProfile::secondsPerStop, true},
-    {"designUnitMm", &MachineProfile::designUnitMm, false},
+    {"needleGaugeMm", &MachineProfile::needleGaugeMm, 1, 1000},
+    {"frameTravelXMm", &MachineProfile::frameTravelXMm, 0.1, 100000},
+    {"frameTravelYMm", &MachineProfile::frameTravelYMm, 0.1, 100000},
+    {"longestStitchMm", &MachineProfile::longestStitchMm, 0.1, 1000},
+    {"stitchesPerMinute", &MachineProfile::stitchesPerMinute, 1, 100000},
+    {"secondsPerStop", &MachineProfile::secondsPerStop, 0, 86400},
+    {"designUnitMm", &MachineProfile::designUnitMm, 0.001, 10},
 };
 
 const RealKey* realKey(const std::string& key) {
@@ -34,11 +37,13 @@ const RealKey* realKey(const std::string& key) {
     return nullptr;
 }
 
+std::string realText(double v);
+
 bool readReal(const RealKey& k, const json& value, MachineProfile& profile, std::string& error) {
-    const double v = value.is_number() ? value.get<double>() : -1;
-    if (!value.is_number() || !std::isfinite(v) || v < 0 || (v == 0 && !k.zeroAllowed)) {
-        error = std::string("\"") + k.key + "\" must be a number " +
-                (k.zeroAllowed ? "of 0 or more" : "above 0");
+    const double v = value.is_number() ? value.get<double>() : k.least - 1;
+    if (!std::isfinite(v) || v < k.least || v > k.most) {
+        error = std::string("\"") + k.key + "\" must be a number from " + realText(k.least) +
+                " to " + realText(k.most);
         return false;
     }
     profile.*k.member = v;
