@@ -284,7 +284,8 @@ bool WriteFileAtomically(const fs::path& target,
 std::string WriteCause(const fs::path& target, const std::error_code& cause) {
     std::error_code ec;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    if (cause == std::errc::no_such_file_or_directory && !fs::is_directory(folder, ec))
+    if (cause == std::errc::no_such_file_or_directory &&
+        !fs::is_directory(LongSystemPath(folder), ec))
         return "cannot write the file: the folder " + DisplayPath(folder) + " does not exist";
     return DescribeFailure("cannot write the file", cause);
 }

@@ -1,5 +1,6 @@
 #include "tools/schiffli/batch/batch_plan.h"
 
+#include "schiffli/platform/paths.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/platform_files.h"
 
@@ -19,11 +20,13 @@ struct Listed {
 
 std::vector<Listed> folderFiles(const fs::path& folder, const std::string& extension) {
     std::vector<Listed> files;
+    std::vector<FolderEntry> entries;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const DesignFormat* format = FindDesignFormat(entry.path());
-        if (entry.is_regular_file(ec) && format && format->extension != extension)
-            files.push_back({entry.path(), entry.is_symlink(ec) || ec});
+    ListFolder(folder, entries, ec);
+    for (const FolderEntry& entry : entries) {
+        const DesignFormat* format = FindDesignFormat(entry.name);
+        if (entry.regularFile && format && format->extension != extension)
+            files.push_back({folder / entry.name, entry.link});
     }
     // Names of one folder: their order is that of the names' bytes.
     std::sort(files.begin(), files.end(), [](const Listed& a, const Listed& b) {
@@ -71,13 +74,14 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
     for (const std::string& name : inputs) {
         const fs::path input = fs::u8path(name);
         std::error_code ec;
-        if (fs::is_directory(input, ec)) {
+        if (fs::is_directory(LongSystemPath(input), ec)) {
             for (const Listed& file : folderFiles(input, extension)) {
                 jobs.push_back({file.path, {}, {}});
                 noLink.push_back(!file.link);
             }
         } else {
-            jobs.push_back({input, {}, fs::exists(input, ec) ? "" : "no such file or folder"});
+            jobs.push_back(
+                {input, {}, fs::exists(LongSystemPath(input), ec) ? "" : "no such file or folder"});
             noLink.push_back(false);
         }
     }

@@ -1,4 +1,5 @@
 #include "schiffli/platform/interrupt.h"
+#include "schiffli/platform/paths.h"
 #include "schiffli/platform/process.h"
 #include "tools/schiffli/batch/batch_group.h"
 #include "tools/schiffli/batch/batch_plan.h"
@@ -39,9 +40,10 @@ struct BatchArgs {
 // An output written no earlier than its input came from it as it now is.
 bool upToDate(const BatchJob& job) {
     std::error_code ec, ec2;
-    const auto output = fs::last_write_time(job.output, ec);
-    const auto input = fs::last_write_time(job.input, ec2);
-    return !ec && !ec2 && fs::is_regular_file(job.output, ec) && output >= input;
+    const fs::path target = LongSystemPath(job.output);
+    const auto output = fs::last_write_time(target, ec);
+    const auto input = fs::last_write_time(LongSystemPath(job.input), ec2);
+    return !ec && !ec2 && fs::is_regular_file(target, ec) && output >= input;
 }
 
 // A job that fails or is skipped before it starts is reported at once; the
@@ -127,8 +129,9 @@ int runBatch(const BatchArgs& args) {
     if (jobs.empty())
         return ReportFailure("no files to convert");
     std::error_code ec;
-    if (!args.outDir.empty() && !fs::is_directory(FilePath(args.outDir), ec) &&
-        !fs::create_directories(FilePath(args.outDir), ec))
+    const fs::path outDir = LongSystemPath(FilePath(args.outDir));
+    if (!args.outDir.empty() && !fs::is_directory(outDir, ec) &&
+        !fs::create_directories(outDir, ec))
         return ReportFailure(args.outDir + ": cannot create the folder: " + ec.message());
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned workers = std::min<std::size_t>(args.jobs ? args.jobs : cores, jobs.size());

@@ -3,6 +3,7 @@
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/file_error.h"
 #include "schiffli/platform/leftovers.h"
+#include "schiffli/platform/paths.h"
 #include "schiffli/platform/process.h"
 #include "tools/schiffli/convert/design_changes.h"
 #include "tools/schiffli/convert/format_losses.h"
@@ -187,19 +188,20 @@ Written tryBeside(const fs::path& output, const DesignOptions& options, const De
         return {};
     }
     const fs::path folder = scratchFolder(output);
+    const fs::path systemFolder = LongSystemPath(folder);
     std::error_code ec;
     std::uint64_t leftover = 0;
     {
         LeftoverLock lock;
-        if (!fs::create_directory(folder, ec)) {
+        if (!fs::create_directory(systemFolder, ec)) {
             error = DisplayPath(output) + ": cannot write: " + ec.message();
             return {};
         }
-        leftover = lock.Add(folder);
+        leftover = lock.Add(systemFolder);
     }
     const fs::path trial = folder / output.filename();
     Written w = saveAndReadBack(trial, options, design, error);
-    fs::remove_all(folder, ec);
+    fs::remove_all(systemFolder, ec);
     LeftoverLock().Forget(leftover);
     if (!w.saved)
         error = DisplayPath(output) + ": " + error.substr(DisplayPath(trial).size() + 2);
