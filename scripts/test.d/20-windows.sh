@@ -14,6 +14,8 @@ cmake --build --preset windows -j "$jobs"
 export WINEPREFIX=$PWD/build/windows/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+# Until the prefix is written whole: its services still starting fail a process start.
+/usr/lib/wine/wineserver -w
 trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
 
 ctest --preset windows -j "$jobs"

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <windows.h>
@@ -93,7 +94,8 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::pat
     if (!::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
                           CREATE_UNICODE_ENVIRONMENT, nullptr,
                           dir.empty() ? nullptr : dir.c_str(), &start, &process))
-        throw std::runtime_error("CreateProcess failed");
+        throw std::runtime_error("CreateProcess failed: system error " +
+                                 std::to_string(::GetLastError()));
     Handle thread{process.hThread}, child{process.hProcess};
     inRead.close();
     outWrite.close();

@@ -1,5 +1,7 @@
 #include "schiffli/platform/profile.h"
 
+#include "schiffli/platform/win32/long_path.h"
+
 #include <string>
 #include <windows.h>
 
@@ -8,15 +10,8 @@ namespace {
 // The system looks for a file named without a folder in the Windows folder,
 // not in the current one as every other file call does.
 std::wstring fullName(const wchar_t* file) {
-    const DWORD need = ::GetFullPathNameW(file, 0, nullptr, nullptr);
-    if (need == 0)
-        return file;
-    std::wstring full(need, L'\0');
-    const DWORD n = ::GetFullPathNameW(file, need, full.data(), nullptr);
-    if (n == 0 || n >= need)
-        return file;
-    full.resize(n);
-    return full;
+    const std::wstring full = FullPathName(file);
+    return full.empty() ? std::wstring(file) : full;
 }
 
 } // namespace
