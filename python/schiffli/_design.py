@@ -1,6 +1,6 @@
 """Designs: ordered stitch lists, seen from Python as NumPy record arrays."""
 
-from typing import Any, Iterable, Iterator, Mapping, NamedTuple, Sequence, Union
+from typing import Any, Iterable, Iterator, Mapping, NamedTuple, Optional, Sequence, Tuple, Union
 
 import numpy as np
 
@@ -177,6 +177,67 @@ class Design:
             flipped = design.copy(); flipped.stitches["x"] *= -1
         """
         return Design(self.stitches)
+
+    def scaled(self, x: float, y: Optional[float] = None,
+               about: Optional[Tuple[float, float]] = None) -> "Design":
+        """A new design scaled by x across and y down (y=x when not given),
+        about a point that stays in place: ``about``, or the centre of the
+        box around the needle points. Points are rounded to whole units.
+
+        Example::
+
+            smaller = design.scaled(0.9)
+        """
+        return self._edited(scale=(x, x if y is None else y), about=about)
+
+    def mirrored(self, axis: str, about: Optional[Tuple[float, float]] = None) -> "Design":
+        """A new design mirrored: 'x' makes left and right change places,
+        'y' top and bottom; about ``about`` or the centre of the needle
+        points.
+
+        Example::
+
+            other_half = design.mirrored("x")
+        """
+        return self._edited(mirror=axis, about=about)
+
+    def rotated(self, degrees: float, about: Optional[Tuple[float, float]] = None) -> "Design":
+        """A new design turned clockwise as it is seen (y runs down), about
+        ``about`` or the centre of the needle points.
+
+        Example::
+
+            turned = design.rotated(30, about=(0, 0))
+        """
+        return self._edited(rotate=degrees, about=about)
+
+    def moved_to(self, x: float, y: float, origin: str = "first") -> "Design":
+        """A new design moved so that its origin lies at (x, y): its first
+        needle point ('first'), or the 'centre' or top left 'corner' of the
+        box around its needle points.
+
+        Example::
+
+            placed = design.moved_to(0, 0)
+        """
+        return self._edited(move_to=(x, y), origin=origin)
+
+    def merged(self, other: "Design", at: Optional[Tuple[float, float]] = None,
+               origin: str = "first") -> "Design":
+        """A new design: this one, a colour stop, a jump and the other, whose
+        colour numbers are raised to follow this one's. With ``at`` the
+        other is moved so that its origin (as in moved_to) lies there.
+
+        Example::
+
+            pair = design.merged(design.mirrored("x"), at=(600, 0))
+        """
+        if not isinstance(other, Design):
+            raise UsageError(f"merged takes a Design, not {type(other).__name__}")
+        return self._edited(merge=other._list, at=at, origin=origin)
+
+    def _edited(self, **edit: Any) -> "Design":
+        return Design._of(_schiffli.edit(self._list, **edit))
 
     def __len__(self) -> int:
         return len(self._list)

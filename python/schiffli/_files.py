@@ -43,10 +43,13 @@ def write(design: Any, path: Path, **settings: int) -> None:
 def settings(**settings: int) -> Dict[str, int]:
     """The eight T15 settings that a call with these settings uses, by key.
 
-    Every call starts from the settings file beside the running Python
-    interpreter (inifiles/t15.ini), read once, when the first call needs it,
-    and created with the defaults where it is missing and can be made; the
-    keyword settings of a call apply on top. A key is one of the eight, in
+    Every call starts from the user's settings file,
+    $XDG_CONFIG_HOME/schiffli/t15.ini (~/.config/schiffli/t15.ini by
+    default; on Windows %APPDATA%\\schiffli\\t15.ini), else from
+    /etc/schiffli/t15.ini, or from the file SCHIFFLI_SETTINGS_FILE names; it
+    is read once, when the first call needs it, and the user's is created
+    with the defaults where none exists and it can be made. The keyword
+    settings of a call apply on top. A key is one of the eight, in
     any case; a value must be a 32-bit integer, and a 16-bit setting keeps
     its low 16 bits.
 

@@ -10,5 +10,6 @@ void BindNeedleFiles(pybind11::module_& m);
 void BindExamineFiles(pybind11::module_& m);
 void BindInfo(pybind11::module_& m);
 void BindRender(pybind11::module_& m);
+void BindEditDesigns(pybind11::module_& m);
 
 #endif

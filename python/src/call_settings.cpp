@@ -4,6 +4,8 @@
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/formats/setting_override.h"
+#include "tools/schiffli/formats/settings_location.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <cwchar>
 #include <utility>
@@ -46,6 +48,11 @@ void warn(const std::string& text) {
 } // namespace
 
 CallSettings::CallSettings(const py::dict& settings) {
+    // The file SCHIFFLI_SETTINGS_FILE names fails as the command fails it.
+    const SettingsLocation& location = ProcessSettingsLocation();
+    std::string error;
+    if (location.given && !CheckReadable(location.file, error))
+        ThrowPathFailure(location.file, error);
     for (const auto& [key, value] : settings) {
         const std::string name = py::str(key);
         const std::string text = valueText(value);

@@ -14,4 +14,5 @@ PYBIND11_MODULE(_schiffli, m) {
     BindExamineFiles(m);
     BindInfo(m);
     BindRender(m);
+    BindEditDesigns(m);
 }

@@ -1,5 +1,9 @@
 """The eight T15 settings as keyword arguments."""
 
+import json
+import os
+import subprocess
+import sys
 import warnings
 
 import numpy as np
@@ -68,3 +72,38 @@ def test_settings_are_for_one_call_only(flower):
     schiffli.write(flower, "default.t15")
     assert len(schiffli.read("short.t15")) > len(schiffli.read("default.t15"))
     assert schiffli.settings()["MAX_STITCH"] != 30
+
+
+def _settings_in_a_new_process(tmp_path, env):
+    """schiffli.settings() of a fresh interpreter, which reads its file anew."""
+    script = ("import json, schiffli\n"
+              "try:\n"
+              "    print(json.dumps(schiffli.settings()))\n"
+              "except schiffli.FileError as e:\n"
+              "    print(json.dumps({'error': str(e)}))\n")
+    done = subprocess.run([sys.executable, "-c", script], cwd=tmp_path, capture_output=True,
+                          text=True, env={**os.environ, **env})
+    assert done.returncode == 0, done.stderr
+    return json.loads(done.stdout)
+
+
+def test_the_settings_come_from_the_users_folder_made_when_missing(tmp_path):
+    config = tmp_path / "config"
+    made = _settings_in_a_new_process(tmp_path, {"XDG_CONFIG_HOME": str(config)})
+    assert made["MAX_STITCH"] == 120
+    ini = config / "schiffli" / "t15.ini"
+    assert "MAX_STITCH=120" in ini.read_text()
+    ini.write_text("[PARAMETERS]\nMAX_STITCH=70\n")
+    assert _settings_in_a_new_process(tmp_path, {"XDG_CONFIG_HOME": str(config)})["MAX_STITCH"] == 70
+
+
+def test_a_settings_file_named_in_the_environment_is_only_read(tmp_path):
+    config = tmp_path / "config"
+    given = tmp_path / "machine2.ini"
+    given.write_text("[PARAMETERS]\nMIN_STITCH=5\n")
+    env = {"XDG_CONFIG_HOME": str(config), "SCHIFFLI_SETTINGS_FILE": str(given)}
+    assert _settings_in_a_new_process(tmp_path, env)["MIN_STITCH"] == 5
+    assert given.read_text() == "[PARAMETERS]\nMIN_STITCH=5\n"
+    assert not config.exists()
+    missing = {**env, "SCHIFFLI_SETTINGS_FILE": str(tmp_path / "none.ini")}
+    assert "none.ini: no such file" in _settings_in_a_new_process(tmp_path, missing)["error"]

@@ -32,13 +32,18 @@ std::wstring formatOf(const wchar_t* path) {
 
 } // namespace
 
-CSaurerFile::CSaurerFile()
+CSaurerFile::CSaurerFile() : CSaurerFile(nullptr, true) {}
+
+CSaurerFile::CSaurerFile(const wchar_t* settingsFile, bool create)
     : m_reserved{}, m_bPatBorer(0), m_bPatMode6(0), m_bPatMode7(0), m_nColor(0),
       m_nPatBorerCode(kPatBorer2), m_nPatBorerParam(kPatDefaultBorerParam), m_bJumpMode(1),
       m_bCode5Mode(1), m_bBorerActive(0), m_failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1} {
     for (int i = 0; i < kSettingCount; ++i)
         StoreSetting(i, kSettingKeys[i].fallback);
-    LoadIni();
+    if (settingsFile)
+        LoadIniFile(settingsFile, create);
+    else
+        LoadIni();
     m_bCode5Mode = 1;
     m_bJumpMode = 1;
     m_bBorerActive = 0;

@@ -20,6 +20,11 @@ struct T15Record;
 class SCHIFFLI_API CSaurerFile {
 public:
     CSaurerFile();
+    // The T15 settings from settingsFile instead of the file beside the
+    // executable. Where there is no such file, create makes it with the
+    // defaults, its missing folders first; without create nothing is written
+    // and the defaults apply, as they do where the file cannot be made.
+    CSaurerFile(const wchar_t* settingsFile, bool create);
     CSaurerFile(const CSaurerFile& other);
     CSaurerFile& operator=(const CSaurerFile& other);
 
@@ -81,9 +86,10 @@ private:
 
     // Settings file.
     void LoadIni();
+    void LoadIniFile(std::wstring file, bool create);
     void GetAppPath(std::wstring& out);
     int FileExists(std::wstring& path);
-    void SetIniValues();
+    void SetIniValues(const std::wstring& file);
     int LoadSetting(int index) const;
     void StoreSetting(int index, int value);
     bool CheckT15Settings();

@@ -9,8 +9,16 @@
 
 namespace {
 
-std::wstring settingsPath(const std::wstring& appDir) {
-    return appDir + kPathSeparator + kSettingsFolder + kPathSeparator + kSettingsFile;
+bool isSeparator(wchar_t c) {
+    return c == kPathSeparator || c == L'/';
+}
+
+// Each folder on the way to the file, from the outermost; those that exist
+// already are passed over.
+void makeFoldersOf(const std::wstring& file) {
+    for (std::size_t i = 1; i < file.size(); ++i)
+        if (isSeparator(file[i]) && !isSeparator(file[i - 1]))
+            MakeDirectory(file.substr(0, i).c_str());
 }
 
 } // namespace
@@ -31,7 +39,9 @@ void CSaurerFile::GetAppPath(std::wstring& out) {
     out = !path.empty() && path[0] == L'"' ? path.substr(1) : path;
 }
 
-int CSaurerFile::FileExists(std::wstring& path) { return CFile::GetStatus(path.c_str()) ? 1 : 0; }
+int CSaurerFile::FileExists(std::wstring& path) {
+    return CFile::GetStatus(path.c_str()) ? 1 : 0;
+}
 
 void CSaurerFile::LoadIni() {
     std::wstring dir;
@@ -39,9 +49,15 @@ void CSaurerFile::LoadIni() {
     dir += kPathSeparator;
     dir += kSettingsFolder;
     MakeDirectory(dir.c_str());
-    std::wstring file = dir + kPathSeparator + kSettingsFile;
+    LoadIniFile(dir + kPathSeparator + kSettingsFile, true);
+}
+
+void CSaurerFile::LoadIniFile(std::wstring file, bool create) {
     if (!FileExists(file)) {
-        SetIniValues();
+        if (create) {
+            makeFoldersOf(file);
+            SetIniValues(file);
+        }
         return;
     }
     // One read for all eight: a converter is made for every file a batch
@@ -56,14 +72,12 @@ void CSaurerFile::LoadIni() {
 
 // All eight keys in one file written at once: converters that start together
 // and all find no file each write a whole one, and none loses another's keys.
-void CSaurerFile::SetIniValues() {
+void CSaurerFile::SetIniValues(const std::wstring& file) {
     std::wstring values[kSettingCount];
     ProfileEntry entries[kSettingCount];
     for (int i = 0; i < kSettingCount; ++i) {
         values[i] = std::to_wstring(LoadSetting(i));
         entries[i] = {kSettingKeys[i].key, values[i].c_str()};
     }
-    std::wstring dir;
-    GetAppPath(dir);
-    ProfileCreate(kSettingsSection, entries, kSettingCount, settingsPath(dir).c_str());
+    ProfileCreate(kSettingsSection, entries, kSettingCount, file.c_str());
 }

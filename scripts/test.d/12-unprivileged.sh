@@ -24,7 +24,7 @@ for program in "$build"/tests/*/test_*; do
   [ -f "$program" ] && [ -x "$program" ] || continue
   folder=$(basename "$(dirname "$program")")
   mkdir -p "$work/tests/$folder"
-  cp "$program" "$work/tests/$folder/"
+  cp "$program" "$(dirname "$program")/schiffli-build-tree" "$work/tests/$folder/"
   programs+=("$folder/$(basename "$program")")
 done
 cp "$build"/bin/libschiffli.so* "$work/tests/api/" 2>/dev/null || true

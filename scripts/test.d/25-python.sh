@@ -12,9 +12,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-# An interpreter of its own (--copies), so that the settings file the library
-# keeps beside the running executable is made inside the environment.
-"$python" -m venv --copies --system-site-packages "$scratch/venv"
+# The module keeps its settings in the user's folder: one of the run's own,
+# so that no settings of the machine's user change what the tests see.
+export XDG_CONFIG_HOME=$scratch/config
+"$python" -m venv --system-site-packages "$scratch/venv"
 venv=$scratch/venv/bin/python
 SCHIFFLI_PYTHON_BUILD_DIR=$build "$venv" -m pip install --no-build-isolation --no-index --quiet .
 cmake --build "$build" --target schiffli_tool schiffli_python_timing >/dev/null

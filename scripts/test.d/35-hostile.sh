@@ -37,6 +37,7 @@ for input in $(cd "$work" && ls -A | grep -v -e '^err.txt$' -e '^out\.'); do
   for command in info check dump; do run "$command" "$input"; done
   run convert "$input" out.csv
   run convert "$input" out.t15 --strict
+  run edit "$input" out.pat --rotate 30 --merge "$input"
   run render "$input" out.svg
   run batch "$input" --to pat --out out.batch
   rm -rf "$work"/out.*

@@ -79,6 +79,40 @@ TEST_F(SettingsFileTest, ValuesAreTheLeadingInteger) {
     EXPECT_EQ(Settings(f), (std::vector<int>{20, 12, 200, 0, kEmptyBorerOffsetY, 0, 7, 0}));
 }
 
+// A converter made with a settings path reads that file and never the one
+// beside the executable; only with create does a missing one get made, with
+// every folder on its way.
+TEST_F(SettingsFileTest, ConverterMadeWithASettingsPath) {
+    WriteSettings("[PARAMETERS]\nMAX_STITCH=90\n");
+    const fs::path given = Path("machine.ini");
+    const std::string text = "[PARAMETERS]\nMAX_STITCH=60\nBORER_OFFSET_X=-50\n";
+    WriteBytes(given, Bytes(text.begin(), text.end()));
+    for (const bool create : {false, true}) {
+        CSaurerFile f(Wide(given).c_str(), create);
+        EXPECT_EQ(Settings(f), (std::vector<int>{20, 100, 200, -50, 200, 1, 1, 60}));
+        EXPECT_EQ(ReadBytes(given), Bytes(text.begin(), text.end()));
+    }
+
+    const fs::path missing = Path("a") / "b" / "t15.ini";
+    {
+        CSaurerFile f(Wide(missing).c_str(), false);
+        EXPECT_EQ(Settings(f), (std::vector<int>{20, 100, 200, 0, 200, 1, 1, 120}));
+        EXPECT_FALSE(fs::exists(Path("a")));
+    }
+    {
+        CSaurerFile f(Wide(missing).c_str(), true);
+        EXPECT_EQ(Settings(f), (std::vector<int>{20, 100, 200, 0, 200, 1, 1, 120}));
+        const Bytes made = ReadBytes(missing);
+        EXPECT_NE(std::string(made.begin(), made.end()).find(NativeLines("MAX_STITCH=120\n")),
+                  std::string::npos);
+    }
+    // A folder where the file should be: nothing to read, the defaults.
+    fs::create_directories(Path("folder.ini"));
+    CSaurerFile f(WPath("folder.ini").c_str(), true);
+    EXPECT_EQ(Settings(f), (std::vector<int>{20, 100, 200, 0, 200, 1, 1, 120}));
+    EXPECT_TRUE(fs::is_directory(Path("folder.ini")));
+}
+
 #if !defined(_WIN32)
 // Hosts that start together on a machine without the file each create it:
 // none may leave it without some of the keys another wrote.
@@ -111,7 +145,8 @@ TEST_F(SettingsFileTest, ConvertersStartingInFourProcessesAtOnceLeaveEveryKey) {
         for (int k = 0; k < CSaurerFile::GetSettingCount(); ++k) {
             const std::wstring wide = CSaurerFile::GetSettingKey(k);
             const std::string key(wide.begin(), wide.end());
-            ASSERT_NE(text.find(key + "="), std::string::npos) << "trial " << trial << ":\n" << text;
+            ASSERT_NE(text.find(key + "="), std::string::npos) << "trial " << trial << ":\n"
+                                                               << text;
         }
     }
 }

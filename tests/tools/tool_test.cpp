@@ -47,6 +47,13 @@ TemporaryFolderAs::~TemporaryFolderAs() {
     setVariable(kTemporaryFolderVariable, std::string());
 }
 
+std::string GuidePage(const std::string& name) {
+    std::ifstream in(SourceDir() + "/docs/" + name, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
 void ToolTest::WriteText(const std::string& name, const std::string& text) const {
     std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
     out << text;

@@ -11,6 +11,8 @@
 // SCHIFFLI_SOURCE_DIR names when the tests run from a copy.
 std::string SourceDir();
 std::string ExamplesDir();
+// A page of the guide, docs/NAME, as its text.
+std::string GuidePage(const std::string& name);
 
 // The system's temporary folder is this one, for the tools started while
 // this lives (TMPDIR; TMP on Windows).

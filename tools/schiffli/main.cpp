@@ -29,13 +29,8 @@ int run(int argc, char** argv) {
         std::cout << version << std::endl;
         return kExitOk;
     }
-    CLI::App app{"schiffli: convert, inspect and preview schiffli machine files", "schiffli"};
-    app.set_version_flag("--version", version);
-    app.require_subcommand(0, 1);
-    // Options begin with a dash on every system, so that /path is a file on Windows too.
-    app.allow_windows_style_options(false);
-    app.footer("\nExample:\n  schiffli convert rose.t15 rose.pat\n"
-               "Each command has --help with an example of its own.\n");
+    CLI::App app;
+    DescribeApp(app, version);
     // A command's options cost more to build than a small file's work: only
     // the command named first is built (none for --version, which the app
     // answers before any), every one for the app's own help and its errors.

@@ -4,8 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include <climits>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -29,6 +27,7 @@ TEST_F(SettingsTest, ListsEachSettingWithItsValueAndWhereItComesFrom) {
         {"settings", "--json", "--settings-file", "machine2.ini", "--setting", "min_stitch=3"}));
     ASSERT_TRUE(json.is_object()) << json;
     EXPECT_EQ(json["settingsFile"], "machine2.ini");
+    EXPECT_EQ(json["settingsFileReason"], "given with --settings-file");
     std::map<std::string, std::pair<int, std::string>> got;
     for (const auto& s : json["settings"])
         got[s["key"]] = {s["value"], s["source"]};
@@ -54,7 +53,9 @@ TEST_F(SettingsTest, ListsEachSettingWithItsValueAndWhereItComesFrom) {
     EXPECT_EQ(text.exitCode, 0);
     const std::filesystem::path beside =
         std::filesystem::absolute(ToolPath()).parent_path() / "inifiles" / "t15.ini";
-    EXPECT_NE(text.out.find("settings file: " + beside.u8string() + "\n"), std::string::npos)
+    EXPECT_NE(text.out.find("settings file: " + beside.u8string() +
+                            "\n  beside the executable, which runs from its build tree\n"),
+              std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("\nMAX_STITCH = 120  (settings file)\n  the longest step"),
               std::string::npos)
@@ -170,10 +171,7 @@ std::string MarkdownTable() {
 }
 
 TEST(SettingsGuide, HoldsTheTableOfTheCode) {
-    std::ifstream in(SourceDir() + "/docs/commands.md");
-    std::ostringstream page;
-    page << in.rdbuf();
-    EXPECT_NE(page.str().find(MarkdownTable()), std::string::npos)
+    EXPECT_NE(GuidePage("commands.md").find(MarkdownTable()), std::string::npos)
         << "docs/commands.md should hold:\n"
         << MarkdownTable();
 }

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -27,10 +25,7 @@ std::string MarkdownTable() {
 }
 
 TEST(FormatLossesGuide, HoldsTheTableOfTheCode) {
-    std::ifstream in(SourceDir() + "/docs/formats.md");
-    std::ostringstream page;
-    page << in.rdbuf();
-    EXPECT_NE(page.str().find(MarkdownTable()), std::string::npos)
+    EXPECT_NE(GuidePage("formats.md").find(MarkdownTable()), std::string::npos)
         << "docs/formats.md should hold:\n"
         << MarkdownTable();
 }

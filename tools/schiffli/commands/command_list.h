@@ -4,6 +4,7 @@
 //   SCHIFFLI_COMMAND("convert", AddConvertCommand)
 SCHIFFLI_COMMAND("convert", AddConvertCommand)
 SCHIFFLI_COMMAND("batch", AddBatchCommand)
+SCHIFFLI_COMMAND("edit", AddEditCommand)
 SCHIFFLI_COMMAND("info", AddInfoCommand)
 SCHIFFLI_COMMAND("dump", AddDumpCommand)
 SCHIFFLI_COMMAND("check", AddCheckCommand)

@@ -59,6 +59,17 @@ int ReportCommandFailure(const CommandFailure& failure) {
     return failure.usage ? ReportUsageError(failure.message) : ReportFailure(failure.message);
 }
 
+void DescribeApp(CLI::App& app, const std::string& version) {
+    app.name("schiffli");
+    app.description("schiffli: convert, inspect and preview schiffli machine files");
+    app.set_version_flag("--version", version);
+    app.require_subcommand(0, 1);
+    // Options begin with a dash on every system, so that /path is a file on Windows too.
+    app.allow_windows_style_options(false);
+    app.footer("\nExample:\n  schiffli convert rose.t15 rose.pat\n"
+               "Each command has --help with an example of its own.\n");
+}
+
 void AddExamples(CLI::App* sub, const std::vector<std::string>& examples) {
     std::string text = examples.size() == 1 ? "\nExample:\n" : "\nExamples:\n";
     for (const std::string& example : examples)

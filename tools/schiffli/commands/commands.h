@@ -18,6 +18,10 @@ struct Command {
     void (*add)(CLI::App& app);
 };
 
+// The app's description, its --version, its footer and the rule of one
+// command at most: what main() and the manual page share.
+void DescribeApp(CLI::App& app, const std::string& version);
+
 // Every command of command_list.h, in its order.
 const std::vector<Command>& AllCommands();
 

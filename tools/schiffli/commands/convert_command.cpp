@@ -1,4 +1,5 @@
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/commands/conversion_report.h"
 #include "tools/schiffli/commands/long_stitch_option.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/convert/conversion.h"
@@ -8,7 +9,6 @@
 #include "tools/schiffli/platform_files.h"
 
 #include <CLI/CLI.hpp>
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -37,15 +37,8 @@ int runConvert(const ConvertArgs& args) {
     if (!FindDesignFormat(FilePath(args.output), error))
         return ReportFailure(error);
     Conversion done;
-    const bool converted =
-        ConvertFile(FilePath(args.input), FilePath(args.output), options, args.strict, done, error);
-    for (const std::string& warning : done.warnings)
-        std::cerr << "warning: " << warning << '\n';
-    if (!converted)
-        return ReportFailure(error);
-    std::cout << args.input << " -> " << args.output << ": " << done.stitches
-              << (done.stitches == 1 ? " stitch\n" : " stitches\n");
-    return kExitOk;
+    const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options, args.strict, done, error);
+    return ReportConversion(args.input, args.output, converted, done, error);
 }
 
 } // namespace

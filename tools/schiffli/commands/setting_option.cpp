@@ -4,6 +4,7 @@
 #include "tools/schiffli/commands/settings_file.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/setting_override.h"
+#include "tools/schiffli/formats/settings_location.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <CLI/CLI.hpp>
@@ -56,7 +57,7 @@ void AddSettingOption(CLI::App* sub, SettingArgs& args) {
         ->allow_extra_args(false);
     sub->add_option("--settings-file", args.file,
                     "Read the T15 settings from this file (only read, never written) instead of "
-                    "the one beside the executable")
+                    "the one in effect (schiffli settings tells which that is, and why)")
         ->type_name("PATH");
 }
 
@@ -85,6 +86,11 @@ int ApplySettings(const SettingArgs& args, T15Use use, DesignOptions& options) {
         return ReportUsageError(error);
     if (!args.file.empty() && !loadSettingsFile(args.file, options, error))
         return ReportFailure(error);
+    // The converters read the file SCHIFFLI_SETTINGS_FILE names; one that
+    // cannot be read fails as --settings-file does, not as the defaults.
+    const SettingsLocation& location = ProcessSettingsLocation();
+    if (args.file.empty() && location.given && !CheckReadable(location.file, error))
+        return ReportFailure(DisplayPath(location.file) + ": " + error);
     for (const SettingOverride& setting : given.settings) {
         const std::string warning = SettingEffectWarning(setting, use);
         if (!warning.empty())

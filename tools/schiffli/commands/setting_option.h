@@ -17,8 +17,8 @@ struct SettingArgs {
 };
 
 // --setting KEY=VALUE (one of the eight T15 settings for this run) and
-// --settings-file PATH (the settings from that file instead of the one
-// beside the executable).
+// --settings-file PATH (the settings from that file instead of the one the
+// command finds, see settings_location.h).
 void AddSettingOption(CLI::App* sub, SettingArgs& args);
 
 // Turns the KEY=VALUE texts into overrides; the key is matched without
@@ -27,8 +27,9 @@ bool ParseSettings(const std::vector<std::string>& raw, DesignOptions& options, 
 
 // The settings of the command line into options: those of --settings-file
 // (a key it lacks takes its built-in default), then the --setting ones. A
-// wrong KEY=VALUE is a usage error, a settings file that cannot be read a
-// failure; each is reported. A --setting value that does not act as given,
+// wrong KEY=VALUE is a usage error, a settings file that cannot be read (the
+// one of --settings-file, or of SCHIFFLI_SETTINGS_FILE) a failure; each is
+// reported. A --setting value that does not act as given,
 // or that acts on nothing the command does with T15 (use), gets a warning.
 // Returns kExitOk or the exit code of the failure.
 int ApplySettings(const SettingArgs& args, T15Use use, DesignOptions& options);

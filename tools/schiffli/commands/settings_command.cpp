@@ -3,6 +3,7 @@
 #include "tools/schiffli/commands/settings_file.h"
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/formats/setting_override.h"
+#include "tools/schiffli/formats/settings_location.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <CLI/CLI.hpp>
@@ -29,7 +30,7 @@ struct SettingState {
 };
 
 // What a converter of this run holds, as it stores it: the value of the
-// settings file beside the executable or the default, then those of options.
+// settings file in effect or the default, then those of options.
 int valueOf(std::size_t index, const std::vector<std::optional<int>>& inFile,
             const DesignOptions& options) {
     const SettingInfo& info = SettingTable()[index];
@@ -55,10 +56,26 @@ std::vector<SettingState> statesOf(const std::vector<int>& values, const DesignO
     return states;
 }
 
-void printText(const std::string& file, const std::string& fileProblem,
+// The file in effect, and why it is that one.
+struct FileInEffect {
+    std::filesystem::path path;
+    std::string shown;
+    std::string reason;
+};
+
+FileInEffect fileInEffect(const SettingArgs& args) {
+    if (!args.file.empty())
+        return {args.file, args.file, "given with --settings-file"};
+    const SettingsLocation& location = ProcessSettingsLocation();
+    return {location.file, location.file.empty() ? "none" : DisplayPath(location.file),
+            location.reason};
+}
+
+void printText(const FileInEffect& file, const std::string& fileProblem,
                const std::vector<SettingState>& states) {
-    std::cout << "settings file: " << file
-              << (fileProblem.empty() ? "" : " (" + fileProblem + "; built-in defaults)") << '\n';
+    std::cout << "settings file: " << file.shown
+              << (fileProblem.empty() ? "" : " (" + fileProblem + "; built-in defaults)") << '\n'
+              << "  " << file.reason << '\n';
     for (const SettingState& s : states) {
         const SettingInfo& info = *s.info;
         const int effect = ValueInEffect(info, s.value);
@@ -74,7 +91,7 @@ void printText(const std::string& file, const std::string& fileProblem,
     }
 }
 
-ordered_json toJson(const std::string& file, const std::vector<SettingState>& states) {
+ordered_json toJson(const FileInEffect& file, const std::vector<SettingState>& states) {
     ordered_json settings = ordered_json::array();
     for (const SettingState& s : states) {
         const SettingInfo& info = *s.info;
@@ -91,7 +108,8 @@ ordered_json toJson(const std::string& file, const std::vector<SettingState>& st
                             {"bits", info.is16Bit ? 16 : 32},
                             {"actsOn", UseText(info)}});
     }
-    return {{"settingsFile", file}, {"settings", settings}};
+    return {
+        {"settingsFile", file.shown}, {"settingsFileReason", file.reason}, {"settings", settings}};
 }
 
 int runSettings(const SettingsArgs& args) {
@@ -101,21 +119,20 @@ int runSettings(const SettingsArgs& args) {
     DesignOptions given;
     std::string error;
     ParseSettings(args.settings.overrides, given, error);
-    const std::string file =
-        args.settings.file.empty() ? DisplayPath(DefaultSettingsFile()) : args.settings.file;
+    const FileInEffect file = fileInEffect(args.settings);
     std::vector<std::optional<int>> inFile;
     std::string fileProblem;
     std::vector<int> values;
-    if (args.settings.file.empty() && ReadSettingsFile(FilePath(file), inFile, fileProblem)) {
+    if (args.settings.file.empty() && ReadSettingsFile(file.path, inFile, fileProblem)) {
         // The file a converter would read, read once: no converter is needed.
         for (std::size_t i = 0; i < SettingTable().size(); ++i)
             values.push_back(valueOf(i, inFile, options));
     } else {
-        // A converter creates the settings file beside the executable when
-        // it is missing, so the file is read after it.
+        // A converter creates the user's settings file when it is missing,
+        // so the file is read after it.
         const CSaurerFile converter = MakeConverter(options);
         fileProblem.clear();
-        if (!ReadSettingsFile(FilePath(file), inFile, fileProblem))
+        if (!ReadSettingsFile(file.path, inFile, fileProblem))
             inFile.clear();
         for (const SettingInfo& info : SettingTable()) {
             int value = 0;
@@ -136,8 +153,8 @@ int runSettings(const SettingsArgs& args) {
 void AddSettingsCommand(CLI::App& app) {
     auto args = std::make_shared<SettingsArgs>();
     CLI::App* sub = app.add_subcommand(
-        "settings", "Show the eight T15 settings: the value in effect and where it comes from, "
-                    "unit, meaning and accepted range");
+        "settings", "Show the eight T15 settings: the file in effect and why, each value in "
+                    "effect and where it comes from, unit, meaning and accepted range");
     sub->add_flag("--json", args->json, "Print the same as one JSON object");
     AddSettingOption(sub, args->settings);
     AddExamples(sub, {"schiffli settings", "schiffli settings --settings-file machine2.ini --json",

@@ -1,7 +1,6 @@
 #include "tools/schiffli/commands/settings_file.h"
 
 #include "schiffli/core/settings_keys.h"
-#include "schiffli/platform/paths.h"
 #include "schiffli/platform/profile.h"
 #include "tools/schiffli/commands/setting_table.h"
 #include "tools/schiffli/platform_files.h"
@@ -9,12 +8,6 @@
 #include <climits>
 
 namespace fs = std::filesystem;
-
-fs::path DefaultSettingsFile() {
-    const fs::path exe(ExecutablePath());
-    const fs::path dir = exe.has_parent_path() ? exe.parent_path() : fs::path(CurrentDirectory());
-    return dir / kSettingsFolder / kSettingsFile;
-}
 
 // The profile reader gives the fallback for a missing key: a key is present
 // when two different fallbacks do not both come back. Each key is asked for

@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-// The settings file that every converter reads when it is made: the one
-// beside the running executable.
-std::filesystem::path DefaultSettingsFile();
-
 // The value of each key of the setting table that the file holds, in the
 // table's order, as the converter reads it; nothing for a key it lacks. The
 // file is only read. False, with the cause, when it cannot be.

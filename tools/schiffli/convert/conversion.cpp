@@ -211,7 +211,8 @@ Written tryBeside(const fs::path& output, const DesignOptions& options, const De
 // Damage first, then what the output's format changed: warnings, or under
 // strict the failure.
 bool judge(const fs::path& input, const fs::path& output, const DamageCheck& check,
-           const Written& written, bool strict, Conversion& result, std::string& error) {
+           const std::vector<std::string>& notes, const Written& written, bool strict,
+           Conversion& result, std::string& error) {
     if (!check.read) {
         error = DisplayPath(input) + ": " + check.cause;
         return false;
@@ -224,6 +225,8 @@ bool judge(const fs::path& input, const fs::path& output, const DamageCheck& che
         }
         result.warnings.push_back(text);
     }
+    for (const std::string& note : notes)
+        result.warnings.push_back(note);
     for (const std::string& change : written.changes)
         result.warnings.push_back(DisplayPath(output) + ": " + change);
     if (strict && !written.changes.empty()) {
@@ -250,6 +253,8 @@ struct GroupedConversion::State {
     fs::path input, output;
     DesignOptions options;
     bool strict = false;
+    DesignEditStep edit;
+    std::vector<std::string> notes; // of the edit
     DamageCheck damage;
     Design design; // until the read-back
     int stitches = 0;
@@ -257,8 +262,9 @@ struct GroupedConversion::State {
 };
 
 GroupedConversion::GroupedConversion(const fs::path& input, const fs::path& output,
-                                     const DesignOptions& options, bool strict)
-    : m(new State{input, output, options, strict, {}, {}, 0, {}}) {}
+                                     const DesignOptions& options, bool strict,
+                                     DesignEditStep edit)
+    : m(new State{input, output, options, strict, std::move(edit), {}, {}, {}, 0, {}}) {}
 
 GroupedConversion::~GroupedConversion() = default;
 GroupedConversion::GroupedConversion(GroupedConversion&&) noexcept = default;
@@ -273,10 +279,13 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
     PendingDamage damage;
     if (!loadChecked(m->input, m->options, group != nullptr, m->design, damage, error))
         return false;
+    if (m->edit && !m->edit(m->design, m->notes, error))
+        return false;
     result.stitches = m->stitches = m->design.length();
     if (m->strict) {
         const Written written = tryBeside(m->output, m->options, m->design, error);
-        if (!written.saved || !judge(m->input, m->output, damage.get(), written, true, result, error))
+        if (!written.saved ||
+            !judge(m->input, m->output, damage.get(), m->notes, written, true, result, error))
             return false;
     }
     if (!group && !m->strict) {
@@ -321,11 +330,11 @@ bool GroupedConversion::Finish(const std::error_code& committed, Conversion& res
     const Written written =
         m->written ? *m->written : Written{true, ReadBackChanges(m->output, m->options, m->design)};
     m->design.reset();
-    return judge(m->input, m->output, m->damage, written, false, result, error);
+    return judge(m->input, m->output, m->damage, m->notes, written, false, result, error);
 }
 
 bool ConvertFile(const fs::path& input, const fs::path& output, const DesignOptions& options,
-                 bool strict, Conversion& result, std::string& error) {
-    GroupedConversion conversion(input, output, options, strict);
+                 bool strict, Conversion& result, std::string& error, const DesignEditStep& edit) {
+    GroupedConversion conversion(input, output, options, strict, edit);
     return conversion.Start(nullptr, result, error) && conversion.Finish({}, result, error);
 }

@@ -5,6 +5,7 @@
 #include "tools/schiffli/formats/design_options.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -14,7 +15,7 @@ class CAtomicFileGroup;
 
 // What one conversion did, beyond writing its output.
 struct Conversion {
-    int stitches = 0;                  // of the design read
+    int stitches = 0;                  // of the design written
     std::vector<std::string> warnings; // "FILE: what", each one line
 };
 
@@ -24,8 +25,16 @@ struct Conversion {
 // changed: one warning per kind of change. Under strict, damage or a change
 // is a failure and no output is written (an existing one stays as it was).
 // False, with error naming the file and the cause, on failure.
+//
+// An edit, when given, changes the design between its load and its save:
+// false, with error naming the file and the cause, fails the conversion
+// before anything is written; its notes are warnings, said after the
+// input's damage and before what the output's format changed.
+using DesignEditStep =
+    std::function<bool(Design& design, std::vector<std::string>& notes, std::string& error)>;
 bool ConvertFile(const std::filesystem::path& input, const std::filesystem::path& output,
-                 const DesignOptions& options, bool strict, Conversion& result, std::string& error);
+                 const DesignOptions& options, bool strict, Conversion& result, std::string& error,
+                 const DesignEditStep& edit = {});
 
 // The same in two steps, for files whose outputs are committed together
 // (batch): Start does all of it up to the output's commit, handing the
@@ -36,7 +45,7 @@ bool ConvertFile(const std::filesystem::path& input, const std::filesystem::path
 class GroupedConversion {
 public:
     GroupedConversion(const std::filesystem::path& input, const std::filesystem::path& output,
-                      const DesignOptions& options, bool strict);
+                      const DesignOptions& options, bool strict, DesignEditStep edit = {});
     ~GroupedConversion();
     GroupedConversion(GroupedConversion&&) noexcept;
     GroupedConversion& operator=(GroupedConversion&&) noexcept;

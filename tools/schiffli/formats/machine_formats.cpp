@@ -5,6 +5,7 @@
 #include "schiffli/platform/mem_file.h"
 #include "tools/schiffli/formats/damage_cause.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/settings_location.h"
 #include "tools/schiffli/platform_files.h"
 
 namespace {
@@ -33,7 +34,10 @@ std::string causeOf(const SaurerFileError& error, const std::filesystem::path& p
 // A new converter reads the settings file; the command reads it once, for
 // its first converter, and copies that one for every load and save after.
 const CSaurerFile& RunConverter() {
-    static const CSaurerFile first;
+    static const CSaurerFile first = [] {
+        const SettingsLocation& location = ProcessSettingsLocation();
+        return CSaurerFile(LibraryPath(location.file).c_str(), location.create);
+    }();
     return first;
 }
 
