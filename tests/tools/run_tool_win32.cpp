@@ -2,6 +2,7 @@
 
 #include "tests/tools/run_tool.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -91,11 +92,19 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::pat
     start.hStdError = errWrite.h;
     PROCESS_INFORMATION process{};
     const std::wstring dir = workDir.empty() ? std::wstring() : workDir.wstring();
-    if (!::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
-                          CREATE_UNICODE_ENVIRONMENT, nullptr,
-                          dir.empty() ? nullptr : dir.c_str(), &start, &process))
-        throw std::runtime_error("CreateProcess failed: system error " +
-                                 std::to_string(::GetLastError()));
+    // Wine, busy with many processes at once, now and then fails a start
+    // with an internal error that the next try does not meet.
+    for (int attempt = 1;; ++attempt) {
+        if (::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                             CREATE_UNICODE_ENVIRONMENT, nullptr,
+                             dir.empty() ? nullptr : dir.c_str(), &start, &process))
+            break;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || attempt == 5)
+            throw std::runtime_error("CreateProcess failed: system error " +
+                                     std::to_string(error));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100 * attempt));
+    }
     Handle thread{process.hThread}, child{process.hProcess};
     inRead.close();
     outWrite.close();
