@@ -1,18 +1,19 @@
-# The command's parser and JSON libraries are headers only. A cross build
-# takes the build machine's copies of them, but not the folder they sit in,
-# which holds the build machine's C library too.
-if(CMAKE_CROSSCOMPILING)
-    set(SCHIFFLI_HOST_HEADERS ${PROJECT_BINARY_DIR}/host-headers)
-    foreach(header CLI/CLI.hpp nlohmann/json.hpp)
-        get_filename_component(folder ${header} DIRECTORY)
-        find_path(SCHIFFLI_${folder}_ROOT ${header} NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-        file(COPY ${SCHIFFLI_${folder}_ROOT}/${folder} DESTINATION ${SCHIFFLI_HOST_HEADERS})
-    endforeach()
-    foreach(target CLI11::CLI11 nlohmann_json::nlohmann_json)
-        add_library(${target} INTERFACE IMPORTED)
-        target_include_directories(${target} SYSTEM INTERFACE ${SCHIFFLI_HOST_HEADERS})
-    endforeach()
-else()
-    find_package(CLI11 CONFIG REQUIRED)
-    find_package(nlohmann_json CONFIG REQUIRED)
-endif()
+# A library of headers only: its CMake package, or in a cross build, whose
+# sysroot lacks it, the build machine's copy of its headers alone (not the
+# folder they sit in, which holds the build machine's C library too).
+function(schiffli_header_library package target header)
+    find_package(${package} CONFIG QUIET)
+    if(${package}_FOUND)
+        return()
+    endif()
+    get_filename_component(folder ${header} DIRECTORY)
+    find_path(SCHIFFLI_${package}_ROOT ${header} PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH
+        REQUIRED)
+    set(headers ${PROJECT_BINARY_DIR}/host-include)
+    file(MAKE_DIRECTORY ${headers})
+    if(NOT EXISTS ${headers}/${folder})
+        file(CREATE_LINK ${SCHIFFLI_${package}_ROOT}/${folder} ${headers}/${folder} SYMBOLIC)
+    endif()
+    add_library(${target} INTERFACE IMPORTED GLOBAL)
+    target_include_directories(${target} SYSTEM INTERFACE ${headers})
+endfunction()

@@ -3,7 +3,28 @@
 from typing import Optional
 
 
-class Error(Exception):
+class _Told:
+    """A message that names a file, with the file, the cause and the byte
+    offset of any damage apart."""
+
+    def __init__(self, message: str, path: Optional[str] = None,
+                 cause: Optional[str] = None, offset: Optional[int] = None):
+        super().__init__(message)
+        #: The file concerned, as given; None when no file is.
+        self.path = path
+        #: What went wrong or changed, without the file name.
+        self.cause = message if cause is None else cause
+        #: The byte offset of the damage in a damaged file; None otherwise.
+        self.offset = offset
+
+    def __str__(self) -> str:
+        return self.args[0]
+
+    def __reduce__(self):
+        return type(self), (self.args[0], self.path, self.cause, self.offset)
+
+
+class Error(_Told, Exception):
     """Every failure of the package: a message naming the file and the cause.
 
     Example::
@@ -15,22 +36,6 @@ class Error(Exception):
     """
 
     __module__ = "schiffli"
-
-    def __init__(self, message: str, path: Optional[str] = None,
-                 cause: Optional[str] = None, offset: Optional[int] = None):
-        super().__init__(message)
-        #: The file concerned, as given; None when no file is.
-        self.path = path
-        #: What went wrong, without the file name.
-        self.cause = message if cause is None else cause
-        #: The byte offset of the damage in a damaged file; None otherwise.
-        self.offset = offset
-
-    def __str__(self) -> str:
-        return self.args[0]
-
-    def __reduce__(self):
-        return type(self), (self.args[0], self.path, self.cause, self.offset)
 
 
 class FileError(Error, OSError):
@@ -78,6 +83,21 @@ class SettingWarning(UserWarning):
         with warnings.catch_warnings():
             warnings.simplefilter("error", schiffli.SettingWarning)
             schiffli.write(design, "rose.t15", max_stitch=200)  # raises: acts as 120
+    """
+
+    __module__ = "schiffli"
+
+
+class ConversionWarning(_Told, UserWarning):
+    """What a write changed of the design, one warning per kind of change, in
+    the words of the command's warnings; and the damage of a machine file that
+    read only in part, with the byte offset of its first problem.
+
+    Example::
+
+        with warnings.catch_warnings():
+            warnings.simplefilter("error", schiffli.ConversionWarning)
+            schiffli.write(design, "rose.t15")  # raises when T15 leaves a stitch out
     """
 
     __module__ = "schiffli"

@@ -1,17 +1,24 @@
 """Design files read and written by extension, with the T15 settings."""
 
 import os
+import warnings
 from typing import Any, Dict, Union
 
 from . import _schiffli
 from ._design import Design
+from ._errors import ConversionWarning
 
 Path = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
 
 
-def read(path: Path, **settings: int) -> Design:
+def read(path: Path, *, strict: bool = False, **settings: int) -> Design:
     """Reads a design by its file's extension, in any case: .t15, .pat (the
     machine files), .dst, .csv, .json (stitch lists).
+
+    A machine file that reads only in part (damaged records, a last record
+    cut short) gives what it could, with a ConversionWarning naming the byte
+    offset of its first problem as check() finds it; strict=True raises
+    FileError instead.
 
     settings override the T15 settings for this call, by key in any case
     (max_stitch=80); see settings(). Raises FileError when the file cannot
@@ -23,13 +30,24 @@ def read(path: Path, **settings: int) -> Design:
 
         design = schiffli.read("rose.t15", borer_offset_y=150)
     """
-    return Design._of(_schiffli.read(path, **settings))
+    stitches, damage = _schiffli.read(path, strict, **settings)
+    if damage is not None:
+        message, cause, offset = damage
+        warnings.warn(ConversionWarning(message, _shown(path), cause, offset), stacklevel=2)
+    return Design._of(stitches)
 
 
-def write(design: Any, path: Path, **settings: int) -> None:
+def write(design: Any, path: Path, *, verify: bool = True, strict: bool = False,
+          **settings: int) -> None:
     """Writes a design (or anything Design() takes) by the file's extension,
     as read() knows them. The file is replaced only when complete: after a
     failure an existing file is as it was, and no file is left behind.
+
+    As the command's convert does, the file written is read back and its
+    needle points compared with the design's: each kind of change its format
+    made (stitches left out, points added or moved, colour numbers) is one
+    ConversionWarning. strict=True raises FileError for a change instead,
+    and writes nothing; verify=False writes without reading back.
 
     Example::
 
@@ -37,7 +55,15 @@ def write(design: Any, path: Path, **settings: int) -> None:
     """
     if not isinstance(design, Design):
         design = Design(design)
-    _schiffli.write(design._list, path, **settings)
+    for change in _schiffli.write(design._list, path, verify, strict, **settings):
+        shown = _shown(path)
+        warnings.warn(ConversionWarning(f"{shown}: {change}", shown, change), stacklevel=2)
+
+
+def _shown(path: Path) -> str:
+    """The path as the messages give it."""
+    name = os.fspath(path)
+    return os.fsdecode(name) if isinstance(name, bytes) else name
 
 
 def settings(**settings: int) -> Dict[str, int]:

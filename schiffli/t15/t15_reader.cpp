@@ -206,8 +206,15 @@ bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, uns
                 return false;
             }
             TevStitch& last = stitches[n - 1];
-            if (last.getFlags() == kStitchJump && !m_bJumpMode)
+            if (m_bJumpMode)
+                return false;
+            // A stitch that did not move the frame (where a jump of no
+            // length lands, or one of no length after a stop) is the needle
+            // going down where the frame stands.
+            if (last.getFlags() == kStitchJump)
                 last.setFlags(kStitchNormal);
+            else
+                stitches.add(newStitch(last.getPoint(), kStitchNormal, m_nColor));
             return false;
         }
         return true;

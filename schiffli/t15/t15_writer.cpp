@@ -136,8 +136,11 @@ void CSaurerFile::SaveT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, i
     SaveT15BorerOffsetReset(mem, type, steps);
     const int dx = point.x - m_ptCurrent.x;
     const int dy = m_ptCurrent.y - point.y;
-    // Short stitches are dropped; the next one is measured from the last point written.
-    if (type == kStitchNormal && index != 0 && !longerThan(dx, dy, m_nMinStitch))
+    // Short stitches are dropped; the next one is measured from the last point
+    // written. Not the stitch where a jump lands: it starts a section, however
+    // near the jump's end it lies.
+    const bool landing = index > 0 && stitches[index - 1].getFlags() == kStitchJump;
+    if (type == kStitchNormal && index != 0 && !landing && !longerThan(dx, dy, m_nMinStitch))
         return;
     m_ptCurrent = point;
     SetT15Step(steps, dx, dy);

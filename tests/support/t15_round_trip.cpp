@@ -50,9 +50,11 @@ public:
         const std::int64_t dx = p.x - m_at.x, dy = p.y - m_at.y;
         const bool moves = dx != 0 || dy != 0;
         // An ordinary stitch no longer than MIN_STITCH from the last point
-        // written is dropped (the first stitch never is); the next one is
-        // measured from that same point.
-        if (type == kStitchNormal && !first &&
+        // written is dropped (neither the first stitch nor one where a jump
+        // lands ever is); the next one is measured from that same point.
+        const bool landing = m_lastType == kStitchJump;
+        m_lastType = type;
+        if (type == kStitchNormal && !first && !landing &&
             dx * dx + dy * dy <= std::int64_t{m_minStitch} * m_minStitch)
             return true;
         // Types 4 and 8 move in the machine's mode as it stands: with the
@@ -119,6 +121,7 @@ private:
     TevCoord<short> m_at;
     bool m_needleDown = false;
     bool m_borer = false;
+    int m_lastType = -1;
     std::vector<T15NeedlePoint> m_points;
 };
 

@@ -32,7 +32,7 @@ public:
             if (pick < 9)
                 Add(kStitchNormal, Move());
             else if (pick < 12)
-                Add(kStitchJump, Chance(3) ? Extreme() : Move());
+                Jump(Chance(3) ? Extreme() : Move());
             else if (pick < 14)
                 Stop();
             else if (pick < 15)
@@ -69,9 +69,19 @@ private:
     }
     Point Extreme() { return {Chance(2) ? -32768 : 32767, Chance(2) ? -32768 : 32767}; }
 
+    // Often with a stitch where it lands, as design software starts a
+    // section: at its very end or just beside it.
+    void Jump(Point p) {
+        Add(kStitchJump, p);
+        if (Chance(2))
+            Add(kStitchNormal, Chance(2) ? p : By(2));
+    }
+
     void Add(int type, Point p) {
         const long long dx = p.x - m_writtenX, dy = p.y - m_writtenY;
-        if (type != kStitchNormal || m_list.length() == 0 ||
+        const bool landing =
+            m_list.length() > 0 && m_list[m_list.length() - 1].getFlags() == kStitchJump;
+        if (type != kStitchNormal || m_list.length() == 0 || landing ||
             dx * dx + dy * dy > m_minStitch * m_minStitch) {
             m_writtenX = p.x;
             m_writtenY = p.y;
@@ -96,7 +106,7 @@ private:
             if (pick < 6)
                 Add(kStitchNormal, By(Chance(3) ? 3000 : 30));
             else if (pick < 8)
-                Add(kStitchJump, By(Chance(2) ? 3000 : 30));
+                Jump(By(Chance(2) ? 3000 : 30));
             else if (pick < 9)
                 Stop();
             else

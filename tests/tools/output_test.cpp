@@ -50,7 +50,7 @@ TEST(BatchProgressTest, ATerminalGetsABarRedrawnInPlaceWithFailuresAboveIt) {
     BatchProgress progress(2, stream, true);
     progress.Failed("a.t15: broken");
     progress.Converted("b.t15", "b.pat");
-    EXPECT_EQ(progress.Finish(), 1);
+    EXPECT_EQ(progress.Finish().failed, 1);
     std::rewind(stream);
     std::string text;
     for (int c; (c = std::fgetc(stream)) != EOF;)

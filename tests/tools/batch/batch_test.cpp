@@ -32,7 +32,7 @@ TEST_F(BatchTest, ConvertsEveryFileOfAFolderInParallel) {
     WriteText("in/notes.txt", "not a design");
     const ToolRun run = Run({"batch", "in", "--to", "json", "--out", "out/new", "--jobs", "4"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "converted 24 of 24 files\n");
+    EXPECT_EQ(run.out, "converted 24 of 24 files, 1 passed over as already .json\n");
     EXPECT_NE(run.err.find("converted " + In("in", "d7.csv") + " -> " + In("out/new", "d7.json") +
                            "\n"),
               std::string::npos)

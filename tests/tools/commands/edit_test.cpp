@@ -151,7 +151,7 @@ TEST_F(EditTest, WarnsOfWhatTheEditAndTheFormatChange) {
     const std::size_t edit = run.err.find(
         "warning: a.t15: the edit makes 2 stitches no longer than MIN_STITCH (1 unit), which T15 "
         "leaves out: stitches 2-3\n");
-    const std::size_t format = run.err.find("warning: a.t15: T15 leaves out");
+    const std::size_t format = run.err.find("warning: a.t15: 1 stitch of 0.1 mm or less left out");
     EXPECT_NE(edit, std::string::npos) << run.err;
     EXPECT_NE(format, std::string::npos) << run.err;
     EXPECT_LT(edit, format) << run.err;

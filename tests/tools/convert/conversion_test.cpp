@@ -57,8 +57,7 @@ TEST_F(ConversionTest, EachKnownLossIsOneWarningWithItsCount) {
         {"short stitches to T15",
          shortStitches,
          "d.t15",
-         {"T15 leaves out stitches no longer than MIN_STITCH: 2 stitches left out (first: "
-          "stitch 2)"}},
+         {"2 stitches of 0.1 mm or less left out (MIN_STITCH 1; first: stitch 2)"}},
         {"colour 25 to PAT",
          highColour,
          "d.pat",
@@ -158,6 +157,32 @@ TEST_F(ConversionTest, ADamagedInputIsNamedWithTheOffsetOfItsFirstProblem) {
     }
 }
 
+// A repeated point left out is one stitch left out, the repeat itself, and
+// nothing after it comes back elsewhere; the stitch where a jump lands stays
+// however short it is.
+TEST_F(ConversionTest, APointLeftOutIsToldAsThatOnePoint) {
+    const struct {
+        const char* csv;
+        std::string warnings;
+        const char* needlePoints;
+    } cases[] = {
+        {"1,0,0,0,0,0,0\n0,10,0,0,0,0,0\n0,10,0,0,0,0,0\n0,20,0,0,0,0,0\n0,30,0,0,0,0,0\n"
+         "0,40,0,0,0,0,0\n",
+         "warning: d.t15: 1 stitch of 0.1 mm or less left out (MIN_STITCH 1; first: stitch 2)\n",
+         "needle points    4: 4 stitches, 0 stops, 0 holes\n"},
+        {"1,0,0,0,0,0,0\n0,0,0,0,0,0,0\n0,50,0,0,0,0,0\n0,100,0,0,0,0,0\n", "",
+         "needle points    3: 3 stitches, 0 stops, 0 holes\n"},
+    };
+    for (const auto& c : cases) {
+        WriteText("d.csv", kHeader + c.csv);
+        const ToolRun run = Run({"convert", "d.csv", "d.t15"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, c.warnings) << c.csv;
+        const ToolRun info = Run({"info", "d.t15"});
+        EXPECT_NE(info.out.find(c.needlePoints), std::string::npos) << info.out;
+    }
+}
+
 TEST_F(ConversionTest, BatchWarnsPerFileAndStrictCountsChangesAsFailures) {
     WriteText("stop.csv", kHeader + "0,0,0,0,0,0,0\n3,0,0,0,0,0,0\n0,10,0,0,0,0,0\n");
     WriteText("plain.csv", kHeader + "0,0,0,0,0,0,0\n0,10,0,0,0,0,0\n");
@@ -167,7 +192,7 @@ TEST_F(ConversionTest, BatchWarnsPerFileAndStrictCountsChangesAsFailures) {
                            "(first: stitch 1)\n"),
               std::string::npos)
         << run.err;
-    EXPECT_EQ(run.out, "converted 2 of 2 files\n");
+    EXPECT_EQ(run.out, "converted 2 of 2 files (1 with warnings)\n");
     std::filesystem::remove(Path("stop.pat"));
     std::filesystem::remove(Path("plain.pat"));
     run = Run({"batch", "stop.csv", "plain.csv", "--to", "pat", "--strict"});

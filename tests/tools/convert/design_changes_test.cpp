@@ -37,6 +37,8 @@ std::string Name(ChangeKind kind) {
         return "kind";
     case ChangeKind::kColor:
         return "colour";
+    case ChangeKind::kTooMany:
+        return "too many";
     }
     return "?";
 }
@@ -164,6 +166,17 @@ TEST(DesignChanges, ALongRunLeftOutIsFoundAgainAfterIt) {
     EXPECT_EQ(missing, 40u);
     EXPECT_EQ(changes.front(), "missing 10 (type 0)");
     EXPECT_EQ(changes.back(), "missing 49 (type 0)");
+}
+
+// A read-back with nothing in its place past the bound is told as that,
+// once, and counted no further: any count would be a guess.
+TEST(DesignChanges, MoreChangesInARowThanTheBoundAreOneReport) {
+    std::vector<S> written, back;
+    for (int i = 0; i < 3 * kMaxDesignChanges; ++i) {
+        written.push_back({0, i * 10, i * 37 % 23, 0});
+        back.push_back({0, i * 10 + 5, i * 41 % 29 + 100, 0});
+    }
+    EXPECT_EQ(Changes(written, back), std::vector<std::string>{"too many 0 (type 0)"});
 }
 
 } // namespace

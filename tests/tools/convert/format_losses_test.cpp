@@ -39,17 +39,45 @@ TEST(FormatLosses, EveryChangeHasALine) {
             ChangeSummary summary(ext);
             summary.Add({kind, 7, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
             summary.Add({kind, 9, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
-            const std::vector<std::string> lines = summary.Lines();
+            const std::vector<std::string> lines = summary.Lines([](const char*) { return 1; });
             ASSERT_EQ(lines.size(), 1u) << ext;
             EXPECT_NE((" " + lines[0]).find(" 2 "), std::string::npos) << lines[0];
-            EXPECT_NE(lines[0].find("(first: stitch 7)"), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find("first: stitch 7)"), std::string::npos) << lines[0];
         }
     ChangeSummary pat("pat");
     pat.Add({ChangeKind::kMissing, 3, 3, 0, NeedleKind::Stop, NeedleKind::Stop});
     pat.Add({ChangeKind::kMissing, 5, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
-    EXPECT_EQ(pat.Lines(), (std::vector<std::string>{
-                               "PAT has no plain stop: 1 stop written as a jump (first: stitch 3)",
-                               "1 needle point missing (first: stitch 5)"}));
+    EXPECT_EQ(pat.Lines([](const char*) { return 1; }),
+              (std::vector<std::string>{
+                  "PAT has no plain stop: 1 stop written as a jump (first: stitch 3)",
+                  "1 needle point missing (first: stitch 5)"}));
+}
+
+// A row that a setting reaches says the setting's value in mm and names it.
+TEST(FormatLosses, LengthsAreInMillimetresWithTheSettingNamed) {
+    const struct {
+        int minStitch;
+        std::string line;
+    } cases[] = {
+        {1, "2 stitches of 0.1 mm or less left out (MIN_STITCH 1; first: stitch 4)"},
+        {25, "2 stitches of 2.5 mm or less left out (MIN_STITCH 25; first: stitch 4)"},
+        {0, "2 stitches of no length left out (MIN_STITCH 0; first: stitch 4)"},
+        {-1, "2 stitches of no length left out (MIN_STITCH -1; first: stitch 4)"},
+    };
+    for (const auto& c : cases) {
+        ChangeSummary t15("t15");
+        t15.Add({ChangeKind::kMissing, 4, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
+        t15.Add({ChangeKind::kMissing, 6, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
+        std::string asked;
+        const auto value = [&](const char* key) {
+            asked = key;
+            return c.minStitch;
+        };
+        EXPECT_EQ(t15.Lines(value), std::vector<std::string>{c.line});
+        EXPECT_EQ(asked, "MIN_STITCH");
+    }
+    EXPECT_EQ(Millimetres(121), "12.1 mm");
+    EXPECT_EQ(Millimetres(-5), "-0.5 mm");
 }
 
 } // namespace

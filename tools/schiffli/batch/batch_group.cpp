@@ -47,7 +47,8 @@ void BatchGroup::Report(const Started& s, bool converted, const std::string& err
     for (const std::string& warning : s.result.warnings)
         lines.Warned(warning);
     if (converted)
-        lines.Converted(DisplayPath(s.job->input), DisplayPath(s.job->output));
+        lines.Converted(DisplayPath(s.job->input), DisplayPath(s.job->output),
+                        !s.result.warnings.empty());
     else
         lines.Failed(error);
 }

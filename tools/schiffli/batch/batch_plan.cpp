@@ -18,14 +18,19 @@ struct Listed {
     bool link;
 };
 
-std::vector<Listed> folderFiles(const fs::path& folder, const std::string& extension) {
+std::vector<Listed> folderFiles(const fs::path& folder, const std::string& extension,
+                                std::size_t& inTargetFormat) {
     std::vector<Listed> files;
     std::vector<FolderEntry> entries;
     std::error_code ec;
     ListFolder(folder, entries, ec);
     for (const FolderEntry& entry : entries) {
         const DesignFormat* format = FindDesignFormat(entry.name);
-        if (entry.regularFile && format && format->extension != extension)
+        if (!entry.regularFile || !format)
+            continue;
+        if (format->extension == extension)
+            ++inTargetFormat;
+        else
             files.push_back({folder / entry.name, entry.link});
     }
     // Names of one folder: their order is that of the names' bytes.
@@ -67,15 +72,16 @@ private:
 
 } // namespace
 
-std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
-                                const std::string& extension, const fs::path& outDir) {
-    std::vector<BatchJob> jobs;
+BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& extension,
+                    const fs::path& outDir) {
+    BatchPlan plan;
+    std::vector<BatchJob>& jobs = plan.jobs;
     std::vector<bool> noLink; // of each job's input, as its folder's listing showed
     for (const std::string& name : inputs) {
         const fs::path input = fs::u8path(name);
         std::error_code ec;
         if (fs::is_directory(LongSystemPath(input), ec)) {
-            for (const Listed& file : folderFiles(input, extension)) {
+            for (const Listed& file : folderFiles(input, extension, plan.inTargetFormat)) {
                 jobs.push_back({file.path, {}, {}});
                 noLink.push_back(!file.link);
             }
@@ -118,5 +124,5 @@ std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
         else
             claimed[target] = &job;
     }
-    return jobs;
+    return plan;
 }

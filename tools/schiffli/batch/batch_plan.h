@@ -12,12 +12,18 @@ struct BatchJob {
     std::string error; // set when the job fails before it starts
 };
 
+struct BatchPlan {
+    std::vector<BatchJob> jobs;
+    std::size_t inTargetFormat = 0; // files of the folders passed over
+};
+
 // The jobs for the given files and folders. A folder gives its files of a
 // known format other than the target one (not its subfolders), sorted by
-// name. Each output is <stem>.<extension> in outDir, or beside its input
-// when outDir is empty. A job whose output is its own input, another job's
-// input, or the output of an earlier job, fails.
-std::vector<BatchJob> PlanBatch(const std::vector<std::string>& inputs,
-                                const std::string& extension, const std::filesystem::path& outDir);
+// name; those in the target format it passes over and counts. Each output
+// is <stem>.<extension> in outDir, or beside its input when outDir is empty.
+// A job whose output is its own input, another job's input, or the output
+// of an earlier job, fails.
+BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& extension,
+                    const std::filesystem::path& outDir);
 
 #endif

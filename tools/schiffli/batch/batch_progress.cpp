@@ -7,8 +7,10 @@ constexpr char kClearLine[] = "\r\033[K";
 
 } // namespace
 
-void BatchProgress::Lines::Converted(const std::string& input, const std::string& output) {
-    m_lines.push_back({Kind::Converted, "converted " + input + " -> " + output + "\n"});
+void BatchProgress::Lines::Converted(const std::string& input, const std::string& output,
+                                     bool warned) {
+    m_lines.push_back({warned ? Kind::ConvertedWarned : Kind::Converted,
+                       "converted " + input + " -> " + output + "\n"});
 }
 
 void BatchProgress::Lines::Skipped(const std::string& input, const std::string& output) {
@@ -41,6 +43,8 @@ void BatchProgress::count(const Lines::Line& line, bool& clean, std::string& out
         ++m_skipped;
     if (line.kind == Lines::Kind::Failed)
         ++m_failed;
+    if (line.kind == Lines::Kind::ConvertedWarned)
+        ++m_warned;
     if (!m_terminal || message) {
         if (m_terminal && !clean)
             out += kClearLine;
@@ -87,16 +91,11 @@ void BatchProgress::Warned(const std::string& message) {
     Tell(lines);
 }
 
-int BatchProgress::Finish() {
+BatchCounts BatchProgress::Finish() {
     std::lock_guard<std::mutex> lock(m_mutex);
     clearBar();
     std::fflush(m_stream);
-    return m_failed;
-}
-
-int BatchProgress::SkippedCount() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_skipped;
+    return {m_done, m_failed, m_skipped, m_warned};
 }
 
 BatchCounts BatchProgress::Stop() {
@@ -104,7 +103,7 @@ BatchCounts BatchProgress::Stop() {
     clearBar();
     std::fflush(m_stream);
     m_stopped = true;
-    return {m_done, m_failed, m_skipped};
+    return {m_done, m_failed, m_skipped, m_warned};
 }
 
 std::string BatchProgress::bar() const {

@@ -11,6 +11,7 @@ struct BatchCounts {
     int done = 0;
     int failed = 0;
     int skipped = 0;
+    int warned = 0; // converted with warnings
 };
 
 // Reports a batch as its files finish, from any thread. On a terminal a bar
@@ -21,7 +22,8 @@ public:
     // What several files came to, told together in one write.
     class Lines {
     public:
-        void Converted(const std::string& input, const std::string& output);
+        // warned: the conversion gave warnings.
+        void Converted(const std::string& input, const std::string& output, bool warned = false);
         // The output was left as it was: it is up to date.
         void Skipped(const std::string& input, const std::string& output);
         void Failed(const std::string& message);
@@ -30,7 +32,7 @@ public:
 
     private:
         friend class BatchProgress;
-        enum class Kind { Converted, Skipped, Failed, Warned };
+        enum class Kind { Converted, ConvertedWarned, Skipped, Failed, Warned };
         struct Line {
             Kind kind;
             std::string text;
@@ -45,9 +47,8 @@ public:
     void Skipped(const std::string& input, const std::string& output);
     void Failed(const std::string& message);
     void Warned(const std::string& message);
-    // Removes the bar; returns the number of failed files.
-    int Finish();
-    int SkippedCount();
+    // Removes the bar; the counts of the whole batch.
+    BatchCounts Finish();
     // Removes the bar and prints no more: the batch was interrupted.
     BatchCounts Stop();
 
@@ -63,6 +64,7 @@ private:
     int m_done = 0;
     int m_failed = 0;
     int m_skipped = 0;
+    int m_warned = 0;
     bool m_stopped = false;
 };
 

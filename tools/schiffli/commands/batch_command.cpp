@@ -92,15 +92,20 @@ bool knownExtension(const std::string& extension) {
     return false;
 }
 
-void printSummary(std::size_t total, const BatchCounts& counts) {
+void printSummary(const BatchPlan& plan, const std::string& to, const BatchCounts& counts) {
+    const std::size_t total = plan.jobs.size();
     std::cout << "converted " << counts.done - counts.failed - counts.skipped << " of " << total
               << (total == 1 ? " file" : " files");
+    if (counts.warned)
+        std::cout << " (" << counts.warned << " with warnings)";
     if (counts.skipped)
         std::cout << ", " << counts.skipped << " skipped as up to date";
     if (counts.failed)
         std::cout << ", " << counts.failed << " failed";
     if (std::size_t(counts.done) < total)
         std::cout << ", " << total - std::size_t(counts.done) << " not done";
+    if (plan.inTargetFormat)
+        std::cout << ", " << plan.inTargetFormat << " passed over as already ." << to;
     std::cout << '\n';
 }
 
@@ -121,7 +126,8 @@ int runBatch(const BatchArgs& args) {
     if (!knownExtension(to))
         return ReportUsageError("--to " + args.to + ": unknown format (known: " + FormatList() +
                                 ")");
-    const std::vector<BatchJob> jobs = PlanBatch(args.inputs, to, FilePath(args.outDir));
+    const BatchPlan plan = PlanBatch(args.inputs, to, FilePath(args.outDir));
+    const std::vector<BatchJob>& jobs = plan.jobs;
     DesignOptions options;
     options.splitLongStitches = args.splitLongStitches;
     if (const int failed = ApplySettings(args.settings, batchUse(jobs, to), options))
@@ -136,15 +142,15 @@ int runBatch(const BatchArgs& args) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned workers = std::min<std::size_t>(args.jobs ? args.jobs : cores, jobs.size());
     BatchProgress progress(int(jobs.size()), stderr, StandardErrorIsTerminal());
-    const InterruptNote note([&progress, &jobs] {
+    const InterruptNote note([&progress, &plan, &to] {
         const BatchCounts done = progress.Stop();
         std::cout << "interrupted: ";
-        printSummary(jobs.size(), done);
+        printSummary(plan, to, done);
     });
     runJobs(jobs, options, workers, args, progress);
-    const int failed = progress.Finish();
-    printSummary(jobs.size(), {int(jobs.size()), failed, progress.SkippedCount()});
-    return failed ? kExitFailed : kExitOk;
+    const BatchCounts counts = progress.Finish();
+    printSummary(plan, to, counts);
+    return counts.failed ? kExitFailed : kExitOk;
 }
 
 } // namespace

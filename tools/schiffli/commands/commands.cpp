@@ -44,11 +44,6 @@ int RunSelectedCommand() {
     return kExitUsage;
 }
 
-int ReportFailure(const std::string& message) {
-    std::cerr << "schiffli: " << message << '\n';
-    return kExitFailed;
-}
-
 int ReportUsageError(const std::string& message) {
     std::cerr << "schiffli: " << (running ? running->get_name() + ": " : std::string()) << message
               << HelpPointer(running) << '\n';

@@ -34,6 +34,15 @@ bool ParseSettings(const std::vector<std::string>& raw, DesignOptions& options, 
 // Returns kExitOk or the exit code of the failure.
 int ApplySettings(const SettingArgs& args, T15Use use, DesignOptions& options);
 
+// The overrides given added to options, after what they hold already; the
+// warnings, "--setting KEY=VALUE: ...", of those whose value does not act as
+// given on what the command does with T15 (use).
+std::vector<std::string> AddSettingOverrides(const DesignOptions& given, T15Use use,
+                                             DesignOptions& options);
+
+// "--setting KEY=VALUE" as a warning names it.
+std::string SettingOverrideText(const SettingOverride& setting);
+
 // What a setting's value does otherwise than given, for a warning: "acts as
 // 4464 (...)", "has no effect here; it acts on writing T15"; empty when the
 // value acts as given on what the command does with T15 (use).

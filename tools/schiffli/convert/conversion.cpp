@@ -11,9 +11,12 @@
 #include "tools/schiffli/formats/commit_while.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/threads.h"
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <optional>
@@ -39,6 +42,8 @@ std::future<DamageCheck> checkDamage(const fs::path& input, std::launch how) {
             check.read = FindInputDamage(*format, input, check.damage, check.cause);
         return check;
     };
+    if (!kThreadsRun)
+        how = std::launch::deferred;
     try {
         return std::async(how, check);
     } catch (const std::system_error&) {
@@ -84,21 +89,31 @@ struct Written {
     std::vector<std::string> changes;
 };
 
+// A setting as the conversion's converter holds it, for the warnings that
+// name one.
+SettingValue settingOf(const DesignOptions& options) {
+    return [&options](const char* key) {
+        int value = 0;
+        MakeConverter(options).GetSetting(std::wstring(key, key + std::strlen(key)).c_str(), value);
+        return value;
+    };
+}
+
 // The changes of a file read back by read, one line per kind.
-std::vector<std::string> changesOf(const fs::path& written, const ReadWritten& read,
-                                   const Design& design) {
+std::vector<std::string> changesOf(const fs::path& written, const DesignOptions& options,
+                                   const ReadWritten& read, const Design& design) {
     Design back;
     std::string cause;
     if (!read(back, cause))
         return {"does not read back: " + cause};
     ChangeSummary summary(FindDesignFormat(written)->extension);
     CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
-    return summary.Lines();
+    return summary.Lines(settingOf(options));
 }
 
 // The same for a file read back in runs.
-std::vector<std::string> changesInRuns(const fs::path& written, const ReadWrittenRun& runs,
-                                       const Design& design) {
+std::vector<std::string> changesInRuns(const fs::path& written, const DesignOptions& options,
+                                       const ReadWrittenRun& runs, const Design& design) {
     Design run;
     std::string cause;
     bool failed = false;
@@ -123,14 +138,14 @@ std::vector<std::string> changesInRuns(const fs::path& written, const ReadWritte
     }
     if (failed)
         return {"does not read back: " + cause};
-    return summary.Lines();
+    return summary.Lines(settingOf(options));
 }
 
 // The changes of a built file, in runs where its format reads it so.
-std::vector<std::string> changesOfBuilt(const fs::path& written, const BuiltFile& file,
-                                        const Design& design) {
-    return file.runs ? changesInRuns(written, file.runs, design)
-                     : changesOf(written, file.read, design);
+std::vector<std::string> changesOfBuilt(const fs::path& written, const DesignOptions& options,
+                                        const BuiltFile& file, const Design& design) {
+    return file.runs ? changesInRuns(written, options, file.runs, design)
+                     : changesOf(written, options, file.read, design);
 }
 
 // The read-back runs while the output goes to disk, on the bytes written;
@@ -144,7 +159,7 @@ Written saveAndReadBack(const fs::path& output, const DesignOptions& options, co
             if (first)
                 first();
             return CommitWhile(file.commit,
-                               [&] { w.changes = changesOfBuilt(output, file, design); });
+                               [&] { w.changes = changesOfBuilt(output, options, file, design); });
         },
         error);
     if (!w.saved)
@@ -160,7 +175,7 @@ Written readBackAndHand(const fs::path& output, const DesignOptions& options, co
     w.saved = SaveDesignBuilt(
         output, options, design,
         [&](const BuiltFile& file) {
-            w.changes = changesOfBuilt(output, file, design);
+            w.changes = changesOfBuilt(output, options, file, design);
             return file.commit();
         },
         error);
@@ -242,7 +257,7 @@ std::vector<std::string> ReadBackChanges(const fs::path& written, const DesignOp
                                          const Design& design) {
     const DesignFormat& format = *FindDesignFormat(written);
     return changesOf(
-        written,
+        written, options,
         [&](Design& back, std::string& cause) {
             return LoadDesignAs(format, written, options, back, cause);
         },
@@ -331,6 +346,30 @@ bool GroupedConversion::Finish(const std::error_code& committed, Conversion& res
         m->written ? *m->written : Written{true, ReadBackChanges(m->output, m->options, m->design)};
     m->design.reset();
     return judge(m->input, m->output, m->damage, m->notes, written, false, result, error);
+}
+
+bool LoadDesignChecked(const fs::path& input, const DesignOptions& options, Design& design,
+                       InputDamage& damage, DesignError& error) {
+    PendingDamage pending;
+    pending.later = checkDamage(input, std::launch::async);
+    const bool loaded = LoadDesign(input, options, design, error);
+    const DamageCheck check = pending.get();
+    damage = check.read ? check.damage : InputDamage();
+    return loaded;
+}
+
+bool WriteDesignChecked(const fs::path& output, const DesignOptions& options, const Design& design,
+                        bool strict, std::vector<std::string>& changes, std::string& error) {
+    const Written written = strict ? tryBeside(output, options, design, error)
+                                   : saveAndReadBack(output, options, design, error);
+    changes = written.changes;
+    if (!written.saved || !strict)
+        return written.saved;
+    if (!changes.empty()) {
+        error = DisplayPath(output) + ": not written: its format changes the design";
+        return false;
+    }
+    return SaveDesign(output, options, design, error);
 }
 
 bool ConvertFile(const fs::path& input, const fs::path& output, const DesignOptions& options,

@@ -1,7 +1,9 @@
 #ifndef SCHIFFLI_TOOLS_CONVERSION_H
 #define SCHIFFLI_TOOLS_CONVERSION_H
 
+#include "tools/schiffli/convert/input_damage.h"
 #include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/design_options.h"
 
 #include <filesystem>
@@ -60,6 +62,22 @@ private:
     struct State;
     std::unique_ptr<State> m;
 };
+
+// A design loaded as a conversion loads its input, for a caller that wants
+// the design (Python): the input's damage looked for beside the load, as
+// `check` finds it (none for a format without a check). False, with error
+// naming the file and the cause, when it does not load.
+bool LoadDesignChecked(const std::filesystem::path& input, const DesignOptions& options,
+                       Design& design, InputDamage& damage, DesignError& error);
+
+// A design written as a conversion writes its output, for a caller that
+// holds the design (Python): read back, with the changes its format made in
+// changes, one line per kind (without the file name). Under strict a change
+// is a failure, and nothing is written. False, with error naming the file
+// and the cause, on failure.
+bool WriteDesignChecked(const std::filesystem::path& output, const DesignOptions& options,
+                        const Design& design, bool strict, std::vector<std::string>& changes,
+                        std::string& error);
 
 // What the format of a written file changed of the design: the file read
 // back by its format's load and compared, one line per kind of change

@@ -2,18 +2,16 @@
 
 #include "schiffli/core/stitch_type.h"
 
-#include <deque>
+#include <vector>
 
 namespace {
 
-// How far ahead a point left out or added is looked for at each difference,
-// and how far when that finds nothing. The far search is not tried again
-// for as many points, so that a design that differs everywhere still costs
-// a few comparisons a point.
-constexpr int kLookAhead = 16;
-constexpr int kFarLookAhead = 1024;
+// A stretch of changes is aligned once this many needle points in a row
+// match after it, or both designs end.
+constexpr int kAnchor = 4;
 
-// Needle points of a walk with a window ahead of the current one.
+// Needle points of a walk with a window ahead of the current one. The
+// window grows to the widest alignment and is then used again.
 class PointQueue {
 public:
     explicit PointQueue(const Design& design) : m_walk(design) {}
@@ -21,29 +19,39 @@ public:
 
     // The point k places ahead of the current one; null past the end.
     const NeedlePoint* Peek(int k) {
-        while (int(m_ahead.size()) <= k) {
-            NeedlePoint p;
+        while (m_size <= std::size_t(k)) {
+            if (m_size == m_ring.size())
+                Grow();
+            NeedlePoint& p = m_ring[(m_head + m_size) & (m_ring.size() - 1)];
             if (!m_walk.NextPlace(p))
                 return nullptr;
-            m_ahead.push_back(p);
+            ++m_size;
         }
-        return &m_ahead[std::size_t(k)];
+        return &m_ring[(m_head + std::size_t(k)) & (m_ring.size() - 1)];
     }
-    void Pop() { m_ahead.pop_front(); }
+    void Pop() {
+        m_head = (m_head + 1) & (m_ring.size() - 1);
+        --m_size;
+    }
 
-    // With nothing ahead: the next point straight from the walk, and the
-    // one taken so put back in front; or both walks past what they have
-    // alike.
-    bool Empty() const { return m_ahead.empty(); }
+    // With nothing ahead: both walks moved past what they have alike.
+    bool Empty() const { return m_size == 0; }
     long SkipAlike(PointQueue& other, int& lastIndex) {
         return m_walk.SkipAlike(other.m_walk, lastIndex);
     }
-    bool Take(NeedlePoint& p) { return m_walk.NextPlace(p); }
-    void PutBack(const NeedlePoint& p) { m_ahead.push_front(p); }
 
 private:
+    void Grow() {
+        std::vector<NeedlePoint> wider(m_ring.empty() ? 64 : 2 * m_ring.size());
+        for (std::size_t i = 0; i < m_size; ++i)
+            wider[i] = m_ring[(m_head + i) & (m_ring.size() - 1)];
+        m_ring.swap(wider);
+        m_head = 0;
+    }
+
     NeedlePointWalk m_walk;
-    std::deque<NeedlePoint> m_ahead;
+    std::vector<NeedlePoint> m_ring; // a power of two long
+    std::size_t m_head = 0, m_size = 0;
 };
 
 struct Shift {
@@ -60,9 +68,120 @@ bool samePlace(const NeedlePoint& a, const NeedlePoint& b, const Shift& s) {
     return a.point.x + s.dx == b.point.x && a.point.y + s.dy == b.point.y;
 }
 
-bool same(const NeedlePoint* a, const NeedlePoint* b, const Shift& s) {
-    return a && b && a->kind == b->kind && samePlace(*a, *b, s);
+// Points that align: the same place, both stops or neither. A hole read
+// back as a stitch is the same needle point of another kind; a stitch
+// beside a stop at its place is one of its own.
+bool alike(const NeedlePoint& a, const NeedlePoint& b, const Shift& s) {
+    return samePlace(a, b, s) && (a.kind == NeedleKind::Stop) == (b.kind == NeedleKind::Stop);
 }
+
+// The fewest points left out and added that bring the two walks back to
+// points in the same places, found as a diff finds the fewest lines: the
+// furthest point each number of changes reaches on each diagonal, with the
+// moves between them kept to trace the way back.
+class Alignment {
+public:
+    // An edit of the way found: a point of the design left out (x moves) or
+    // one read back added (y moves), after `alike` points matched.
+    struct Edit {
+        int alike;
+        bool leftOut;
+    };
+
+    // The edits up to the next kAnchor points alike (or the ends), at most
+    // maxEdits of them; false when more are needed. Points compare by place
+    // under the shift.
+    bool Find(PointQueue& a, PointQueue& b, const Shift& shift, int maxEdits) {
+        m_edits.clear();
+        for (int d = 0; d <= maxEdits; ++d) {
+            m_reach.resize(std::size_t(d + 1) * std::size_t(d + 1));
+            for (int k = -d; k <= d; k += 2) {
+                const int x = Start(d, k);
+                const int run = x < 0 ? -1 : Alike(a, b, shift, x, x - k);
+                if (run < 0) {
+                    Reach(d, k) = kDead;
+                    continue;
+                }
+                if (run == kAnchor || Ends(a, b, x + run, x + run - k)) {
+                    Trace(d, k);
+                    return true;
+                }
+                Reach(d, k) = x + run;
+            }
+        }
+        return false;
+    }
+
+    const std::vector<Edit>& Edits() const { return m_edits; }
+
+private:
+    static constexpr int kDead = -1;
+
+    // Round d keeps the reach of diagonals -d, -d + 2, ..., d at d * d on.
+    int& Reach(int d, int k) {
+        return m_reach[std::size_t(d) * std::size_t(d) + std::size_t((k + d) / 2)];
+    }
+    int Reach(int d, int k) const {
+        return m_reach[std::size_t(d) * std::size_t(d) + std::size_t((k + d) / 2)];
+    }
+
+    // Whether diagonal k at d changes comes from k + 1 (a point added) rather
+    // than k - 1 (one left out).
+    bool FromAbove(int d, int k) const {
+        if (k == -d)
+            return true;
+        if (k == d)
+            return false;
+        return Reach(d - 1, k - 1) < Reach(d - 1, k + 1);
+    }
+
+    // Where diagonal k starts at d changes, before its points alike; -1 when
+    // no way of d changes reaches it.
+    int Start(int d, int k) const {
+        if (d == 0)
+            return 0;
+        const bool above = FromAbove(d, k);
+        const int from = Reach(d - 1, above ? k + 1 : k - 1);
+        if (from == kDead)
+            return -1;
+        return above ? from : from + 1;
+    }
+
+    // Points alike from (x, y) on, up to kAnchor; -1 when (x, y) lies past
+    // an end.
+    static int Alike(PointQueue& a, PointQueue& b, const Shift& s, int x, int y) {
+        if (y < 0 || (x > 0 && !a.Peek(x - 1)) || (y > 0 && !b.Peek(y - 1)))
+            return -1;
+        int n = 0;
+        for (; n < kAnchor; ++n) {
+            const NeedlePoint* p = a.Peek(x + n);
+            const NeedlePoint* q = b.Peek(y + n);
+            if (!p || !q || !alike(*p, *q, s))
+                break;
+        }
+        return n;
+    }
+
+    static bool Ends(PointQueue& a, PointQueue& b, int x, int y) {
+        return y >= 0 && !a.Peek(x) && !b.Peek(y);
+    }
+
+    // The edits of the way to diagonal k at d changes, in their order, each
+    // with the points alike that lead to it.
+    void Trace(int d, int k) {
+        m_edits.resize(std::size_t(d));
+        for (; d > 0; --d) {
+            const bool above = FromAbove(d, k);
+            const int prevK = above ? k + 1 : k - 1;
+            const int alikeFrom = d == 1 ? 0 : Start(d - 1, prevK);
+            m_edits[std::size_t(d - 1)] = {Reach(d - 1, prevK) - alikeFrom, !above};
+            k = prevK;
+        }
+    }
+
+    std::vector<int> m_reach;
+    std::vector<Edit> m_edits;
+};
 
 class Comparison {
 public:
@@ -72,7 +191,8 @@ public:
 
     void Run() {
         while (SkipAlike(), m_a.Peek(0) && m_b.Peek(0))
-            Step();
+            if (!Step())
+                return TooMany();
         while (const NeedlePoint* a = m_a.Peek(0))
             Missing(*a);
         while (m_b.Peek(0))
@@ -85,87 +205,83 @@ private:
     // stitch for stitch where the lists are alike: Step would report nothing
     // for them.
     void SkipAlike() {
-        if (!m_shift.None() || !m_a.Empty() || !m_b.Empty())
-            return;
-        NeedlePoint a, b;
-        while (m_compared += m_a.SkipAlike(m_b, m_lastIndex), m_a.Take(a)) {
-            if (!m_b.Take(b))
-                return m_a.PutBack(a);
-            if (a.kind != b.kind || a.point != b.point || a.color != b.color) {
-                m_a.PutBack(a);
-                return m_b.PutBack(b);
-            }
-            m_lastIndex = a.index;
-            ++m_compared;
-        }
+        if (m_shift.None() && m_a.Empty() && m_b.Empty())
+            m_compared += m_a.SkipAlike(m_b, m_lastIndex);
     }
 
-    void Step() {
+    // False when the designs differ in more places than are aligned.
+    bool Step() {
         const NeedlePoint& a = *m_a.Peek(0);
         const NeedlePoint& b = *m_b.Peek(0);
-        if (same(&a, &b, m_shift))
-            return Matched(a, b);
-        if (SteadyShift(3))
-            return Matched(*m_a.Peek(0), *m_b.Peek(0));
-        if (FindAgain(1, kLookAhead))
-            return;
-        if (m_compared >= m_farFrom) {
-            if (FindAgain(kLookAhead + 1, kFarLookAhead))
-                return;
-            m_farFrom = m_compared + kFarLookAhead;
+        if (alike(a, b, m_shift)) {
+            Matched(a, b);
+            return true;
         }
-        if (a.kind == b.kind && SteadyShift(2))
-            return Matched(*m_a.Peek(0), *m_b.Peek(0));
-        if (a.kind == b.kind || samePlace(a, b, m_shift))
-            return Matched(a, b);
-        Missing(a);
+        if (Align(kNearChanges))
+            return true;
+        if (SteadyShift()) {
+            Matched(*m_a.Peek(0), *m_b.Peek(0));
+            return true;
+        }
+        return Align(kMaxDesignChanges);
     }
 
-    // The current point of one side found again k places ahead on the other,
-    // for the smallest k in [from, to]: what lies between is left out or added.
-    bool FindAgain(int from, int to) {
-        const NeedlePoint& a = *m_a.Peek(0);
-        const NeedlePoint& b = *m_b.Peek(0);
-        for (int k = from; k <= to; ++k) {
-            const NeedlePoint* aheadA = m_a.Peek(k);
-            const NeedlePoint* aheadB = m_b.Peek(k);
-            if (!aheadA && !aheadB)
-                return false;
-            if (same(aheadA, &b, m_shift)) {
-                while (k--)
-                    Missing(*m_a.Peek(0));
-                return true;
-            }
-            if (same(&a, aheadB, m_shift)) {
-                while (k--)
-                    Added();
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // The next n points all moved by one shift that is not the current one:
-    // from here on, points are compared under it.
-    bool SteadyShift(int n) {
-        const NeedlePoint* a = m_a.Peek(0);
-        const NeedlePoint* b = m_b.Peek(0);
-        const Shift s = shiftBetween(*a, *b);
-        if (s == m_shift)
+    // Up to `most` points left out and added in a row before the points are
+    // alike again; those of one place between are the same point moved.
+    bool Align(int most) {
+        if (!m_alignment.Find(m_a, m_b, m_shift, most))
             return false;
-        for (int k = 0; k < n; ++k)
-            if (!same(m_a.Peek(k), m_b.Peek(k), s))
-                return false;
-        m_shift = s;
-        m_shiftCause = FirstWithoutPoint(a->index);
+        int leftOut = 0, added = 0;
+        for (const Alignment::Edit& e : m_alignment.Edits()) {
+            if (e.alike > 0) {
+                Changed(leftOut, added);
+                leftOut = added = 0;
+                for (int i = 0; i < e.alike; ++i)
+                    Matched(*m_a.Peek(0), *m_b.Peek(0));
+            }
+            ++(e.leftOut ? leftOut : added);
+        }
+        Changed(leftOut, added);
         return true;
     }
 
-    void Matched(const NeedlePoint& a, const NeedlePoint& b) {
-        // Points moved by the running shift owe it to where it began.
-        const bool shifted = !m_shift.None() && samePlace(a, b, m_shift);
+    // A stretch of points left out and added between points alike: as many
+    // as both have are the same points moved, in order.
+    // They all owe their move to what the first of them follows.
+    void Changed(int leftOut, int added) {
+        const int cause = leftOut > 0 && added > 0 ? FirstWithoutPoint(m_a.Peek(0)->index) : 0;
+        for (; leftOut > 0 && added > 0; --leftOut, --added)
+            Matched(*m_a.Peek(0), *m_b.Peek(0), cause);
+        for (; leftOut > 0; --leftOut)
+            Missing(*m_a.Peek(0));
+        for (; added > 0; --added)
+            Added();
+    }
+
+    // The next points all moved by one shift that is not the current one:
+    // from here on, points are compared under it. What moves the rest of a
+    // design (a frame move a format leaves out) is so one change a point,
+    // not a stretch that never ends.
+    bool SteadyShift() {
+        const Shift s = shiftBetween(*m_a.Peek(0), *m_b.Peek(0));
+        if (s == m_shift)
+            return false;
+        for (int k = 0; k < kAnchor; ++k) {
+            const NeedlePoint* a = m_a.Peek(k);
+            const NeedlePoint* b = m_b.Peek(k);
+            if (!a || !b || !alike(*a, *b, s))
+                return false;
+        }
+        m_shift = s;
+        m_shiftCause = FirstWithoutPoint(m_a.Peek(0)->index);
+        return true;
+    }
+
+    // A point aligned with one read back; a moved one owes its move to
+    // movedBy, or where the running shift began.
+    void Matched(const NeedlePoint& a, const NeedlePoint& b, int movedBy = -1) {
         if (!samePlace(a, b, {})) {
-            const int cause = shifted ? m_shiftCause : FirstWithoutPoint(a.index);
+            const int cause = movedBy >= 0 ? movedBy : m_shiftCause;
             m_report({ChangeKind::kMoved, a.index, Type(cause), Color(a.index), a.kind, b.kind});
         } else if (a.kind != b.kind)
             Report(ChangeKind::kKind, a, &b, a.index);
@@ -188,11 +304,16 @@ private:
         const NeedlePoint* next = m_a.Peek(0);
         const int before = next ? next->index : m_design.length();
         const int cause = FirstWithoutPoint(before);
-        DesignChange change{ChangeKind::kAdded, cause,
-                            Type(cause),        Color(cause),
-                            NeedleKind::Stitch, m_b.Peek(0)->kind};
-        m_report(change);
+        m_report({ChangeKind::kAdded, cause, Type(cause), Color(cause), NeedleKind::Stitch,
+                  m_b.Peek(0)->kind});
         m_b.Pop();
+    }
+
+    void TooMany() {
+        const NeedlePoint* a = m_a.Peek(0);
+        const int at = a ? a->index : m_design.length() - 1;
+        m_report({ChangeKind::kTooMany, at, Type(at), Color(at), a ? a->kind : NeedleKind::Stitch,
+                  NeedleKind::Stitch});
     }
 
     void Report(ChangeKind kind, const NeedlePoint& a, const NeedlePoint* b, int cause) {
@@ -214,14 +335,18 @@ private:
     unsigned char Type(int i) const { return m_design[i].getFlags(); }
     unsigned char Color(int i) const { return m_design[i].getColor(); }
 
+    // Most stretches of changes are a point or a few; a shift is looked for
+    // only past these.
+    static constexpr int kNearChanges = 16;
+
     const Design& m_design;
     PointQueue m_a, m_b;
     const std::function<void(const DesignChange&)>& m_report;
+    Alignment m_alignment;
     Shift m_shift;
     int m_shiftCause = 0;
     int m_lastIndex = -1;
     long m_compared = 0; // points of the design done with
-    long m_farFrom = 0;  // the next far search waits until then
 };
 
 } // namespace

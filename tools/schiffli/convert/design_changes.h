@@ -14,7 +14,13 @@ enum class ChangeKind {
     kMoved,   // the same needle point at another place
     kKind,    // the same place, another kind (a borer hole read as a stitch)
     kColor,   // the same needle point with another colour number
+    kTooMany, // more than kMaxDesignChanges points left out and added in a
+              // row: the comparison stops there rather than guess
 };
+
+// The most points left out and added in one stretch that a comparison
+// aligns; usual conversions change a point or a few at a time.
+constexpr int kMaxDesignChanges = 1000;
 
 struct DesignChange {
     ChangeKind kind;
@@ -28,9 +34,12 @@ struct DesignChange {
     NeedleKind is;       // the needle point read back (not for kMissing)
 };
 
-// Compares the needle points of the two designs in one pass, with a short
-// look-ahead to find points left out or added and a running shift for points
-// moved all alike. Each difference goes to report in stitch order.
+// Compares the needle points of the two designs in one pass. Where they
+// differ, the points are aligned by place as a diff aligns lines, with the
+// fewest points left out and added (the same point in another place between
+// points alike is one moved), and kind and colour are compared on the points
+// aligned; a shift that moves every later point alike is followed as one.
+// Each difference goes to report in stitch order; kTooMany ends the report.
 void CompareDesigns(const Design& written, const Design& readBack,
                     const std::function<void(const DesignChange&)>& report);
 // The same with the read-back in runs: more puts the next run in readBack,

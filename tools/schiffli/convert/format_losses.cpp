@@ -41,7 +41,7 @@ bool any(const DesignChange&) {
 }
 
 std::vector<FormatLoss> makeLosses() {
-    const std::string dstMove = std::to_string(kDstMaxMove);
+    const std::string dstMm = Millimetres(kDstMaxMove);
     const std::string maxColor = std::to_string(kPatMaxColor);
     const std::string cycle = "0 to " + std::to_string(kT15ColorCount - 1);
     const std::string dstCycle = "0 to " + std::to_string(kDstColorsPerCycle - 1);
@@ -69,9 +69,11 @@ std::vector<FormatLoss> makeLosses() {
         {"t15", "plain stops (type 3)", "colour changes: the colour number after them goes up",
          ChangeKind::kColor, isPlainStop, "T15 has no plain stop: ",
          "stop written as a colour change", "stops written as colour changes"},
-        {"t15", "ordinary stitches no longer than MIN_STITCH, but the first", "left out",
-         ChangeKind::kMissing, isOrdinary, "T15 leaves out stitches no longer than MIN_STITCH: ",
-         "stitch left out", "stitches left out"},
+        {"t15",
+         "ordinary stitches no longer than MIN_STITCH from the last point written (of no "
+         "length below 1), but the first and one where a jump lands",
+         "left out", ChangeKind::kMissing, isOrdinary, "", "stitch {length} left out",
+         "stitches {length} left out", "MIN_STITCH"},
         {"t15", "machine commands of type 6", "stops", ChangeKind::kAdded, isCommand6,
          "T15 has no machine commands: ", "command stitch written as a stop",
          "command stitches written as stops"},
@@ -91,11 +93,11 @@ std::vector<FormatLoss> makeLosses() {
         {"dst", "machine commands (types 4 and 6)", "stitches", ChangeKind::kAdded, isCommand,
          "DST has no machine commands: ", "command stitch written as a stitch",
          "command stitches written as stitches"},
-        {"dst", "stitches longer than " + dstMove + " units on an axis, with `--long-stitch split`",
+        {"dst", "stitches longer than " + dstMm + " on an axis, with `--long-stitch split`",
          "cut into equal stitches that fit, a needle point at each (by default such a stitch "
          "travels by jumps and keeps its one needle point)",
-         ChangeKind::kAdded, notCommand,
-         "DST cuts stitches longer than " + dstMove + " units: ", "stitch added", "stitches added"},
+         ChangeKind::kAdded, notCommand, "DST cuts stitches longer than " + dstMm + ": ",
+         "needle point added", "needle points added"},
         {"dst", "colour numbers: it counts its colour changes, " + dstCycle + " and again from 0",
          "that count", ChangeKind::kColor, any,
          "DST numbers colours by its colour changes, " + dstCycle + ": ",
@@ -113,7 +115,24 @@ std::vector<FormatLoss> makeLosses() {
     };
 }
 
+// "of 0.1 mm or less" for a setting of 1; a stitch of no length below that.
+std::string lengthUpTo(int units) {
+    return units < 1 ? "of no length" : "of " + Millimetres(units) + " or less";
+}
+
+void replace(std::string& text, const std::string& what, const std::string& by) {
+    const std::size_t at = text.find(what);
+    if (at != std::string::npos)
+        text.replace(at, what.size(), by);
+}
+
 } // namespace
+
+std::string Millimetres(int units) {
+    const int tenths = units < 0 ? -units : units;
+    return std::string(units < 0 ? "-" : "") + std::to_string(tenths / 10) + "." +
+           std::to_string(tenths % 10) + " mm";
+}
 
 const std::vector<FormatLoss>& FormatLosses() {
     static const std::vector<FormatLoss> losses = makeLosses();
@@ -128,6 +147,10 @@ ChangeSummary::ChangeSummary(const char* extension) : m_counts(FormatLosses().si
 }
 
 void ChangeSummary::Add(const DesignChange& change) {
+    if (change.kind == ChangeKind::kTooMany) {
+        m_tooMany = true;
+        return;
+    }
     for (const std::size_t i : m_rows) {
         const FormatLoss& loss = FormatLosses()[i];
         if (loss.kind != change.kind || !loss.concerns(change))
@@ -138,15 +161,26 @@ void ChangeSummary::Add(const DesignChange& change) {
     }
 }
 
-std::vector<std::string> ChangeSummary::Lines() const {
+std::vector<std::string> ChangeSummary::Lines(const SettingValue& settingValue) const {
+    // Counts taken up to where the alignment gave up would be no count.
+    if (m_tooMany)
+        return {"the design changed in more than " + std::to_string(kMaxDesignChanges) +
+                " places: compare the read-back with the design"};
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < m_counts.size(); ++i) {
         const Count& c = m_counts[i];
         if (c.n == 0)
             continue;
         const FormatLoss& loss = FormatLosses()[i];
-        lines.push_back(loss.lead + std::to_string(c.n) + " " + (c.n == 1 ? loss.one : loss.many) +
-                        " (first: stitch " + std::to_string(c.first) + ")");
+        std::string what = c.n == 1 ? loss.one : loss.many;
+        std::string setting;
+        if (loss.setting) {
+            const int value = settingValue(loss.setting);
+            replace(what, "{length}", lengthUpTo(value));
+            setting = std::string(loss.setting) + " " + std::to_string(value) + "; ";
+        }
+        lines.push_back(loss.lead + std::to_string(c.n) + " " + what + " (" + setting +
+                        "first: stitch " + std::to_string(c.first) + ")");
     }
     return lines;
 }

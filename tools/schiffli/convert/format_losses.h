@@ -4,6 +4,7 @@
 #include "tools/schiffli/convert/design_changes.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,16 @@ struct FormatLoss {
     bool (*concerns)(const DesignChange& change);
     std::string lead;      // "PAT has no plain stop: "
     std::string one, many; // "stop written as a jump", "stops written as jumps"
+    // The setting whose value says how far the row reaches, named after the
+    // count; "{length}" in one and many becomes that value in mm.
+    const char* setting = nullptr;
 };
+
+// The value of a setting by its key, as the conversion used it.
+using SettingValue = std::function<int(const char* key)>;
+
+// A length in design units as the shop says it: "0.1 mm".
+std::string Millimetres(int units);
 
 // Every row, those of each format first, then those that any format falls
 // back on for a change that no row of its own names.
@@ -26,13 +36,15 @@ const std::vector<FormatLoss>& FormatLosses();
 
 // The changes of one read-back, gathered into one line per row with the
 // count and the first stitch: "PAT has no plain stop: 3 stops written as
-// jumps (first: stitch 120)".
+// jumps (first: stitch 120)", "2 stitches of 0.1 mm or less left out
+// (MIN_STITCH 1; first: stitch 7)".
 class ChangeSummary {
 public:
     explicit ChangeSummary(const char* extension);
 
     void Add(const DesignChange& change);
-    std::vector<std::string> Lines() const;
+    // settingValue is asked only for the settings of rows with a count.
+    std::vector<std::string> Lines(const SettingValue& settingValue) const;
 
 private:
     struct Count {
@@ -42,6 +54,7 @@ private:
 
     std::vector<std::size_t> m_rows; // of FormatLosses that speak of this format, in order
     std::vector<Count> m_counts;     // one per row of FormatLosses
+    bool m_tooMany = false;
 };
 
 #endif

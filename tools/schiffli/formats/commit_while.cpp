@@ -1,5 +1,7 @@
 #include "tools/schiffli/formats/commit_while.h"
 
+#include "tools/schiffli/threads.h"
+
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -16,7 +18,10 @@ bool CommitWhile(const std::function<bool()>& commit, const std::function<void()
     };
     std::thread writer;
     try {
-        writer = std::thread(run);
+        if (kThreadsRun)
+            writer = std::thread(run);
+        else
+            run();
     } catch (const std::system_error&) {
         run();
     }

@@ -1,7 +1,5 @@
 #include "tools/schiffli/machine/machine_options.h"
 
-#include "tools/schiffli/platform_files.h"
-
 #include <CLI/CLI.hpp>
 
 void AddMachineOption(CLI::App* sub, MachineArgs& args) {
@@ -27,9 +25,4 @@ void AddWorkingNeedlesOption(CLI::App* sub, MachineArgs& args) {
     for (const char* other : {"--needles", "--repeat"})
         if (CLI::Option* option = sub->get_option_no_throw(other))
             working->excludes(option);
-}
-
-bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, std::string& error) {
-    profile = MachineProfile();
-    return args.profile.empty() || LoadMachineProfile(FilePath(args.profile), profile, error);
 }

@@ -1,0 +1,179 @@
+#include "tools/schiffli/web/page_design.h"
+
+#include "tools/schiffli/commands/setting_option.h"
+#include "tools/schiffli/commands/setting_table.h"
+#include "tools/schiffli/convert/conversion.h"
+#include "tools/schiffli/examine/check_file.h"
+#include "tools/schiffli/examine/design_info.h"
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/setting_override.h"
+#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/machine/needle_formats.h"
+#include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/web/page_findings.h"
+#include "tools/schiffli/web/page_session.h"
+#include "tools/schiffli/web/said_lines.h"
+
+#include <sstream>
+
+namespace {
+
+using ordered_json = nlohmann::ordered_json;
+
+const std::string kWarning = "warning: ";
+const std::string kFailure = "schiffli: ";
+
+ordered_json failure(const std::string& error, const std::vector<std::string>& warnings = {}) {
+    return {{"ok", false}, {"error", error}, {"warnings", warnings}};
+}
+
+// As ApplySettings, without a settings file: the overrides parsed, with the
+// command's warnings.
+bool applySettings(const std::string& text, T15Use use, DesignOptions& options,
+                   std::vector<std::string>& warnings, std::string& error) {
+    DesignOptions given;
+    if (!ParseSettings(SettingLines(text), given, error))
+        return false;
+    const std::vector<std::string> said = AddSettingOverrides(given, use, options);
+    warnings.insert(warnings.end(), said.begin(), said.end());
+    return true;
+}
+
+ordered_json openNeedles(const std::string& file, const NeedleFormat& format) {
+    NeedleData data;
+    std::string error;
+    if (!LoadNeedleFile(file, data, error))
+        return failure(error);
+    ordered_json out = {{"ok", true}, {"kind", "needles"}, {"warnings", ordered_json::array()}};
+    out["info"] = NeedleInfoJson(file, format, data, Session().machine.profile.needleGaugeMm);
+    return out;
+}
+
+// Needle files convert as the command converts them, and say what it says.
+ordered_json convertNeedles(const std::string& input, const std::string& output) {
+    std::vector<std::string> warnings;
+    std::string error;
+    {
+        SaidLines said;
+        RunNeedleConvert(input, output);
+        for (const std::string& line : said.Said()) {
+            if (line.rfind(kWarning, 0) == 0)
+                warnings.push_back(line.substr(kWarning.size()));
+            else if (line.rfind(kFailure, 0) == 0)
+                error = line.substr(kFailure.size());
+        }
+    }
+    if (!error.empty())
+        return failure(error, warnings);
+    return {{"ok", true}, {"warnings", warnings}};
+}
+
+} // namespace
+
+PageSession& Session() {
+    static PageSession session;
+    return session;
+}
+
+std::vector<std::string> SettingLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string OpenFile(const std::string& file, const std::string& settings) {
+    PageSession& s = Session();
+    s.hasDesign = false;
+    s.design.clear();
+    s.file = file;
+    if (const NeedleFormat* needles = FindNeedleFormat(file))
+        return openNeedles(file, *needles).dump();
+    std::string error;
+    const DesignFormat* format = FindDesignFormat(file, error);
+    if (!format)
+        return failure(error).dump();
+    s.options = DesignOptions();
+    std::vector<std::string> warnings;
+    if (!applySettings(settings, T15UseOf(file, false), s.options, warnings, error) ||
+        !LoadDesign(file, s.options, s.design, error))
+        return failure(error, warnings).dump();
+    s.figures = MeasureNeedlePoints(s.design, kDefaultFloatLimit);
+    s.hasDesign = true;
+    ordered_json out = {{"ok", true}, {"kind", "design"}, {"warnings", warnings}};
+    out["info"] = DesignFileInfoJson(file, *format, s.design, s.figures, kDefaultFloatLimit);
+    return out.dump();
+}
+
+std::string CheckOpenFile() {
+    const std::string& file = Session().file;
+    PageFindings findings;
+    std::string error;
+    if (const NeedleFormat* needles = FindNeedleFormat(file)) {
+        std::string bytes;
+        if (!ReadWholeFile(file, bytes, error))
+            return failure(DisplayPath(file) + ": " + error).dump();
+        needles->check(bytes, findings.Sink());
+    } else {
+        const DesignFormat* format = FindDesignFormat(file, error);
+        if (!format || !CheckFile(*format, file, findings.Sink(), error))
+            return failure(DisplayPath(file) + ": " + error).dump();
+    }
+    return ordered_json{{"ok", true},
+                        {"findings", findings.Json()},
+                        {"summary", findings.Summary(DisplayPath(file))}}
+        .dump();
+}
+
+std::string ConvertOpenFile(const std::string& output, const std::string& settings,
+                            bool splitLongStitches) {
+    const std::string& input = Session().file;
+    if (IsNeedleConversion(input, output))
+        return convertNeedles(input, output).dump();
+    DesignOptions options;
+    options.splitLongStitches = splitLongStitches;
+    std::vector<std::string> warnings;
+    std::string error;
+    const T15Use use = T15UseOf(input, false) | T15UseOf(output, true);
+    if (!applySettings(settings, use, options, warnings, error) || !FindDesignFormat(output, error))
+        return failure(error, warnings).dump();
+    Conversion done;
+    const bool converted = ConvertFile(input, output, options, false, done, error);
+    warnings.insert(warnings.end(), done.warnings.begin(), done.warnings.end());
+    if (!converted)
+        return failure(error, warnings).dump();
+    return ordered_json{{"ok", true}, {"warnings", warnings}, {"stitches", done.stitches}}.dump();
+}
+
+std::string SettingsInEffect() {
+    const DesignOptions& options = Session().options;
+    ordered_json out = ordered_json::array();
+    for (const SettingInfo& info : SettingTable()) {
+        int value = info.fallback;
+        for (const SettingOverride& given : options.settings)
+            if (FindSettingInfo(given.key.c_str()) == &info)
+                value = ValueInEffect(info, given.value);
+        out.push_back({{"key", SettingKeyText(info.key)},
+                       {"value", value},
+                       {"default", info.fallback},
+                       {"unit", info.unit},
+                       {"meaning", info.meaning},
+                       {"range", RangeText(info)},
+                       {"acts", UseText(info)}});
+    }
+    return out.dump();
+}
+
+std::string CheckSettings(const std::string& settings) {
+    DesignOptions options;
+    std::string error;
+    if (!ParseSettings(SettingLines(settings), options, error))
+        return failure(error).dump();
+    return ordered_json{{"ok", true}}.dump();
+}
