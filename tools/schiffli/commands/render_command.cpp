@@ -63,15 +63,15 @@ int RunRender(const RenderArgs& args) {
     if (!renderer.design)
         return ReportFailure(error);
     const auto draw = [&](std::ostream& out, std::string& cause) {
-        return fabric ? RenderFabric(renderer.picture, design, preview, options, *format, out,
-                                     cause)
-                      : renderer.design(design, options, *format, out, cause);
+        return fabric
+                   ? RenderFabric(renderer.picture, design, preview, options, *format, out, cause)
+                   : renderer.design(design, options, *format, out, cause);
     };
     if (!WriteFileAtomically(FilePath(args.output), draw, error))
         return ReportFailure(DisplayPath(FilePath(args.output)) + ": " + error);
     const int points = CountNeedlePoints(design);
-    std::cout << args.input << " -> " << args.output << ": " << points
-              << (points == 1 ? " needle point\n" : " needle points\n");
+    std::cout << DisplayPath(FilePath(args.input)) << " -> " << DisplayPath(FilePath(args.output))
+              << ": " << points << (points == 1 ? " needle point\n" : " needle points\n");
     return kExitOk;
 }
 

@@ -6,6 +6,7 @@
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/needle_json.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 
 #include <iostream>
 
@@ -19,16 +20,9 @@ bool isJson(const std::string& file) {
 
 bool loadJson(const std::string& file, NeedleData& data, bool& hasRecords, std::string& error) {
     std::string bytes;
-    if (ReadWholeFile(FilePath(file), bytes, error)) {
-        json value;
-        try {
-            value = json::parse(bytes);
-            if (NeedleDataFromJson(value, data, hasRecords, error))
-                return true;
-        } catch (const json::parse_error& e) {
-            error = "not valid JSON at byte " + std::to_string(e.byte);
-        }
-    }
+    if (ReadWholeFile(FilePath(file), bytes, error) &&
+        NeedleDataFromJson(bytes, data, hasRecords, error))
+        return true;
     error = DisplayPath(FilePath(file)) + ": " + error;
     return false;
 }
@@ -61,11 +55,12 @@ void warnAboutChanges(const std::string& file, const NeedleFormat& format,
     std::string error;
     if (!LoadNeedleFile(FilePath(file), back, error)) {
         std::cerr << "warning: " << DisplayPath(FilePath(file))
-                  << ": cannot be read back: " << error << '\n';
+                  << ": cannot be read back: " << Printable(error) << '\n';
         return;
     }
     for (const std::string& change : DescribeNeedleChanges(written, back, format.hasRecords))
-        std::cerr << "warning: " << DisplayPath(FilePath(file)) << ": " << change << '\n';
+        std::cerr << "warning: " << DisplayPath(FilePath(file)) << ": " << Printable(change)
+                  << '\n';
 }
 
 std::string notNeedleSide(const std::string& file) {
@@ -95,10 +90,11 @@ int RunNeedleConvert(const std::string& in, const std::string& out) {
         return ReportFailure(error);
     if (to)
         warnAboutChanges(out, *to, data);
-    std::cout << in << " -> " << out << ": " << data.patterns.size()
-              << (data.patterns.size() == 1 ? " pattern" : " patterns");
+    std::cout << DisplayPath(FilePath(in)) << " -> " << DisplayPath(FilePath(out)) << ": "
+              << data.patterns.size() << (data.patterns.size() == 1 ? " pattern" : " patterns");
     if (hasRecords && (!to || to->hasRecords))
-        std::cout << ", " << data.records.size() << (data.records.size() == 1 ? " record" : " records");
+        std::cout << ", " << data.records.size()
+                  << (data.records.size() == 1 ? " record" : " records");
     std::cout << '\n';
     return kExitOk;
 }

@@ -6,6 +6,7 @@
 #include "tools/schiffli/machine/needle_repeat.h"
 #include "tools/schiffli/machine/needle_runs.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 
 #include <iomanip>
 #include <iostream>
@@ -15,7 +16,7 @@ namespace {
 using ordered_json = nlohmann::ordered_json;
 
 void line(const std::string& label, const std::string& value) {
-    std::cout << std::left << std::setw(16) << label << ' ' << value << '\n';
+    std::cout << std::left << std::setw(16) << label << ' ' << Printable(value) << '\n';
 }
 
 ordered_json repeatJson(const NeedleSummary& s, double gaugeMm) {
@@ -29,7 +30,9 @@ ordered_json repeatJson(const NeedleSummary& s, double gaugeMm) {
         return d;
     };
     if (s.Regular())
-        return {{"kind", "regular"}, {"from", s.first}, {"to", s.last},
+        return {{"kind", "regular"},
+                {"from", s.first},
+                {"to", s.last},
                 {"every", distance(s.closestGap)}};
     return {{"kind", "irregular"},
             {"closest", distance(s.closestGap)},
