@@ -1,3 +1,4 @@
+#include "schiffli/platform/paths.h"
 #include "tools/schiffli/batch/design_listing.h"
 #include "tools/schiffli/batch/in_order.h"
 #include "tools/schiffli/commands/commands.h"
@@ -38,7 +39,7 @@ struct CheckArgs {
 
 // What the check of one file found.
 struct FileCheck {
-    std::string path;
+    std::filesystem::path path;
     std::string text; // for a file among others: what it prints
     std::optional<CommandFailure> failure;
     std::uint64_t problems = 0, notes = 0;
@@ -93,8 +94,8 @@ FileCheck failed(FileCheck check, CommandFailure failure) {
 }
 
 // The check of one file, its text on out.
-FileCheck checkOne(const std::string& path, const CheckArgs& args, const MachineFit& fit,
-                   std::ostream& out) {
+FileCheck checkOne(const std::filesystem::path& path, const CheckArgs& args,
+                   const MachineFit& fit, std::ostream& out) {
     FileCheck check;
     check.path = path;
     std::string error;
@@ -118,13 +119,13 @@ FileCheck checkOne(const std::string& path, const CheckArgs& args, const Machine
         return failed(check, {DisplayPath(path) + ": " + error});
     std::optional<FitSummary> summary;
     if (format && args.Fits())
-        summary = ReportFit(path, fit, findings.Sink());
+        summary = ReportFit(path.u8string(), fit, findings.Sink());
     findings.Finish(check);
     fillRecord(check, args, fit, findings, summary);
     return check;
 }
 
-int checkAlone(const std::string& path, const CheckArgs& args, const MachineFit& fit) {
+int checkAlone(const std::filesystem::path& path, const CheckArgs& args, const MachineFit& fit) {
     const FileCheck check = checkOne(path, args, fit, std::cout);
     if (check.failure)
         return ReportCommandFailure(*check.failure);
@@ -151,10 +152,10 @@ int checkMany(const std::vector<ListedInput>& inputs, const CheckArgs& args,
         inputs.size(),
         [&](std::size_t i) {
             if (!inputs[i].error.empty())
-                return failed(FileCheck{inputs[i].path.string(), {}, {}, 0, 0, {}},
+                return failed(FileCheck{inputs[i].path, {}, {}, 0, 0, {}},
                               {DisplayPath(inputs[i].path) + ": " + inputs[i].error});
             std::ostringstream text;
-            FileCheck check = checkOne(inputs[i].path.string(), args, fit, text);
+            FileCheck check = checkOne(inputs[i].path, args, fit, text);
             check.text = text.str();
             return check;
         },
@@ -181,8 +182,9 @@ int runCheck(const CheckArgs& args) {
         if (const int failed = PrepareFit(args.machine, fit))
             return failed;
     std::error_code ec;
-    if (args.files.size() == 1 && !std::filesystem::is_directory(args.files[0], ec))
-        return checkAlone(args.files[0], args, fit);
+    if (args.files.size() == 1 &&
+        !std::filesystem::is_directory(LongSystemPath(FilePath(args.files[0])), ec))
+        return checkAlone(FilePath(args.files[0]), args, fit);
     const std::vector<ListedInput> inputs = ListDesignInputs(args.files);
     if (inputs.empty())
         return ReportFailure(NoDesignFilesIn(args.files));

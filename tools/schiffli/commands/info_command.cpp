@@ -1,3 +1,4 @@
+#include "schiffli/platform/paths.h"
 #include "tools/schiffli/batch/design_listing.h"
 #include "tools/schiffli/batch/in_order.h"
 #include "tools/schiffli/commands/commands.h"
@@ -130,9 +131,9 @@ DesignReport reportDesign(const std::string& file, const InfoArgs& args,
     DesignReport report;
     report.path = file;
     Design design;
-    if (!LoadDesign(file, options, design, report.failure))
+    if (!LoadDesign(FilePath(file), options, design, report.failure))
         return report;
-    const DesignFormat& format = *FindDesignFormat(file);
+    const DesignFormat& format = *FindDesignFormat(FilePath(file));
     const double limit = FloatLimitUnits(args.floatLimitMm);
     const NeedleFigures figures = MeasureNeedlePoints(design, limit);
     const ProductionEstimate estimate =
@@ -146,7 +147,7 @@ DesignReport reportDesign(const std::string& file, const InfoArgs& args,
     }
     std::ostringstream out;
     std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    const std::uintmax_t size = std::filesystem::file_size(FilePath(file), ec);
     printText(out, file, format, size, FileFacts(file, format), ComputeStats(design), figures,
               limit);
     if (machine)
@@ -157,10 +158,10 @@ DesignReport reportDesign(const std::string& file, const InfoArgs& args,
 
 int runAlone(const std::string& file, const InfoArgs& args, const MachineProfile& profile,
              const ProductionMachine* machine) {
-    if (FindNeedleFormat(file))
+    if (FindNeedleFormat(FilePath(file)))
         return RunNeedleInfo(file, args.json, profile, args.machine);
     DesignOptions options;
-    if (const int failed = ApplySettings(args.settings, T15UseOf(file, false), options))
+    if (const int failed = ApplySettings(args.settings, T15UseOf(FilePath(file), false), options))
         return failed;
     const DesignReport report = reportDesign(file, args, options, machine);
     if (!report.failure.empty())
@@ -195,10 +196,10 @@ int runMany(const std::vector<ListedInput>& inputs, const InfoArgs& args,
         inputs.size(),
         [&](std::size_t i) {
             DesignReport report;
-            report.path = inputs[i].path.string();
+            report.path = inputs[i].path.u8string();
             if (!inputs[i].error.empty())
-                report.failure = DisplayPath(report.path) + ": " + inputs[i].error;
-            else if (FindNeedleFormat(report.path))
+                report.failure = DisplayPath(inputs[i].path) + ": " + inputs[i].error;
+            else if (FindNeedleFormat(inputs[i].path))
                 report.needles = true;
             else
                 report = reportDesign(report.path, args, options, machine);
@@ -234,14 +235,15 @@ int runInfo(const InfoArgs& args) {
         return ReportFailure(error);
     ProductionMachine production;
     const ProductionMachine* machine = nullptr;
-    const bool needlesAlone = args.files.size() == 1 && FindNeedleFormat(args.files[0]);
+    const bool needlesAlone = args.files.size() == 1 && FindNeedleFormat(FilePath(args.files[0]));
     if (args.machine.Given() && !needlesAlone) {
         if (const int failed = PrepareProduction(args.machine, production))
             return failed;
         machine = &production;
     }
     std::error_code ec;
-    if (args.files.size() == 1 && !std::filesystem::is_directory(args.files[0], ec))
+    if (args.files.size() == 1 &&
+        !std::filesystem::is_directory(LongSystemPath(FilePath(args.files[0])), ec))
         return runAlone(args.files[0], args, profile, machine);
     const std::vector<ListedInput> inputs = ListDesignInputs(args.files);
     if (inputs.empty())

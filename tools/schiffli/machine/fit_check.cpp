@@ -5,6 +5,7 @@
 #include "tools/schiffli/machine/needle_repeat.h"
 #include "tools/schiffli/machine/needle_runs.h"
 #include "tools/schiffli/model/needle_figures.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -231,7 +232,7 @@ std::optional<FitSummary> ReportFit(const std::string& file, const MachineFit& f
                                     const FindingSink& report) {
     Design design;
     std::string error;
-    if (LoadDesign(file, DesignOptions(), design, error))
+    if (LoadDesign(FilePath(file), DesignOptions(), design, error))
         return CheckFit(design, fit, report);
     return std::nullopt;
 }
