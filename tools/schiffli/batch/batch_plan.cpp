@@ -3,7 +3,6 @@
 #include "tools/schiffli/batch/design_listing.h"
 #include "tools/schiffli/platform_files.h"
 
-#include <algorithm>
 #include <map>
 #include <unordered_map>
 
