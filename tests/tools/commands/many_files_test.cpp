@@ -7,6 +7,15 @@
 
 namespace {
 
+// The text with each "delivery/" as the system writes a file of the folder.
+std::string Listed(std::string text) {
+    const std::string folder = (std::filesystem::path("delivery") / "").string();
+    for (std::size_t at = 0; (at = text.find("delivery/", at)) != std::string::npos;
+         at += folder.size())
+        text.replace(at, 9, folder);
+    return text;
+}
+
 // A folder of designs as a delivery brings them: one that fits, one with a
 // float, one too wide for 8/4, and one that is no design at all.
 class ManyFilesTest : public ToolTest {
@@ -30,7 +39,7 @@ TEST_F(ManyFilesTest, EachFileUnderItsNameInOrderThenASummary) {
     const ToolRun run = Run({"check", "delivery", "--repeat", "8/4"});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out,
-              "delivery/a-fits.csv\n"
+              Listed("delivery/a-fits.csv\n"
               "delivery/a-fits.csv: no problems found\n"
               "delivery/b-float.csv\n"
               "-  note  1 float longer than 20.0 mm, up to 30.0 mm, to be cut by hand "
@@ -46,7 +55,7 @@ TEST_F(ManyFilesTest, EachFileUnderItsNameInOrderThenASummary) {
               "0  problem  too short for the header and the trailer: 0 whole records\n"
               "0  problem  the length is not a multiple of 5: 4 bytes left over, not read\n"
               "delivery/d-broken.pat: 2 problems\n"
-              "4 files: 1 fit, 1 with notes, 2 with problems\n");
+              "4 files: 1 fit, 1 with notes, 2 with problems\n"));
 }
 
 TEST_F(ManyFilesTest, TheExitCodeFollowsTheWorstFile) {
@@ -91,8 +100,9 @@ TEST_F(ManyFilesTest, JsonIsOneRecordPerFileInOrder) {
     std::vector<std::string> files;
     for (std::string line; std::getline(infoLines, line);)
         files.push_back(nlohmann::json::parse(line)["file"]);
-    EXPECT_EQ(files, (std::vector<std::string>{"delivery/a-fits.csv", "delivery/b-float.csv",
-                                               "delivery/c-wide.csv"}));
+    EXPECT_EQ(files, (std::vector<std::string>{Listed("delivery/a-fits.csv"),
+                                               Listed("delivery/b-float.csv"),
+                                               Listed("delivery/c-wide.csv")}));
     EXPECT_NE(info.err.find("d-broken.pat"), std::string::npos) << info.err;
 }
 
@@ -101,11 +111,11 @@ TEST_F(ManyFilesTest, JsonIsOneRecordPerFileInOrder) {
 TEST_F(ManyFilesTest, InfoOfAFolderEndsWithWhatItRead) {
     const ToolRun run = Run({"info", "delivery", "--repeat", "8/4"});
     EXPECT_EQ(run.exitCode, 1);
-    const ToolRun alone = Run({"info", "delivery/a-fits.csv", "--repeat", "8/4"});
+    const ToolRun alone = Run({"info", Listed("delivery/a-fits.csv"), "--repeat", "8/4"});
     EXPECT_EQ(run.out.substr(0, alone.out.size() + 1), alone.out + "\n");
     EXPECT_EQ(run.out.substr(run.out.rfind("\n\n")),
               "\n\n4 files: 3 read, 1 not read; 3 s on the machine in all\n");
-    EXPECT_EQ(run.err.substr(0, 31), "schiffli: delivery/d-broken.pat") << run.err;
+    EXPECT_EQ(run.err.substr(0, 31), Listed("schiffli: delivery/d-broken.pat")) << run.err;
 }
 
 TEST_F(ManyFilesTest, OneFileAloneKeepsItsOwnOutput) {
