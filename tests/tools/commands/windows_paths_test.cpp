@@ -40,7 +40,7 @@ TEST_F(WindowsPathsTest, EveryFormOfAPathReachesTheSameFile) {
     for (const auto& c : cases) {
         const ToolRun run = Run({"convert", c.input, c.output});
         EXPECT_EQ(run.exitCode, 0) << c.output << ": " << run.err;
-        EXPECT_EQ(run.out, c.input + " -> " + c.output + ": 3 stitches\n");
+        EXPECT_EQ(run.out, c.input + " -> " + c.output + ": 3 records, 2 needle points\n");
         EXPECT_EQ(run.err, "") << c.output;
     }
     EXPECT_EQ(Listing(), (std::vector<std::string>{"a.csv", "backslash.pat", "drive.t15",
@@ -57,7 +57,7 @@ TEST_F(WindowsPathsTest, WideNamesAreReadWrittenAndPrintedAsTyped) {
     const std::string input = name + "\\" + name + ".csv";
     const ToolRun convert = Run({"convert", input, name + ".t15"});
     EXPECT_EQ(convert.exitCode, 0) << convert.err;
-    EXPECT_EQ(convert.out, input + " -> " + name + ".t15: 3 stitches\n");
+    EXPECT_EQ(convert.out, input + " -> " + name + ".t15: 3 records, 2 needle points\n");
     for (const char* command : {"info", "dump", "check"}) {
         const ToolRun run = Run({command, name + ".t15"});
         EXPECT_EQ(run.exitCode, 0) << command << ": " << run.err;
