@@ -19,18 +19,13 @@ public:
 
     // The point k places ahead of the current one; null past the end.
     const NeedlePoint* Peek(int k) {
-        while (m_size <= std::size_t(k)) {
-            if (m_size == m_ring.size())
-                Grow();
-            NeedlePoint& p = m_ring[(m_head + m_size) & (m_ring.size() - 1)];
-            if (!m_walk.NextPlace(p))
-                return nullptr;
-            ++m_size;
-        }
-        return &m_ring[(m_head + std::size_t(k)) & (m_ring.size() - 1)];
+        const std::size_t ahead = std::size_t(k);
+        if (ahead < m_size)
+            return &m_ring[(m_head + ahead) & m_mask];
+        return Fill(ahead);
     }
     void Pop() {
-        m_head = (m_head + 1) & (m_ring.size() - 1);
+        m_head = (m_head + 1) & m_mask;
         --m_size;
     }
 
@@ -41,17 +36,30 @@ public:
     }
 
 private:
+    const NeedlePoint* Fill(std::size_t ahead) {
+        while (m_size <= ahead) {
+            if (m_size == m_ring.size())
+                Grow();
+            NeedlePoint& p = m_ring[(m_head + m_size) & m_mask];
+            if (!m_walk.NextPlace(p))
+                return nullptr;
+            ++m_size;
+        }
+        return &m_ring[(m_head + ahead) & m_mask];
+    }
+
     void Grow() {
         std::vector<NeedlePoint> wider(m_ring.empty() ? 64 : 2 * m_ring.size());
         for (std::size_t i = 0; i < m_size; ++i)
-            wider[i] = m_ring[(m_head + i) & (m_ring.size() - 1)];
+            wider[i] = m_ring[(m_head + i) & m_mask];
         m_ring.swap(wider);
+        m_mask = m_ring.size() - 1;
         m_head = 0;
     }
 
     NeedlePointWalk m_walk;
     std::vector<NeedlePoint> m_ring; // a power of two long
-    std::size_t m_head = 0, m_size = 0;
+    std::size_t m_mask = 0, m_head = 0, m_size = 0;
 };
 
 struct Shift {
@@ -114,6 +122,28 @@ public:
 
     const std::vector<Edit>& Edits() const { return m_edits; }
 
+    // Points alike from (x, y) on, up to kAnchor; -1 when (x, y) lies past
+    // an end.
+    static int Alike(PointQueue& a, PointQueue& b, const Shift& s, int x, int y) {
+        if (y < 0 || (x > 0 && !a.Peek(x - 1)) || (y > 0 && !b.Peek(y - 1)))
+            return -1;
+        int n = 0;
+        for (; n < kAnchor; ++n) {
+            const NeedlePoint* p = a.Peek(x + n);
+            const NeedlePoint* q = b.Peek(y + n);
+            if (!p || !q || !alike(*p, *q, s))
+                break;
+        }
+        return n;
+    }
+
+    // Whether the points from (x, y) on anchor a way: kAnchor of them alike,
+    // or alike up to both ends.
+    static bool Anchors(PointQueue& a, PointQueue& b, const Shift& s, int x, int y) {
+        const int run = Alike(a, b, s, x, y);
+        return run == kAnchor || (run >= 0 && Ends(a, b, x + run, y + run));
+    }
+
 private:
     static constexpr int kDead = -1;
 
@@ -143,21 +173,6 @@ private:
         if (from == kDead)
             return -1;
         return above ? from : from + 1;
-    }
-
-    // Points alike from (x, y) on, up to kAnchor; -1 when (x, y) lies past
-    // an end.
-    static int Alike(PointQueue& a, PointQueue& b, const Shift& s, int x, int y) {
-        if (y < 0 || (x > 0 && !a.Peek(x - 1)) || (y > 0 && !b.Peek(y - 1)))
-            return -1;
-        int n = 0;
-        for (; n < kAnchor; ++n) {
-            const NeedlePoint* p = a.Peek(x + n);
-            const NeedlePoint* q = b.Peek(y + n);
-            if (!p || !q || !alike(*p, *q, s))
-                break;
-        }
-        return n;
     }
 
     static bool Ends(PointQueue& a, PointQueue& b, int x, int y) {
@@ -215,13 +230,28 @@ private:
             Matched(a, b);
             return true;
         }
-        if (Align(kNearChanges))
+        if (OneChange() || Align(kNearChanges))
             return true;
         if (SteadyShift()) {
             Matched(*m_a.Peek(0), *m_b.Peek(0));
             return true;
         }
         return Align(kMaxDesignChanges);
+    }
+
+    // One point added, or else one left out, where the alignment would find
+    // it first: most changes are one point, and this finds them without
+    // the search.
+    bool OneChange() {
+        if (Alignment::Anchors(m_a, m_b, m_shift, 0, 1)) {
+            Added();
+            return true;
+        }
+        if (Alignment::Anchors(m_a, m_b, m_shift, 1, 0)) {
+            Missing(*m_a.Peek(0));
+            return true;
+        }
+        return false;
     }
 
     // Up to `most` points left out and added in a row before the points are
