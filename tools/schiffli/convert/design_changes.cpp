@@ -83,6 +83,58 @@ bool alike(const NeedlePoint& a, const NeedlePoint& b, const Shift& s) {
     return samePlace(a, b, s) && (a.kind == NeedleKind::Stop) == (b.kind == NeedleKind::Stop);
 }
 
+// The first of a stretch of needle points at each place, stops apart from
+// the rest: which points of one walk have a point alike in the other.
+// Cleared by a new generation, so it is filled again without freeing.
+class FirstAtPlace {
+public:
+    void Clear(std::size_t most) {
+        if (m_slots.size() < 2 * most) {
+            std::size_t size = 64;
+            while (size < 2 * most)
+                size *= 2;
+            m_slots.assign(size, Slot());
+            m_generation = 0;
+        }
+        ++m_generation;
+    }
+
+    // Keeps n as the first at p's place when none came before.
+    void Add(int x, int y, bool stop, int n) {
+        Slot& slot = Find(x, y, stop);
+        if (slot.generation != m_generation)
+            slot = {x, y, stop, n, m_generation};
+    }
+
+    // The first added at the place, -1 when none.
+    int First(int x, int y, bool stop) {
+        const Slot& slot = Find(x, y, stop);
+        return slot.generation == m_generation ? slot.n : -1;
+    }
+
+private:
+    struct Slot {
+        int x = 0, y = 0;
+        bool stop = false;
+        int n = 0;
+        unsigned generation = 0;
+    };
+
+    Slot& Find(int x, int y, bool stop) {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = ((unsigned(x) * 0x9E3779B1u) ^ (unsigned(y) * 0x85EBCA77u) ^ unsigned(stop)) & mask;
+        for (;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.generation != m_generation ||
+                (slot.x == x && slot.y == y && slot.stop == stop))
+                return slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    unsigned m_generation = 0;
+};
+
 // The fewest points left out and added that bring the two walks back to
 // points in the same places, found as a diff finds the fewest lines: the
 // furthest point each number of changes reaches on each diagonal, with the
@@ -121,6 +173,28 @@ public:
     }
 
     const std::vector<Edit>& Edits() const { return m_edits; }
+
+    // Whether no way of maxEdits changes can exist, told without the search:
+    // no point ahead in one walk is alike any in reach in the other, so
+    // every way is changes only and runs out before both ends.
+    bool Hopeless(PointQueue& a, PointQueue& b, const Shift& s, int maxEdits) {
+        const int lengthA = Length(a, maxEdits + 1);
+        const int lengthB = Length(b, maxEdits + 1);
+        if (lengthA + lengthB <= maxEdits)
+            return false;
+        m_places.Clear(std::size_t(lengthB));
+        for (int j = 0; j < lengthB; ++j) {
+            const NeedlePoint& q = *b.Peek(j);
+            m_places.Add(q.point.x, q.point.y, q.kind == NeedleKind::Stop, j);
+        }
+        for (int i = 0; i < lengthA; ++i) {
+            const NeedlePoint& p = *a.Peek(i);
+            const int j = m_places.First(p.point.x + s.dx, p.point.y + s.dy, p.kind == NeedleKind::Stop);
+            if (j >= 0 && i + j <= maxEdits)
+                return false;
+        }
+        return true;
+    }
 
     // Points alike from (x, y) on, up to kAnchor; -1 when (x, y) lies past
     // an end.
@@ -175,6 +249,14 @@ private:
         return above ? from : from + 1;
     }
 
+    // The points ahead in a walk, up to most.
+    static int Length(PointQueue& q, int most) {
+        int n = 0;
+        while (n < most && q.Peek(n))
+            ++n;
+        return n;
+    }
+
     static bool Ends(PointQueue& a, PointQueue& b, int x, int y) {
         return y >= 0 && !a.Peek(x) && !b.Peek(y);
     }
@@ -194,6 +276,7 @@ private:
 
     std::vector<int> m_reach;
     std::vector<Edit> m_edits;
+    FirstAtPlace m_places;
 };
 
 class Comparison {
@@ -236,7 +319,8 @@ private:
             Matched(*m_a.Peek(0), *m_b.Peek(0));
             return true;
         }
-        return Align(kMaxDesignChanges);
+        return !m_alignment.Hopeless(m_a, m_b, m_shift, kMaxDesignChanges) &&
+               Align(kMaxDesignChanges);
     }
 
     // One point added, or else one left out, where the alignment would find
