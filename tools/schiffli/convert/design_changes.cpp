@@ -211,11 +211,11 @@ public:
         return n;
     }
 
-    // Whether the points from (x, y) on anchor a way: kAnchor of them alike,
-    // or alike up to both ends.
-    static bool Anchors(PointQueue& a, PointQueue& b, const Shift& s, int x, int y) {
+    // The points alike from (x, y) on when they anchor a way (kAnchor of
+    // them, or as many as lead to both ends); -1 when they do not.
+    static int Anchor(PointQueue& a, PointQueue& b, const Shift& s, int x, int y) {
         const int run = Alike(a, b, s, x, y);
-        return run == kAnchor || (run >= 0 && Ends(a, b, x + run, y + run));
+        return run == kAnchor || (run >= 0 && Ends(a, b, x + run, y + run)) ? run : -1;
     }
 
 private:
@@ -327,15 +327,16 @@ private:
     // it first: most changes are one point, and this finds them without
     // the search.
     bool OneChange() {
-        if (Alignment::Anchors(m_a, m_b, m_shift, 0, 1)) {
+        int run = Alignment::Anchor(m_a, m_b, m_shift, 0, 1);
+        if (run >= 0)
             Added();
-            return true;
-        }
-        if (Alignment::Anchors(m_a, m_b, m_shift, 1, 0)) {
+        else if ((run = Alignment::Anchor(m_a, m_b, m_shift, 1, 0)) >= 0)
             Missing(*m_a.Peek(0));
-            return true;
-        }
-        return false;
+        else
+            return false;
+        for (; run > 0; --run)
+            Matched(*m_a.Peek(0), *m_b.Peek(0));
+        return true;
     }
 
     // Up to `most` points left out and added in a row before the points are
