@@ -31,9 +31,9 @@ void WriteAll(int fd, const char* p, std::size_t n) {
 // The files of a full run take hundreds of megabytes; none outlives it.
 class ScratchDir {
 public:
-    ScratchDir() {
-        char pattern[] = "/tmp/schiffli-bench-XXXXXX";
-        if (!::mkdtemp(pattern))
+    explicit ScratchDir(const std::string& parent) {
+        std::string pattern = parent + "/schiffli-bench-XXXXXX";
+        if (!::mkdtemp(&pattern[0]))
             throw std::runtime_error("no scratch folder");
         m_path = pattern;
     }
@@ -53,7 +53,12 @@ private:
 } // namespace
 
 std::string BenchDir() {
-    static const ScratchDir dir;
+    static const ScratchDir dir("/tmp");
+    return dir.Path();
+}
+
+std::string MemoryBenchDir() {
+    static const ScratchDir dir("/dev/shm");
     return dir.Path();
 }
 

@@ -10,6 +10,10 @@
 // A scratch folder for the benchmark's files, made once per process.
 std::string BenchDir();
 
+// A scratch folder on a file system in memory, where a durable save costs
+// what a plain write does, made once per process.
+std::string MemoryBenchDir();
+
 // The file of the n-stitch design in the scratch folder: design-<n>.<ext>.
 std::string BenchPath(const char* ext, int n);
 

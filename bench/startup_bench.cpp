@@ -6,6 +6,8 @@
 #include "bench/bench_timings.h"
 #include "bench/run_program.h"
 
+#include "tools/schiffli/formats/design_io.h"
+
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -20,6 +22,16 @@ std::string SmallT15() {
     CSaurerFile converter;
     if (!converter.Save(WidePath(path).c_str(), const_cast<TevXArray<TevStitch>&>(BenchDesign(500))))
         throw std::runtime_error("bench file not written");
+    return path;
+}
+
+// A small design as a DST file on a file system in memory: one conversion
+// a script runs per file costs what the command adds to its start.
+std::string SmallDst() {
+    const std::string path = MemoryBenchDir() + "/design-10000.dst";
+    std::string error;
+    if (!SaveDesign(path, DesignOptions(), BenchDesign(10000), error))
+        throw std::runtime_error("bench file not written: " + error);
     return path;
 }
 
@@ -41,6 +53,12 @@ void TimeStartup(benchmark::State& state, std::vector<std::string> args) {
 
 void StartupVersion(benchmark::State& state) { TimeStartup(state, {"--version"}); }
 void StartupInfo(benchmark::State& state) { TimeStartup(state, {"info", SmallT15()}); }
+void ConvertDstToDst(benchmark::State& state) {
+    TimeStartup(state, {"convert", SmallDst(), MemoryBenchDir() + "/out.dst"});
+}
+void ConvertDstToT15(benchmark::State& state) {
+    TimeStartup(state, {"convert", SmallDst(), MemoryBenchDir() + "/out.t15"});
+}
 // Reads the settings file beside the executable, once.
 void StartupSettings(benchmark::State& state) { TimeStartup(state, {"settings"}); }
 
@@ -51,5 +69,7 @@ void Options(benchmark::internal::Benchmark* b) {
 BENCHMARK(StartupVersion)->Name("Startup/version")->Apply(Options);
 BENCHMARK(StartupInfo)->Name("Startup/info")->Apply(Options);
 BENCHMARK(StartupSettings)->Name("Startup/settings")->Apply(Options);
+BENCHMARK(ConvertDstToDst)->Name("Startup/dst-to-dst-10000-in-memory")->Apply(Options);
+BENCHMARK(ConvertDstToT15)->Name("Startup/dst-to-t15-10000-in-memory")->Apply(Options);
 
 } // namespace

@@ -48,7 +48,7 @@ def test_a_bad_input_fails_with_the_command_message(name, folder: Path, command)
 
 
 @pytest.mark.parametrize("target, message", [
-    ("flower", "flower: no extension (known: t15, pat, csv, json, dst)"),
+    ("flower", "flower: no extension (known: t15, pat, csv, json, dst, exp, jef, pes)"),
     ("no/such/folder/flower.t15",
      "no/such/folder/flower.t15: cannot write the file: the folder no/such/folder does not exist"),
     (".", ".: is a folder, not a file"),

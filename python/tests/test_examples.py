@@ -23,8 +23,10 @@ def test_convert_folder_converts_every_design_and_sums_up(folder: Path, flower):
     done = run("convert_folder.py", folder, "pat", "--out", folder / "pat",
                "--setting", "max_stitch=60")
     assert done.returncode == 1
-    assert done.stderr == f"failed: {folder / 'broken.t15'}: no stitches could be read: " \
-                          "the file is empty or not a T15 file\n"
+    assert f"failed: {folder / 'broken.t15'}: no stitches could be read: " \
+           "the file is empty or not a T15 file" in done.stderr.splitlines()
+    # The flower's long jump, cut into four DST records, reads back as a trim.
+    assert "flower-dst.pat: 1 trim: schiffli machines do not cut" in done.stderr
     converted = ["flower", "flower-dst", "flower-json", "flower-t15"]
     assert sorted(p.stem for p in (folder / "pat").iterdir()) == converted
     stitches = sum(len(schiffli.read(p, max_stitch=60)) for p in folder.glob("flower*.*"))

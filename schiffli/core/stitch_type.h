@@ -13,4 +13,9 @@ enum StitchType : unsigned char {
     kStitchBorerOff = 9,
 };
 
+// A run of this many jumps or more between two needle points is a trim:
+// where a machine that cuts would cut the thread. Readers of formats with a
+// trim of their own write it as such a run.
+constexpr int kTrimJumps = 3;
+
 #endif

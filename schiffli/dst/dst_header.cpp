@@ -64,9 +64,23 @@ std::optional<long> ParseNumber(const unsigned char* p, std::size_t width) {
     return negative ? -v : v;
 }
 
-bool KeyAt(const unsigned char* data, const DstField& field) {
-    return std::memcmp(data + field.offset, field.key, kDstKeySize) == 0;
+// The field a piece opens, by its key; kDstFieldCount for none.
+std::size_t FieldOf(const unsigned char* data, const DstHeaderPiece& piece) {
+    if (piece.length < kDstKeySize)
+        return kDstFieldCount;
+    for (std::size_t i = 0; i < kDstFields.size(); ++i)
+        if (std::memcmp(data + piece.offset, kDstFields[i].key, kDstKeySize) == 0)
+            return i;
+    return kDstFieldCount;
 }
+
+bool ClosedByCr(const unsigned char* data, const DstHeaderPiece& piece) {
+    const std::size_t end = piece.offset + piece.length;
+    return end < kDstHeaderSize && data[end] == kDstFieldEnd;
+}
+
+// The longest value a number may have: wider ones are not numbers we keep.
+constexpr std::size_t kLongestNumber = 12;
 
 } // namespace
 
@@ -93,25 +107,45 @@ DstHeaderBytes FormatDstHeader(const DstHeader& header) {
     return bytes;
 }
 
+std::vector<DstHeaderPiece> DstHeaderPieces(const unsigned char* data) {
+    std::vector<DstHeaderPiece> pieces;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < kDstHeaderSize; ++i) {
+        if (data[i] == kDstHeaderEnd && i == start)
+            return pieces;
+        if (data[i] == kDstFieldEnd) {
+            pieces.push_back({start, i - start});
+            start = i + 1;
+        }
+    }
+    if (start < kDstHeaderSize)
+        pieces.push_back({start, kDstHeaderSize - start});
+    return pieces;
+}
+
 DstParsedHeader ParseDstHeader(const unsigned char* data) {
     DstParsedHeader parsed;
-    const DstField& label = kDstFields[kDstLabel];
-    if (KeyAt(data, label)) {
-        parsed.hasLabel = true;
-        const unsigned char* p = data + kDstKeySize;
-        for (std::size_t i = 0; i < label.width; ++i) {
-            if (p[i] == kDstFieldEnd || p[i] == 0 || p[i] == kDstHeaderEnd)
-                break;
-            parsed.label += (p[i] >= 0x20 && p[i] < 0x7F) ? char(p[i]) : '_';
-        }
-        parsed.label.erase(parsed.label.find_last_not_of(' ') + 1);
-    }
-    for (std::size_t i = 0; i < kDstFields.size(); ++i) {
-        const DstField& field = kDstFields[i];
-        if (field.kind == DstFieldKind::kText || !KeyAt(data, field) ||
-            data[DstFieldEnd(field)] != kDstFieldEnd)
+    std::array<bool, kDstFieldCount> found{};
+    for (std::size_t i = 0; i < kDstFields.size(); ++i)
+        parsed.offsets[i] = kDstFields[i].offset;
+    const std::vector<DstHeaderPiece> pieces = DstHeaderPieces(data);
+    for (const DstHeaderPiece& piece : pieces) {
+        const std::size_t i = FieldOf(data, piece);
+        if (i == kDstFieldCount || found[i])
             continue;
-        parsed.values[i] = ParseNumber(data + field.offset + kDstKeySize, field.width);
+        found[i] = true;
+        parsed.offsets[i] = piece.offset;
+        const unsigned char* value = data + piece.offset + kDstKeySize;
+        const std::size_t width = piece.length - kDstKeySize;
+        if (i == kDstLabel) {
+            parsed.hasLabel = true;
+            for (std::size_t k = 0; k < width && value[k] != 0 && value[k] != kDstHeaderEnd; ++k)
+                parsed.label += (value[k] >= 0x20 && value[k] < 0x7F) ? char(value[k]) : '_';
+            parsed.label.erase(parsed.label.find_last_not_of(' ') + 1);
+        } else if (kDstFields[i].kind != DstFieldKind::kText && width <= kLongestNumber &&
+                   ClosedByCr(data, piece)) {
+            parsed.values[i] = ParseNumber(value, width);
+        }
     }
     return parsed;
 }

@@ -25,7 +25,7 @@ enum class DstFieldKind {
 
 enum DstFieldId {
     kDstLabel,
-    kDstStitchCount, // records before the end record
+    kDstStitchCount, // records, the end record among them (some files leave it out)
     kDstColorCount,  // colour-change records
     kDstMaxX,
     kDstMinX, // magnitude of the smallest x

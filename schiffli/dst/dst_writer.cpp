@@ -105,6 +105,7 @@ public:
 
     DstHeader Finish(const std::string& label) {
         Put({0, 0, DstRecordKind::kEnd});
+        ++m_header.stitchCount; // as the files of other software count
         m_out.resize(m_end);
         m_header.label = label;
         m_header.lastX = m_x;

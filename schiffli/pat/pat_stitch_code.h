@@ -28,7 +28,7 @@ constexpr double kPatAboveNarrow = kPatTanNarrow * (1 + kPatAngleBand);
 constexpr double kPatBelowNarrow = kPatTanNarrow * (1 - kPatAngleBand);
 
 // A sharp step is longer than 20 and shorter than 100 units, compared on
-// the exact integer square.
+// the exact square.
 constexpr std::int64_t kPatMinSharpStep2 = 20 * 20;
 constexpr std::int64_t kPatMaxSharpStep2 = 100 * 100;
 
@@ -36,27 +36,50 @@ constexpr std::int64_t kPatMaxSharpStep2 = 100 * 100;
 unsigned char PatStitchCodeByAngle(TevCoord<short> prev, TevCoord<short> vertex,
                                    TevCoord<short> next);
 
-inline unsigned char PatStitchCode(TevCoord<short> prev, TevCoord<short> vertex,
-                                   TevCoord<short> next) {
-    const std::int64_t ax = prev.x - vertex.x;
-    const std::int64_t ay = prev.y - vertex.y;
-    const std::int64_t bx = next.x - vertex.x;
-    const std::int64_t by = next.y - vertex.y;
-    const double absCross = std::fabs(double(ax * by - ay * bx));
-    const double dot = double(ax * bx + ay * by);
+// Two stitches at a time, one in each lane: the edges at their vertices and
+// the codes they give.
+typedef double PatEdges __attribute__((vector_size(16)));
+typedef long long PatCodes __attribute__((vector_size(16)));
+
+inline PatEdges PatMin(PatEdges a, PatEdges b) { return a < b ? a : b; }
+
+// The codes from the edges at the vertex, a = prev - vertex and
+// b = next - vertex, each component a whole number of at most 17 bits, or 0
+// where only the angle itself can decide. In doubles the products and their
+// sums stay exact, and a difference has the sign of the comparison it
+// stands for, so that two conditions together are one comparison of the
+// smaller difference: the masks of comparisons (-1 where true) are only
+// added, which keeps them on vectors.
+inline PatCodes PatStitchCodesOfEdges(PatEdges ax, PatEdges ay, PatEdges bx, PatEdges by) {
+    const PatCodes noSign = {INT64_MAX, INT64_MAX};
+    const PatEdges absCross = (PatEdges)((PatCodes)(ax * by - ay * bx) & noSign);
+    const PatEdges dot = ax * bx + ay * by;
     // With dot <= 0 the edges are not positive, so any turn counts as wide;
     // a zero cross and a zero dot together fall to the angle, where the
     // sign of each zero decides.
-    const bool wide = absCross > kPatAboveWide * dot;
-    const bool belowWide = absCross < kPatBelowWide * dot;
-    const bool narrow = absCross < kPatBelowNarrow * dot;
-    const bool aboveNarrow = absCross > kPatAboveNarrow * dot;
-    if (!(wide | (belowWide & (narrow | aboveNarrow))))
-        return PatStitchCodeByAngle(prev, vertex, next);
-    const std::int64_t step2 = ax * ax + ay * ay;
-    const bool sharp = (step2 > kPatMinSharpStep2) & (step2 < kPatMaxSharpStep2);
+    const PatCodes wide = absCross > kPatAboveWide * dot;
+    const PatEdges belowWide = kPatBelowWide * dot - absCross;
+    const PatEdges narrow = kPatBelowNarrow * dot - absCross;
+    const PatEdges aboveNarrow = absCross - kPatAboveNarrow * dot;
+    // The step is sharp within 20 and 100 units, compared on its square.
+    constexpr double kMiddle = (kPatMinSharpStep2 + kPatMaxSharpStep2) / 2;
+    constexpr double kHalf = (kPatMaxSharpStep2 - kPatMinSharpStep2) / 2;
+    const PatEdges offMiddle = ax * ax + ay * ay - kMiddle;
+    const PatEdges sharp = kHalf - (PatEdges)((PatCodes)offMiddle & noSign);
+    // Wide, narrow and the band between the limits exclude each other.
+    const PatCodes decided = wide + (narrow > 0) + (PatMin(belowWide, aboveNarrow) > 0);
     // 5 for a wide angle, 4 for a narrow one after a sharp step, else 1.
-    return static_cast<unsigned char>(1 + 4 * wide + 3 * (!wide & narrow & sharp));
+    const PatCodes four = wide + (PatMin(narrow, sharp) > 0);
+    return (1 - four - four - four - wide) & decided;
+}
+
+inline unsigned char PatStitchCode(TevCoord<short> prev, TevCoord<short> vertex,
+                                   TevCoord<short> next) {
+    const auto lanes = [](int v) { return PatEdges{double(v), double(v)}; };
+    const auto code = static_cast<unsigned char>(PatStitchCodesOfEdges(
+        lanes(prev.x - vertex.x), lanes(prev.y - vertex.y), lanes(next.x - vertex.x),
+        lanes(next.y - vertex.y))[0]);
+    return code ? code : PatStitchCodeByAngle(prev, vertex, next);
 }
 
 #endif

@@ -4,6 +4,10 @@
 #include "schiffli/pat/pat_stitch_code.h"
 #include "schiffli/platform/mem_file.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 void WriteRecord(CMemFile& mem, const TevSaurer& record) {
@@ -34,39 +38,97 @@ void WriteVector(CMemFile& mem, TevStitch& stitch, unsigned char code, TevCoord<
 }
 
 // A vector replaces every field of the record it is built on, so its
-// bytes follow from its code and step alone.
+// bytes follow from its code and step alone: the code, then x and y, each
+// high byte first.
 void PutVector(unsigned char* out, unsigned char code, int dx, int dy) {
-    const auto x = static_cast<unsigned short>(dx);
-    const auto y = static_cast<unsigned short>(dy);
+    const std::uint32_t steps = std::uint32_t(static_cast<unsigned short>(dx)) << 16 |
+                                static_cast<unsigned short>(dy);
     out[0] = code;
-    out[1] = static_cast<unsigned char>(x >> 8);
-    out[2] = static_cast<unsigned char>(x & 0xFF);
-    out[3] = static_cast<unsigned char>(y >> 8);
-    out[4] = static_cast<unsigned char>(y & 0xFF);
+    out[1] = static_cast<unsigned char>(steps >> 24);
+    out[2] = static_cast<unsigned char>(steps >> 16);
+    out[3] = static_cast<unsigned char>(steps >> 8);
+    out[4] = static_cast<unsigned char>(steps);
+}
+
+constexpr int kBatch = 256;
+
+// A batch of ordinary stitches: their points with the one before (or the
+// origin) and the one after, as doubles for their codes and as they are for
+// their steps, and room for a lane of nothing after them.
+struct RunPoints {
+    double x[kBatch + 3];
+    double y[kBatch + 3];
+    short sx[kBatch + 3];
+    short sy[kBatch + 3];
+};
+
+PatEdges Pair(const double* at) {
+    PatEdges v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+void Put(RunPoints& p, int k, TevCoord<short> point) {
+    p.x[k] = point.x;
+    p.y[k] = point.y;
+    p.sx[k] = point.x;
+    p.sy[k] = point.y;
+}
+
+// Takes the ordinary stitches from index i, a batch at most, into p and
+// returns how many.
+int TakeRun(const TevStitch* s, int i, int count, RunPoints& p) {
+    const int limit = std::min(count - i, kBatch);
+    Put(p, 0, i ? s[i - 1].getPoint() : TevCoord<short>(0, 0));
+    int n = 0;
+    for (; n < limit && s[i + n].getFlags() == kStitchNormal; ++n)
+        Put(p, n + 1, s[i + n].getPoint());
+    Put(p, n + 1, i + n < count ? s[i + n].getPoint() : TevCoord<short>(0, 0));
+    Put(p, n + 2, TevCoord<short>(0, 0));
+    return n;
+}
+
+// The codes of the n stitches of p from index i, two at a time; the first
+// and the last stitch of the list take the plain code, and the codes the
+// edges leave open are taken from the angle. `codes` has room for one more.
+void RunCodes(const TevStitch* s, int i, int n, int count, const RunPoints& p,
+              unsigned char* codes) {
+    for (int k = 0; k < n; k += 2) {
+        const PatEdges x = Pair(p.x + k + 1), y = Pair(p.y + k + 1);
+        const PatCodes c = PatStitchCodesOfEdges(Pair(p.x + k) - x, Pair(p.y + k) - y,
+                                                 Pair(p.x + k + 2) - x, Pair(p.y + k + 2) - y);
+        codes[k] = static_cast<unsigned char>(c[0]);
+        codes[k + 1] = static_cast<unsigned char>(c[1]);
+    }
+    if (i == 0)
+        codes[0] = kPatStitch;
+    if (i + n == count)
+        codes[n - 1] = kPatStitch;
+    for (int k = 0; k < n; ++k)
+        if (!codes[k])
+            codes[k] = PatStitchCodeByAngle(s[i + k - 1].getPoint(), s[i + k].getPoint(),
+                                            s[i + k + 1].getPoint());
 }
 
 // Writes the ordinary stitches from index i up to the next stitch of
-// another type and returns its index. The records gather in a buffer of
-// the function's own, which the compiler knows nothing else can touch.
+// another type and returns its index, a batch at a time: their points, their
+// codes, then their records, gathered in a buffer of the function's own,
+// which the compiler knows nothing else can touch.
 int WriteOrdinaryStitches(CMemFile& mem, const TevStitch* s, int i, int count,
                           unsigned char sectionCode) {
-    constexpr int kBatch = 256;
+    RunPoints p;
+    unsigned char codes[kBatch + 1];
     unsigned char batch[kBatch * kPatRecordSize];
-    int filled = 0;
-    for (; i < count && s[i].getFlags() == kStitchNormal; ++i) {
-        const TevCoord<short> from = i ? s[i - 1].getPoint() : TevCoord<short>(0, 0);
-        const TevCoord<short> point = s[i].getPoint();
-        const bool inner = i != 0 && i != count - 1;
-        const unsigned char code = sectionCode ? sectionCode
-                                   : inner     ? PatStitchCode(from, point, s[i + 1].getPoint())
-                                               : static_cast<unsigned char>(kPatStitch);
-        PutVector(batch + filled * kPatRecordSize, code, point.x - from.x, from.y - point.y);
-        if (++filled == kBatch) {
-            mem.Write(batch, sizeof batch);
-            filled = 0;
-        }
+    for (int n; i < count && (n = TakeRun(s, i, count, p)) > 0; i += n) {
+        if (sectionCode)
+            std::memset(codes, sectionCode, static_cast<std::size_t>(n));
+        else
+            RunCodes(s, i, n, count, p, codes);
+        for (int k = 0; k < n; ++k)
+            PutVector(batch + k * kPatRecordSize, codes[k], p.sx[k + 1] - p.sx[k],
+                      p.sy[k] - p.sy[k + 1]);
+        mem.Write(batch, static_cast<std::size_t>(n) * kPatRecordSize);
     }
-    mem.Write(batch, static_cast<std::size_t>(filled) * kPatRecordSize);
     return i;
 }
 

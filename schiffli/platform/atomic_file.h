@@ -1,8 +1,11 @@
 #ifndef SCHIFFLI_PLATFORM_ATOMIC_FILE_H
 #define SCHIFFLI_PLATFORM_ATOMIC_FILE_H
 
+#include "schiffli/platform/file_identity.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -12,7 +15,10 @@
 // target, which is renamed over the target only by Commit. Until then the
 // target is untouched; a file that is never committed is removed.
 // Temporary files are named ".schiffli-" and eight letters or digits,
-// whatever the target's name, and get the permissions of a plain create.
+// whatever the target's name. A new target's temporary file gets the
+// permissions of a plain create; one that replaces a file is the saver's
+// alone until its content is complete, and gets the replaced file's owner and
+// permissions just before the rename.
 // A target reached through symbolic links is the file they lead to, which is
 // replaced while the links stay.
 class CAtomicFile {
@@ -38,6 +44,15 @@ public:
     // Removes the temporary file.
     void Abandon();
 
+    // What the replaced file had, for the new one; replaces is false for a
+    // new target. POSIX only: on Windows the open file is shared with nobody.
+    struct Kept {
+        bool replaces = false;
+        std::uint32_t mode = 0;
+        std::uint32_t owner = 0;
+        std::uint32_t group = 0;
+    };
+
 private:
     friend class CAtomicFileGroup;
 
@@ -56,6 +71,7 @@ private:
     NativePath m_temp;
     std::uint64_t m_leftover = 0; // the temporary's id in leftovers.h
     std::uint64_t m_device = 0;   // the file system it is on, for a group's flush
+    Kept m_kept;
     std::error_code m_error;
 };
 
@@ -88,6 +104,16 @@ public:
 
     std::size_t Size() const { return m_files.size(); }
 
+    // Asked by each Open while the group collects about the file its target
+    // leads to now, links followed, before anything is made: false refuses
+    // the open with FileError::Guarded. Empty: every file may be replaced.
+    // made, when set, is told the identity each new file will have in place.
+    void Guard(std::function<bool(const FileIdentity&)> mayReplace,
+               std::function<void(const FileIdentity&)> made = nullptr) {
+        m_mayReplace = std::move(mayReplace);
+        m_made = std::move(made);
+    }
+
     // Commits every file handed over and empties the group. The cause of
     // each file, in the order they came, is empty when it replaced its
     // target; otherwise the target is as it was.
@@ -98,8 +124,15 @@ private:
     // The group collecting on this thread, or null.
     static CAtomicFileGroup*& Current();
     void Take(CAtomicFile& file);
+    // Whether the guard of the group collecting on this thread, if any, lets
+    // the file of that identity be replaced.
+    static bool MayReplace(const FileIdentity& id);
+    // Tells that guard the identity of a new file.
+    static void Made(const FileIdentity& id);
 
     std::vector<std::unique_ptr<CAtomicFile>> m_files;
+    std::function<bool(const FileIdentity&)> m_mayReplace;
+    std::function<void(const FileIdentity&)> m_made;
 };
 
 #endif

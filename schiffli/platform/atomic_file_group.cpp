@@ -7,6 +7,17 @@ CAtomicFileGroup*& CAtomicFileGroup::Current() {
     return current;
 }
 
+bool CAtomicFileGroup::MayReplace(const FileIdentity& id) {
+    const CAtomicFileGroup* group = Current();
+    return !group || !group->m_mayReplace || group->m_mayReplace(id);
+}
+
+void CAtomicFileGroup::Made(const FileIdentity& id) {
+    const CAtomicFileGroup* group = Current();
+    if (group && group->m_made)
+        group->m_made(id);
+}
+
 CAtomicFileGroup::Collecting::Collecting(CAtomicFileGroup& group) : m_outer(Current()) {
     Current() = &group;
 }
@@ -22,5 +33,6 @@ void CAtomicFileGroup::Take(CAtomicFile& file) {
     std::swap(held->m_temp, file.m_temp);
     std::swap(held->m_leftover, file.m_leftover);
     std::swap(held->m_device, file.m_device);
+    std::swap(held->m_kept, file.m_kept);
     m_files.push_back(std::move(held));
 }

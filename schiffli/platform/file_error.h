@@ -14,6 +14,7 @@ enum class FileError {
     NotRegular, // a socket or anything else that is no plain file
     ShortRead,  // fewer bytes than the length taken before reading
     TooLarge,   // more than this process can address
+    Guarded,    // a file the caller keeps from being replaced (CAtomicFileGroup::Guard)
 };
 
 const std::error_category& FileErrorCategory();

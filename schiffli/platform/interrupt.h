@@ -3,10 +3,11 @@
 
 #include <functional>
 
-// Ends a program in order when it is interrupted (SIGINT or SIGTERM; on
-// Windows Ctrl-C, Ctrl-Break or its console closing): the leftovers of its
-// live saves are removed (leftovers.h), the note in effect is said, and the
-// process exits with 128 plus the signal's number, 130 or 143. A signal the
+// Ends a program in order when it is interrupted (SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM or SIGPIPE; on Windows Ctrl-C,
+// Ctrl-Break or its console closing): the leftovers of its live saves are
+// removed (leftovers.h), the note in effect is said, and the process exits
+// with 128 plus the signal's number, such as 130 for SIGINT. A signal the
 // program was started with ignored stays ignored. The thread that ends the
 // program in order starts only once there is something to remove or to say
 // (GetReadyToEndInOrder); until then a signal ends it at once, with the same

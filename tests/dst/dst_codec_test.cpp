@@ -40,7 +40,7 @@ TEST(DstCodec, WritesASmallDesignByteExact) {
     const Bytes file = EncodeDst(SmallDesign(), "fixture");
     const std::string header(file.begin(), file.begin() + kDstHeaderSize);
     const std::string fields =
-        "LA:fixture         \rST:      8\rCO:  1\r+X:  260\r-X:    0\r+Y:    0\r-Y:   25\r"
+        "LA:fixture         \rST:      9\rCO:  1\r+X:  260\r-X:    0\r+Y:    0\r-Y:   25\r"
         "AX:+  260\rAY:-   25\rMX:+    0\rMY:+    0\rPD:******\r\x1a";
     EXPECT_EQ(header, fields + std::string(kDstHeaderSize - fields.size(), ' '));
     // The long stitch travels by a jump and stitches once, at its end.
@@ -176,7 +176,7 @@ TEST(DstCodec, ShortStitchesBehindLongMovesOutgrowingTheBuffer) {
     const Bytes file = EncodeDst(design, "");
     const std::vector<DstTestStitch> got = Decoded(file);
     ExpectEveryNeedlePositionKept(design, got);
-    EXPECT_EQ(ParseDstHeader(file.data()).values[kDstStitchCount], long(got.size()));
+    EXPECT_EQ(ParseDstHeader(file.data()).values[kDstStitchCount], long(got.size()) + 1);
 }
 
 TEST(DstCodec, HeaderCarriesTheRealCountsAndExtents) {
@@ -189,7 +189,8 @@ TEST(DstCodec, HeaderCarriesTheRealCountsAndExtents) {
         maxY = std::max<long>(maxY, -s.y), minY = std::max<long>(minY, s.y);
     }
     const DstParsedHeader h = ParseDstHeader(file.data());
-    EXPECT_EQ(h.values[kDstStitchCount], long(got.size()));
+    // The end record counts, as in the files of other software.
+    EXPECT_EQ(h.values[kDstStitchCount], long(got.size()) + 1);
     EXPECT_EQ(h.values[kDstColorCount], colors);
     EXPECT_EQ(h.values[kDstMaxX], maxX);
     EXPECT_EQ(h.values[kDstMinX], minX);

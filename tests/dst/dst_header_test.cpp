@@ -89,11 +89,12 @@ TEST(DstHeader, ReadsWhatOtherWritersPutAndRefusesTheRest) {
     EXPECT_FALSE(p.values[kDstLastY]);
 
     bytes[kDstFields[kDstMaxX].offset] = '*';       // key broken
-    bytes[DstFieldEnd(kDstFields[kDstMinX])] = ' '; // CR missing
+    bytes[DstFieldEnd(kDstFields[kDstMinX])] = ' '; // CR missing: -X: runs on over +Y:
     const DstParsedHeader q = ParseDstHeader(bytes.data());
     EXPECT_FALSE(q.values[kDstMaxX]);
     EXPECT_FALSE(q.values[kDstMinX]);
-    EXPECT_EQ(q.values[kDstMaxY], 0);
+    EXPECT_FALSE(q.values[kDstMaxY]);
+    EXPECT_EQ(q.values[kDstMinY], 0);
 
     const Bytes garbage(kDstHeaderSize, 'x');
     const DstParsedHeader g = ParseDstHeader(garbage.data());
@@ -101,6 +102,47 @@ TEST(DstHeader, ReadsWhatOtherWritersPutAndRefusesTheRest) {
     EXPECT_EQ(g.label, "");
     for (const auto& v : g.values)
         EXPECT_FALSE(v);
+}
+
+TEST(DstHeader, FindsEachFieldByItsKeyWhereverTheFieldBeforeEnds) {
+    const struct {
+        const char* what;
+        std::string fields;
+        std::string label;
+        long stitches;
+        std::size_t stitchesAt;
+        long lastY;
+    } cases[] = {
+        {"label of 20 characters", "LA:twenty characters\rST:     12\rAY:-    5\r\x1a",
+         "twenty characters", 12, 21, -5},
+        {"short label, fields in another order", "LA:x\rAY:+    7\rST:3\r\x1a", "x", 3, 15, 7},
+        {"label ended by a NUL", std::string("LA:ab\0cd\rST:  1\r\x1a", 17), "ab", 1, 9, 0},
+        {"key twice: the first counts", "ST:  2\rST:  3\rLA:late\r\x1a", "late", 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = Padded(c.fields);
+        const DstParsedHeader p = ParseDstHeader(reinterpret_cast<const unsigned char*>(text.data()));
+        EXPECT_TRUE(p.hasLabel);
+        EXPECT_EQ(p.label, c.label);
+        EXPECT_EQ(p.values[kDstStitchCount], c.stitches);
+        EXPECT_EQ(p.offsets[kDstStitchCount], c.stitchesAt);
+        EXPECT_EQ(p.values[kDstLastY].value_or(0), c.lastY);
+        EXPECT_FALSE(p.values[kDstMaxX]);
+        EXPECT_EQ(p.offsets[kDstMaxX], kDstFields[kDstMaxX].offset);
+    }
+}
+
+// A field that would run past the end-of-text byte, or a number too long to
+// be one, is not read.
+TEST(DstHeader, ValuesMustEndAtTheirCr) {
+    std::string unclosed(kDstHeaderSize, ' ');
+    unclosed.replace(0, 6, "ST:  5");
+    EXPECT_FALSE(ParseDstHeader(reinterpret_cast<const unsigned char*>(unclosed.data()))
+                     .values[kDstStitchCount]);
+    const std::string longNumber = Padded("ST:" + std::string(40, '9') + "\r\x1a");
+    EXPECT_FALSE(ParseDstHeader(reinterpret_cast<const unsigned char*>(longNumber.data()))
+                     .values[kDstStitchCount]);
 }
 
 } // namespace

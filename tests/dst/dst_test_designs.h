@@ -4,6 +4,8 @@
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <ostream>
 #include <random>
@@ -63,6 +65,24 @@ inline TevXArray<TevStitch> RandomDesign(unsigned seed, int n, const std::vector
         list.add(t);
     }
     return list;
+}
+
+// Each ordinary stitch of the design comes back in order at its place in
+// a read-back that may add stitches of its own (jumps, split steps).
+inline void ExpectOrdinaryStitchesKept(const TevXArray<TevStitch>& design,
+                                       const std::vector<DstTestStitch>& back) {
+    std::size_t at = 0;
+    for (const DstTestStitch& s : Listed(design)) {
+        if (s.type != 0)
+            continue;
+        while (at < back.size() && !(back[at].type == 0 && back[at].x == s.x && back[at].y == s.y))
+            ++at;
+        if (at == back.size()) {
+            ADD_FAILURE() << "not read back: " << s;
+            return;
+        }
+        ++at;
+    }
 }
 
 #endif

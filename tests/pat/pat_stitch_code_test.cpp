@@ -1,5 +1,7 @@
 #include "schiffli/core/saurer_file.h"
+#include "schiffli/core/stitch_type.h"
 #include "schiffli/host/angle.h"
+#include "schiffli/pat/pat_layout.h"
 #include "tests/pat/pat_fixtures.h"
 #include "tests/support/saurer_file_probe.h"
 #include "tests/support/test_files.h"
@@ -133,6 +135,57 @@ TEST_F(PatStitchCodeTest, SameCodeAsTheAngleInDegrees) {
         const auto bx = short(std::lround(ax * std::cos(turn) - ay * std::sin(turn)));
         const auto by = short(std::lround(ax * std::sin(turn) + ay * std::cos(turn)));
         check(Point(short(ax), short(ay)), Point(0, 0), Point(bx, by));
+    }
+}
+
+// A save classifies runs of ordinary stitches a batch at a time; every
+// stitch of a run, at its ends, at the ends of a batch and beside a jump,
+// gets the code of its own angle.
+TEST_F(PatStitchCodeTest, SaveGivesEveryStitchOfARunItsCode) {
+    std::mt19937 rng(20270104);
+    std::uniform_int_distribution<int> any(-32768, 32767), near(-130, 130);
+    std::vector<Point> points;
+    for (const auto& p : NearLimits())
+        points.insert(points.end(), p.begin(), p.end());
+    for (int i = 0; i < 3000; ++i)
+        points.emplace_back(short(near(rng)), short(near(rng)));
+    for (int i = 0; i < 300; ++i)
+        points.emplace_back(short(any(rng)), short(any(rng)));
+    struct Case {
+        const char* name;
+        int length;
+        std::vector<int> jumps;
+    };
+    const Case cases[] = {
+        {"one stitch", 1, {}},
+        {"two stitches", 2, {}},
+        {"three stitches", 3, {}},
+        {"a batch", 256, {}},
+        {"a batch and one", 257, {}},
+        {"odd runs between jumps", 1001, {1, 256, 258, 513, 999}},
+        {"every point", int(points.size()), {0, 700, 701, int(points.size()) - 1}},
+    };
+    for (const Case& c : cases) {
+        TevXArray<TevStitch> list;
+        for (int i = 0; i < c.length; ++i) {
+            TevStitch s;
+            s.setPoint(points[std::size_t(i)]);
+            list.add(s);
+        }
+        for (int j : c.jumps)
+            list[j].setFlags(kStitchJump);
+        ASSERT_TRUE(m_converter.Save(WPath("run.pat").c_str(), list)) << c.name;
+        const Bytes bytes = ReadBytes(Path("run.pat"));
+        for (int i = 0; i < c.length; ++i) {
+            if (list[i].getFlags() != kStitchNormal)
+                continue;
+            const int expected = i == 0 || i == c.length - 1
+                                     ? 1
+                                     : ReferenceCode(list[i - 1].getPoint(), list[i].getPoint(),
+                                                     list[i + 1].getPoint());
+            const auto at = std::size_t(kPatHeaderRecords + i) * kPatRecordSize;
+            ASSERT_EQ(int(bytes.at(at)), expected) << c.name << ", stitch " << i;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "schiffli/platform/atomic_file.h"
+#include "schiffli/platform/file_error.h"
 #include "tests/support/test_files.h"
 
 #include <filesystem>
@@ -80,6 +81,52 @@ TEST_F(AtomicFileGroupTest, AFileThatCannotReplaceItsTargetFailsAlone) {
     EXPECT_TRUE(fs::is_directory(Path("b.t15")));
     EXPECT_EQ(Content("c.t15"), "c");
     EXPECT_EQ(Listing(), (std::vector<std::string>{"a.t15", "b.t15", "c.t15"}));
+}
+
+} // namespace
+
+namespace {
+
+#if !defined(_WIN32)
+// A file committed by the group gets the replaced file's mode as one
+// committed alone does.
+TEST_F(AtomicFileGroupTest, AFileReplacedInAGroupKeepsItsMode) {
+    WriteBytes(Path("private.t15"), Bytes{'o', 'l', 'd'});
+    fs::permissions(Path("private.t15"), fs::perms(0640));
+    CAtomicFileGroup group;
+    {
+        CAtomicFileGroup::Collecting collecting(group);
+        Save("private.t15", "new");
+    }
+    EXPECT_EQ(group.Commit(), std::vector<std::error_code>(1));
+    EXPECT_EQ(int(fs::status(Path("private.t15")).permissions()), 0640);
+}
+#endif
+
+// The guard is asked about the file a target leads to, whatever leads there.
+TEST_F(AtomicFileGroupTest, TheGuardKeepsAFileFromBeingReplacedByAnyPathToIt) {
+    WriteBytes(Path("kept.csv"), Bytes{'i', 'n'});
+    FileIdentity kept;
+    ASSERT_TRUE(IdentityOf(WPath("kept.csv").c_str(), kept));
+    fs::create_hard_link(Path("kept.csv"), Path("hard.t15"));
+#if !defined(_WIN32)
+    fs::create_symlink("kept.csv", Path("soft.t15"));
+#endif
+    CAtomicFileGroup group;
+    group.Guard([&kept](const FileIdentity& id) { return !(id == kept); });
+    CAtomicFileGroup::Collecting collecting(group);
+    for (const char* name : {"kept.csv", "hard.t15", "soft.t15"}) {
+        if (!fs::exists(fs::symlink_status(Path(name))))
+            continue;
+        SCOPED_TRACE(name);
+        CAtomicFile f;
+        EXPECT_FALSE(f.Open(WPath(name).c_str()));
+        EXPECT_EQ(f.Error(), FileError::Guarded);
+    }
+    Save("other.t15", "new");
+    EXPECT_EQ(group.Commit(), std::vector<std::error_code>(1));
+    EXPECT_EQ(Content("kept.csv"), "in");
+    EXPECT_EQ(Content("other.t15"), "new");
 }
 
 } // namespace

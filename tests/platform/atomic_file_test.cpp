@@ -9,8 +9,12 @@
 #include "tests/support/file_size_limit.h"
 
 #include <atomic>
+#include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #endif
@@ -112,6 +116,81 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     }
     EXPECT_EQ(ReadBytes(Path("a.t15")), old);
     EXPECT_EQ(Listing(), std::vector<std::string>{"a.t15"});
+}
+
+// Another user watches the folder and opens every file as soon as it appears:
+// the new content of a file only its owner may read must never be open to
+// them, not even for the moment between the create and the final mode.
+// Needs root, to be the saver and to make the watcher someone else.
+TEST_F(AtomicFileTest, NobodyElseOpensTheNewContentOfAPrivateFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to watch as another user";
+    constexpr uid_t kWatcher = 65534;
+    constexpr int kSaves = 1000;
+    fs::permissions(Dir(), fs::perms(0755));
+    WriteBytes(Path("private.t15"), FromHex("00"));
+    fs::permissions(Path("private.t15"), fs::perms(0600));
+    const std::string dir = Dir().string() + "/";
+    int ready[2], opened[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(opened), 0);
+    const pid_t watcher = ::fork();
+    ASSERT_GE(watcher, 0);
+    if (watcher == 0) {
+        // Only system calls from here: the parent may have other threads.
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kWatcher) != 0 || ::setuid(kWatcher) != 0)
+            ::_exit(2);
+        const int watch = ::inotify_init();
+        if (watch < 0 || ::inotify_add_watch(watch, dir.c_str(), IN_CREATE) < 0)
+            ::_exit(3);
+        ::write(ready[1], "r", 1);
+        int count = 0;
+        alignas(inotify_event) char events[8192];
+        char path[4096];
+        for (;;) {
+            const ssize_t n = ::read(watch, events, sizeof events);
+            for (ssize_t at = 0; n > 0 && at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                at += ssize_t(sizeof(inotify_event) + e->len);
+                if (std::strcmp(e->name, "done") == 0) {
+                    ::write(opened[1], &count, sizeof count);
+                    ::_exit(0);
+                }
+                if (dir.size() + std::strlen(e->name) >= sizeof path)
+                    continue;
+                std::memcpy(path, dir.c_str(), dir.size());
+                std::strcpy(path + dir.size(), e->name);
+                const int fd = ::open(path, O_RDONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ++count;
+                    ::close(fd);
+                }
+            }
+        }
+    }
+    ::close(ready[1]);
+    ::close(opened[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the watcher did not start";
+    const std::vector<char> content(4096, 'x');
+    for (int i = 0; i < kSaves; ++i) {
+        CAtomicFile f;
+        if (!f.Open(WPath("private.t15").c_str())) {
+            ADD_FAILURE() << "save " << i << ": " << f.Error().message();
+            break;
+        }
+        f.Write(content.data(), content.size());
+        f.Commit();
+    }
+    WriteBytes(Path("done"), FromHex("00"));
+    int count = -1;
+    EXPECT_EQ(::read(opened[0], &count, sizeof count), ssize_t(sizeof count));
+    int status = 0;
+    ::waitpid(watcher, &status, 0);
+    ::close(ready[0]);
+    ::close(opened[0]);
+    EXPECT_EQ(count, 0) << "files the watcher opened in " << kSaves << " saves";
+    EXPECT_EQ(int(fs::status(Path("private.t15")).permissions()), 0600);
 }
 
 // The umask belongs to the whole process: saves from many threads must

@@ -99,6 +99,45 @@ TEST_F(LinksAndSpecialFilesTest, InASharedFolderOnlyTheSaversOwnLinksAreFollowed
     EXPECT_EQ(ReadBytes(Path("victim.t15")), FromHex("03"));
 }
 
+// No folder on the way is a link someone else planted in a shared folder,
+// however deep: the link's owner or the folder's may lead the save on.
+TEST_F(LinksAndSpecialFilesTest, InASharedFolderNoFolderLinkOfAnotherUserIsFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a link of another user's needs root";
+    constexpr uid_t kOther = 65534;
+    const struct {
+        uid_t linkOwner;
+        uid_t folderOwner;
+        bool followed;
+    } cases[] = {{kOther, 0, false}, {0, 0, true}, {kOther, kOther, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("link of " + std::to_string(c.linkOwner) + " in a folder of " +
+                     std::to_string(c.folderOwner));
+        fs::remove_all(Path("shared"));
+        fs::remove_all(Path("victim"));
+        fs::create_directories(Path("shared"));
+        fs::create_directories(Path("victim"));
+        ASSERT_EQ(::chown(Path("shared").c_str(), c.folderOwner, c.folderOwner), 0);
+        fs::permissions(Path("shared"), fs::perms(01777));
+        WriteBytes(Path("victim/a.t15"), FromHex("01"));
+        fs::create_symlink(Path("victim"), Path("shared/planted"));
+        ASSERT_EQ(::lchown(Path("shared/planted").c_str(), c.linkOwner, c.linkOwner), 0);
+        // Straight through the link, and through an own link that leads to it.
+        fs::create_directories(Path("mine"));
+        fs::remove(Path("mine/via"));
+        fs::create_symlink(Path("shared/planted"), Path("mine/via"));
+        for (const char* target : {"shared/planted/a.t15", "mine/via/a.t15"}) {
+            SCOPED_TRACE(target);
+            EXPECT_EQ(Replace(Path(target), FromHex("02")), c.followed) << m_error.message();
+            if (!c.followed) {
+                EXPECT_EQ(m_error, std::errc::permission_denied);
+            }
+            EXPECT_EQ(ReadBytes(Path("victim/a.t15")), FromHex(c.followed ? "02" : "01"));
+            WriteBytes(Path("victim/a.t15"), FromHex("01"));
+        }
+    }
+}
+
 // Opens the file for reading; should the open wait for a FIFO's writer, a
 // writer comes after a while, so that the test fails instead of hanging.
 bool openForReading(CFile& in, const fs::path& path) {
@@ -129,7 +168,8 @@ TEST_F(LinksAndSpecialFilesTest, FifosDevicesAndFoldersAreNeitherReadNorReplaced
         const char* name;
         FileError error;
     };
-    std::vector<Case> cases = {{"fifo.t15", FileError::IsFifo}, {"folder.t15", FileError::IsFolder}};
+    std::vector<Case> cases = {{"fifo.t15", FileError::IsFifo},
+                               {"folder.t15", FileError::IsFolder}};
     if (device)
         cases.push_back({"device.t15", FileError::IsDevice});
     for (const Case& c : cases) {

@@ -25,8 +25,9 @@ pid_t StartInBackground(const std::vector<std::string>& args, const BackgroundSt
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    // The suite ignores SIGPIPE; the tool starts as from a shell.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE})
+        std::signal(signal, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);

@@ -9,7 +9,8 @@
 #include <vector>
 
 // How the tool is started in the background, as a shell starts a command in
-// the foreground: SIGINT and SIGTERM at their default, none blocked.
+// the foreground: every signal that ends a program at its default, none
+// blocked.
 struct BackgroundStart {
     std::filesystem::path dir;      // its working folder
     std::string out = "stdout.txt"; // its stdout and stderr, in dir; empty: /dev/null

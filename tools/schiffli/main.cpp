@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 
 namespace {
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     EndInOrderWhenInterrupted();
     try {
         return RunSelectedCommand();
+    } catch (const std::bad_alloc&) {
+        return ReportFailure("not enough memory");
     } catch (const std::exception& e) {
         return ReportFailure(e.what());
     }

@@ -7,11 +7,14 @@
 #include "schiffli/platform/mem_file.h"
 #include "schiffli/platform/posix/native_path.h"
 #include "schiffli/platform/whole_file.h"
+#include "tools/schiffli/printable.h"
 #include "tools/schiffli/text_source.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <istream>
+#include <memory>
+#include <new>
 #include <ostream>
 #include <streambuf>
 
@@ -121,12 +124,18 @@ private:
     char m_bytes[1 << 16];
 };
 
-// A file read into one buffer of its length a piece at a time.
+// Large enough that a piece costs nothing beside the reading of it.
+constexpr std::size_t kTextPiece = 4 << 20;
+
+// A file read into one buffer of its length a piece at a time. When memory
+// cannot hold that buffer, only the first piece is read, into one of its own,
+// so that a text whose start is no stitch list still fails as its reader
+// finds; only a reader that asks for more learns that memory ran short.
 class FileText : public TextSource {
 public:
     bool Open(const fs::path& path, std::string& error);
-    // Whether a read failed or the file held less than its length; error
-    // then tells why.
+    // Whether a read failed, the file held less than its length or memory
+    // could not hold it; error then tells why.
     bool Failed(std::string& error) const;
 
 protected:
@@ -135,8 +144,11 @@ protected:
 private:
     CFile m_file;
     CMemFile m_bytes;
+    std::unique_ptr<unsigned char[]> m_firstPiece;
     unsigned char* m_store = nullptr;
+    std::size_t m_room = 0; // what the buffer holds
     std::error_code m_failure;
+    std::string m_shortOfMemory; // said once a reader asks beyond the room
 };
 
 bool FileText::Open(const fs::path& path, std::string& error) {
@@ -152,18 +164,34 @@ bool FileText::Open(const fs::path& path, std::string& error) {
     // A large file lands on huge pages, as the library reads its own; only
     // the pieces read touch the buffer.
     const auto size = static_cast<std::size_t>(length);
-    m_store = m_bytes.Resize(size);
+    const std::string lack = "not enough memory to read its " + std::to_string(size) + " bytes";
+    try {
+        m_store = m_bytes.Resize(size);
+        m_room = size;
+    } catch (const std::bad_alloc&) {
+        try {
+            m_room = std::min(size, kTextPiece);
+            m_firstPiece.reset(new unsigned char[m_room]);
+            m_store = m_firstPiece.get();
+            m_shortOfMemory = lack;
+        } catch (const std::bad_alloc&) {
+            error = lack;
+            return false;
+        }
+    }
     Place(reinterpret_cast<const char*>(m_store), size);
     return true;
 }
 
 bool FileText::ReadOn() {
-    // Large enough that a piece costs nothing beside the reading of it.
-    constexpr std::size_t kPiece = 4 << 20;
     if (m_failure)
         return false;
     const std::size_t at = std::size_t(End() - Begin());
-    const std::size_t want = std::min(kPiece, Size() - at);
+    if (at == m_room) {
+        m_failure = std::make_error_code(std::errc::not_enough_memory);
+        return false;
+    }
+    const std::size_t want = std::min(kTextPiece, m_room - at);
     std::size_t got = 0;
     try {
         got = m_file.Read(m_store + at, want);
@@ -181,7 +209,7 @@ bool FileText::ReadOn() {
 
 bool FileText::Failed(std::string& error) const {
     if (m_failure)
-        error = readCause(m_failure);
+        error = m_failure == std::errc::not_enough_memory ? m_shortOfMemory : readCause(m_failure);
     return bool(m_failure);
 }
 
@@ -189,8 +217,7 @@ bool FileText::Failed(std::string& error) const {
 
 namespace {
 
-template <typename Buffer>
-bool readWhole(const fs::path& path, Buffer& bytes, std::string& error) {
+template <typename Buffer> bool readWhole(const fs::path& path, Buffer& bytes, std::string& error) {
     std::error_code cause;
     try {
         if (ReadWholeFile(LibraryPath(path).c_str(), bytes, cause))
@@ -294,5 +321,5 @@ std::wstring LibraryPath(const fs::path& path) {
 }
 
 std::string DisplayPath(const fs::path& path) {
-    return path.string();
+    return Printable(path.string());
 }

@@ -24,8 +24,7 @@ bool ReadWholeFile(const std::filesystem::path& path, CMemFile& bytes, std::stri
 // stops at a fault has read no further. False when the file cannot be opened
 // or read (error then holds the cause) or read returns false (with its own).
 bool ReadFileText(const std::filesystem::path& path,
-                  const std::function<bool(TextSource&, std::string&)>& read,
-                  std::string& error);
+                  const std::function<bool(TextSource&, std::string&)>& read, std::string& error);
 
 // Whether the file can be opened for reading.
 bool CheckReadable(const std::filesystem::path& path, std::string& error);
@@ -54,7 +53,8 @@ bool WriteFileAtomically(const std::filesystem::path& target,
 // holds (UTF-8 or not).
 std::wstring LibraryPath(const std::filesystem::path& path);
 
-// The path as the person typed it, for messages.
+// The path as the person typed it, for messages, its control characters and
+// bytes that are no UTF-8 escaped (printable.h).
 std::string DisplayPath(const std::filesystem::path& path);
 
 #endif

@@ -61,11 +61,39 @@ bool mayFollow(const std::string& link, const struct stat& st) {
     return !shared || st.st_uid == ::geteuid() || st.st_uid == folder.st_uid;
 }
 
+// The same rule for each folder on the way, which the kernel's protection
+// leaves alone: a folder link planted in /tmp would lead the save into any
+// folder its maker likes. The links a folder link leads through are judged
+// the same way; hops counts the links followed, for a loop.
+std::error_code checkFolderLinks(const std::string& path, int& hops) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        struct stat st;
+        if (folder.back() == '/' || ::lstat(folder.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            continue;
+        if (!mayFollow(folder, st))
+            return std::make_error_code(std::errc::permission_denied);
+        if (++hops > kMostLinks)
+            return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        std::string to;
+        if (!readLink(folder, std::size_t(st.st_size), to))
+            return LastSystemError();
+        const std::string target = !to.empty() && to[0] == '/' ? to : folderOf(folder) + to;
+        if (const std::error_code refused = checkFolderLinks(target + "/", hops))
+            return refused;
+    }
+    return {};
+}
+
 // Follows symbolic links from path to the file they lead to, which may not
 // exist yet (a dangling link names the file to create). exists and st tell
 // what is there.
 std::error_code resolveLinks(std::string& path, struct stat& st, bool& exists) {
+    int folderHops = 0;
     for (int hop = 0; hop <= kMostLinks; ++hop) {
+        if (const std::error_code refused = checkFolderLinks(path, folderHops))
+            return refused;
         if (::lstat(path.c_str(), &st) != 0) {
             exists = false;
             return errno == ENOENT ? std::error_code() : LastSystemError();
@@ -93,14 +121,15 @@ std::uint64_t nameSeed() {
            processId() << 40 ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(&local));
 }
 
-// Creates a temporary file in the folder with the mode of a plain create, so
-// that the kernel applies the umask (and any default ACL of the folder), and
+// Creates a temporary file in the folder with the given mode, which the
+// kernel narrows by the umask (and any default ACL of the folder), so that
 // the process's umask is never touched.
-int createTemporary(const std::string& folder, std::string& temp, std::error_code& error) {
+int createTemporary(const std::string& folder, mode_t mode, std::string& temp,
+                    std::error_code& error) {
     const std::uint64_t seed = nameSeed();
     for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
         temp = folder + TempFileName(seed, unsigned(attempt));
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0)
             return fd;
         if (errno != EEXIST)
@@ -114,13 +143,17 @@ int createTemporary(const std::string& folder, std::string& temp, std::error_cod
 // A replaced file keeps its permission bits, and its owner and group as far
 // as the one who saves may give them away. Each change is a write to the
 // file system's journal, so what the new file has already is left alone.
-void keepAttributes(int fd, const struct stat& st, const struct stat& made) {
-    if ((made.st_uid != st.st_uid || made.st_gid != st.st_gid) &&
-        ::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, uid_t(-1), st.st_gid) != 0) {
+// Owner first: a change of owner drops the set-id bits the mode then gives.
+void keepAttributes(int fd, const CAtomicFile::Kept& kept) {
+    struct stat made;
+    if (::fstat(fd, &made) != 0)
+        return;
+    if ((made.st_uid != kept.owner || made.st_gid != kept.group) &&
+        ::fchown(fd, kept.owner, kept.group) != 0 && ::fchown(fd, uid_t(-1), kept.group) != 0) {
         // Neither is allowed: the new file belongs to the saver.
     }
-    if ((made.st_mode & 07777) != (st.st_mode & 07777))
-        ::fchmod(fd, st.st_mode & 07777);
+    if ((made.st_mode & 07777) != kept.mode)
+        ::fchmod(fd, kept.mode);
 }
 
 // The rename is on disk only once its folder is. Best effort: the new file is
@@ -156,6 +189,9 @@ bool CAtomicFile::Open(const wchar_t* target) {
     m_error = resolveLinks(path, st, exists);
     if (!m_error && exists)
         m_error = NotAFileError(st.st_mode);
+    if (!m_error && exists &&
+        !CAtomicFileGroup::MayReplace({std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)}))
+        m_error = FileError::Guarded;
     // Refuse what a plain create would refuse: a rename ignores the target's mode.
     if (!m_error && exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
         m_error = LastSystemError();
@@ -163,7 +199,11 @@ bool CAtomicFile::Open(const wchar_t* target) {
         return false;
     std::string temp;
     LeftoverLock lock;
-    const int fd = createTemporary(folderOf(path), temp, m_error);
+    // Over a file that exists the content is the saver's alone until it is
+    // complete; the file gets the old one's owner and mode only then, so that
+    // nobody the old file kept out can open the new one meanwhile. A new
+    // file gets the mode of a plain create from the start.
+    const int fd = createTemporary(folderOf(path), exists ? 0600 : 0666, temp, m_error);
     if (fd < 0)
         return false;
     struct stat made;
@@ -173,8 +213,10 @@ bool CAtomicFile::Open(const wchar_t* target) {
         ::unlink(temp.c_str());
         return false;
     }
-    if (exists)
-        keepAttributes(fd, st, made);
+    m_kept = exists ? Kept{true, std::uint32_t(st.st_mode & 07777), std::uint32_t(st.st_uid),
+                           std::uint32_t(st.st_gid)}
+                    : Kept{};
+    CAtomicFileGroup::Made({std::uint64_t(made.st_dev), std::uint64_t(made.st_ino)});
     m_device = std::uint64_t(made.st_dev);
     m_handle = fd;
     m_target = path;
@@ -200,6 +242,8 @@ void CAtomicFile::Commit() {
 void CAtomicFile::Replace(std::error_code cause) {
     const int fd = int(m_handle);
     m_handle = -1;
+    if (!cause && m_kept.replaces)
+        keepAttributes(fd, m_kept);
     if (::close(fd) != 0 && !cause)
         cause = LastSystemError();
     if (!cause)

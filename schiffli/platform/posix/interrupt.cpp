@@ -12,6 +12,11 @@
 
 namespace {
 
+// Every signal whose default is to end the program without a core but
+// SIGKILL, and SIGQUIT, which would leave a core besides the leftovers.
+constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
+                                  SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE};
+
 std::atomic<bool> g_armed{false};
 // Set once the thread that ends the program waits for a signal.
 std::atomic<bool> g_ending{false};
@@ -55,9 +60,9 @@ void EndInOrderWhenInterrupted() {
     action.sa_handler = onSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    sigaddset(&action.sa_mask, SIGINT);
-    sigaddset(&action.sa_mask, SIGTERM);
-    for (const int signal : {SIGINT, SIGTERM})
+    for (const int signal : kEndingSignals)
+        sigaddset(&action.sa_mask, signal);
+    for (const int signal : kEndingSignals)
         if (!ignoredAtStart(signal) && ::sigaction(signal, &action, nullptr) == 0)
             g_armed.store(true);
 }

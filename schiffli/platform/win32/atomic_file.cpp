@@ -53,6 +53,10 @@ bool CAtomicFile::Open(const wchar_t* target) {
     // A read-only file is one that cannot be written, as a plain create would find.
     else if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_READONLY))
         m_error = std::make_error_code(std::errc::permission_denied);
+    FileIdentity replaced;
+    if (!m_error && existing != INVALID_FILE_ATTRIBUTES && IdentityOf(path.c_str(), replaced) &&
+        !CAtomicFileGroup::MayReplace(replaced))
+        m_error = FileError::Guarded;
     if (m_error)
         return false;
     const DWORD kept = existing == INVALID_FILE_ATTRIBUTES ? 0 : existing & kKeptAttributes;
@@ -66,6 +70,11 @@ bool CAtomicFile::Open(const wchar_t* target) {
         const HANDLE h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
                                        CREATE_NEW, attributes, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
+            BY_HANDLE_FILE_INFORMATION info;
+            if (::GetFileInformationByHandle(h, &info))
+                CAtomicFileGroup::Made(
+                    {std::uint64_t(info.dwVolumeSerialNumber),
+                     std::uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow});
             m_handle = reinterpret_cast<std::intptr_t>(h);
             m_target = path;
             m_temp = temp;

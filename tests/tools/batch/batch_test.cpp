@@ -1,8 +1,11 @@
+#include "tests/tools/background_tool.h"
 #include "tests/tools/tool_test.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -78,6 +81,91 @@ TEST_F(BatchTest, AnOutputLeadingToAnotherInputLeavesThatInputAlone) {
         << run.err;
     EXPECT_EQ(ReadText("b.csv"), Design(2));
     EXPECT_EQ(ReadText("b.json"), JsonOf(2));
+}
+
+// Files are told apart by identity, not by the text of their paths: a hard
+// link is no link to resolve, and a bind mount looks like any other folder.
+TEST_F(BatchTest, AnOutputThatIsAnotherFileOfTheBatchUnderAnotherNameFails) {
+    const struct {
+        const char* linked;
+        const char* to;
+        const char* error;
+    } cases[] = {
+        {"c.json", "b.csv", "./c.csv: ./c.json would replace the input ./b.csv"},
+        {"c.json", "b.json", "./c.csv: ./c.json is already the output of ./b.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::filesystem::remove_all(Dir());
+        std::filesystem::create_directory(Dir());
+        WriteText("b.csv", Design(2));
+        WriteText("c.csv", Design(3));
+        WriteText("b.json", "old");
+        std::filesystem::create_hard_link(Path(c.to), Path(c.linked));
+        const ToolRun run = Run({"batch", ".", "--to", "json", "--jobs", "1"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_EQ(ReadText("b.csv"), Design(2));
+        EXPECT_EQ(ReadText("b.json"), JsonOf(2));
+    }
+}
+
+// A link put in an output's place while the batch runs, after it planned, is
+// judged when that output is opened: one to an input, and one to an output
+// written meanwhile, which has a new identity by then.
+TEST_F(BatchTest, ALinkMadeWhileTheBatchRunsLeavesTheFileItLeadsToAlone) {
+    std::ostringstream big;
+    big << "type,x,y,color,code,arg1,arg2\n";
+    for (int i = 0; i < 1000000; ++i)
+        big << "0," << (i * 37) % 2000 - 1000 << ',' << (i * 91) % 2000 - 1000 << ",0,0,0,0\n";
+    const struct {
+        std::vector<std::pair<const char*, bool>> inputs; // name, big
+        const char* link;
+        const char* to;
+        const char* error;
+        const char* kept; // the file the link leads to
+    } cases[] = {
+        {{{"a.csv", true}, {"z.csv", false}},
+         "out/z.t15",
+         "../in/a.csv",
+         "in/z.csv: out/z.t15 would replace the input in/a.csv",
+         "in/a.csv"},
+        {{{"a.csv", false}, {"b.csv", true}, {"c.csv", false}},
+         "out/c.t15",
+         "a.t15",
+         "in/c.csv: out/c.t15 is already the output of in/a.csv",
+         "out/a.t15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::filesystem::remove_all(Dir());
+        std::filesystem::create_directories(Path("in"));
+        std::filesystem::create_directories(Path("out"));
+        for (const auto& [name, large] : c.inputs)
+            WriteText(std::string("in/") + name, large ? big.str() : Design(1));
+        ASSERT_EQ(Run({"convert", "in/a.csv", "alone.t15"}).exitCode, 0);
+        const std::string kept =
+            c.kept == std::string("in/a.csv") ? big.str() : ReadText("alone.t15");
+        BackgroundStart start;
+        start.dir = Dir();
+        const pid_t pid =
+            StartInBackground({"batch", "in", "--to", "t15", "--out", "out", "--jobs", "1"}, start);
+        // Once the first output is being written, the linked one is still to
+        // come: the large input comes before it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        bool saving = false;
+        while (!saving && std::chrono::steady_clock::now() < deadline) {
+            for (const auto& e : std::filesystem::directory_iterator(Path("out")))
+                saving = saving || e.path().filename().string().rfind(".schiffli-", 0) == 0;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        std::filesystem::create_symlink(c.to, Path(c.link));
+        EXPECT_EQ(WaitForTool(pid), 1);
+        ASSERT_TRUE(saving) << "the batch ended before it saved";
+        const std::string err = ReadText("stderr.txt");
+        EXPECT_NE(err.find(c.error), std::string::npos) << err;
+        EXPECT_TRUE(ReadText(c.kept) == kept) << c.kept << " changed";
+    }
 }
 
 TEST_F(BatchTest, UsageErrors) {
@@ -235,20 +323,20 @@ TEST_F(BatchTest, EachFileReportsWhatItsConversionAloneReports) {
         args.insert(args.end(), extra.begin(), extra.end());
         const ToolRun batch = Run(args);
         EXPECT_EQ(batch.exitCode, 1);
-        for (const char* name : {"good", "folder", "fifo", "device", "nowhere", "cut", "over",
-                                 "short"}) {
+        for (const char* name :
+             {"good", "folder", "fifo", "device", "nowhere", "cut", "over", "short"}) {
             const std::string in = "in/" + std::string(name) + ".pat";
             std::vector<std::string> convert = {"convert", in, "out/" + std::string(name) + ".t15"};
             convert.insert(convert.end(), extra.begin(), extra.end());
             std::istringstream alone(Run(convert).err);
             for (std::string line; std::getline(alone, line);)
                 EXPECT_NE(batch.err.find(line + "\n"), std::string::npos)
-                    << line << "\nnot in the batch's:\n" << batch.err;
+                    << line << "\nnot in the batch's:\n"
+                    << batch.err;
         }
     }
     EXPECT_TRUE(fs::is_directory(Path("out/folder.t15")));
     EXPECT_FALSE(fs::exists(Path("out/missing")));
 }
-
 
 } // namespace

@@ -34,9 +34,9 @@ TEST_F(InfoTest, JsonCountsTypesAndMeasuresTheNeedlePoints) {
     // Lines: 5 units, none to the stop in its place, 50 from it in colour 3.
     EXPECT_EQ(info["colors"], nlohmann::json::parse(R"([
         {"color":0,"stitches":2,"stitchedLines":1,"threadLengthMm":0.5,"travelLines":0,
-         "travelLengthMm":0.0,"longestStitchMm":0.5},
+         "travelLengthMm":0.0,"longestStitchMm":0.5,"trims":0},
         {"color":3,"stitches":1,"stitchedLines":1,"threadLengthMm":5.0,"travelLines":0,
-         "travelLengthMm":0.0,"longestStitchMm":5.0}])"));
+         "travelLengthMm":0.0,"longestStitchMm":5.0,"trims":0}])"));
     EXPECT_EQ(info["boundingBox"], nlohmann::json::parse(R"({"minX":20,"minY":45,"maxX":50,
         "maxY":100,"widthMm":3.0,"heightMm":5.5})"));
     EXPECT_EQ(info["floatLimitMm"], 20.0);

@@ -99,6 +99,9 @@ protected:
 
 fs::path InterruptTest::s_dir;
 
+// Every signal that ends a program by default, SIGQUIT among them.
+const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE};
+
 struct Case {
     std::vector<std::string> args;
     const char* target;
@@ -113,7 +116,7 @@ TEST_F(InterruptTest, ASignalMidSaveRemovesTheTemporariesAndLeavesTheTargetAsItW
         {{"render", "big.pat", "out.svg"}, "out.svg", true},
         {{"render", "big.pat", "out.png"}, "out.png", false},
     };
-    for (const int signal : {SIGINT, SIGTERM})
+    for (const int signal : kEndingSignals)
         for (const Case& c : cases) {
             SCOPED_TRACE(c.args[0] + " " + c.target + " signal " + std::to_string(signal));
             fs::remove_all(Dir());
@@ -134,7 +137,7 @@ TEST_F(InterruptTest, ASignalMidSaveRemovesTheTemporariesAndLeavesTheTargetAsItW
 // code as in the middle of a save.
 TEST_F(InterruptTest, ASignalBeforeAnySaveEndsTheCommandWithTheSameCode) {
     CopyBig("big.pat");
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : kEndingSignals) {
         SCOPED_TRACE("signal " + std::to_string(signal));
         fs::remove(Path("stdout.txt"));
         BackgroundStart start;
@@ -149,17 +152,21 @@ TEST_F(InterruptTest, ASignalBeforeAnySaveEndsTheCommandWithTheSameCode) {
 }
 
 TEST_F(InterruptTest, AnInterruptedBatchSaysWhatItDid) {
-    fs::create_directory(Path("in"));
-    WriteText("in/small.csv", "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n0,9,9,0,0,0,0\n");
-    for (int i = 0; i < 4; ++i)
-        CopyBig("in/big" + std::to_string(i) + ".pat");
-    EXPECT_EQ(Interrupt({"batch", "in", "--to", "t15", "--out", "out", "--jobs", "2"}, SIGTERM),
-              143);
-    EXPECT_EQ(leftoversIn(Dir()), std::vector<std::string>());
-    const std::string out = ReadText("stdout.txt");
-    EXPECT_EQ(out.rfind("interrupted: converted ", 0), 0u) << out;
-    EXPECT_NE(out.find(" of 5 files"), std::string::npos) << out;
-    EXPECT_NE(out.find(" not done\n"), std::string::npos) << out;
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE("signal " + std::to_string(signal));
+        fs::remove_all(Dir());
+        fs::create_directories(Path("in"));
+        WriteText("in/small.csv", "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n0,9,9,0,0,0,0\n");
+        for (int i = 0; i < 4; ++i)
+            CopyBig("in/big" + std::to_string(i) + ".pat");
+        EXPECT_EQ(Interrupt({"batch", "in", "--to", "t15", "--out", "out", "--jobs", "2"}, signal),
+                  128 + signal);
+        EXPECT_EQ(leftoversIn(Dir()), std::vector<std::string>());
+        const std::string out = ReadText("stdout.txt");
+        EXPECT_EQ(out.rfind("interrupted: converted ", 0), 0u) << out;
+        EXPECT_NE(out.find(" of 5 files"), std::string::npos) << out;
+        EXPECT_NE(out.find(" not done\n"), std::string::npos) << out;
+    }
 }
 
 } // namespace

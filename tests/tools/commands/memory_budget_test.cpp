@@ -24,12 +24,14 @@ constexpr std::uint64_t kDesignPerStitch = 16;
 constexpr int kStitches = 2000000;
 constexpr unsigned kSeconds = 120;
 constexpr int kPatterns = 100000;
+constexpr std::uint64_t kPatternBytes = 1008 / 8; // of a pattern of 1008 needles
 
 // What a row's budget counts: the guide's terms.
 struct Budget {
     int files = 1;     // times the larger of its files
     int designs = 0;   // times the design
-    int documents = 0; // times the needle-pattern JSON, held whole as a document
+    int patterns = 0;  // times the needle patterns held
+    int documents = 0; // times the needle-pattern JSON written, held whole as a document
 };
 
 struct Row {
@@ -72,6 +74,22 @@ protected:
         needles << "\n]}\n";
         needles.close();
         ASSERT_EQ(RunTool({"convert", "needles.json", "needles.npf"}, s_dir).exitCode, 0);
+        // JSON that a document reader would hold many times over: 20 MB of
+        // empty patterns, of nesting, and of keys no profile has.
+        std::ofstream empties(s_dir / "empties.json");
+        empties << "{\"patterns\": [{}";
+        for (int i = 0; i < 7000000; ++i)
+            empties << ",{}";
+        empties << "]}";
+        empties.close();
+        std::ofstream(s_dir / "deep.json") << std::string(20000000, '[');
+        std::ofstream keys(s_dir / "keys.json");
+        keys << "{\"k\": 1";
+        for (int i = 0; i < 2000000; ++i)
+            keys << ",\"k" << i << "\": 1";
+        keys << "}";
+        keys.close();
+        std::ofstream(s_dir / "tiny.csv") << "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n";
         ASSERT_EQ(::mkfifo((s_dir / "fifo.pat").c_str(), 0600), 0);
         fs::create_directory(s_dir / "dir.t15");
     }
@@ -86,7 +104,7 @@ protected:
     }
 
     // The limit for a row: the larger of the files it names that exist, the
-    // design of the large ones, and the needle patterns both ways.
+    // design of the large ones, and the needle patterns held.
     static std::uint64_t Limit(const Row& row) {
         std::uint64_t largest = 0;
         bool big = false;
@@ -94,14 +112,12 @@ protected:
             largest = std::max(largest, Size(arg));
             big = big || arg.rfind("big.", 0) == 0;
         }
-        std::uint64_t document = 0;
-        if (row.budget.documents) {
-            document = Size("needles.json");
-            largest = std::max({largest, document, Size("needles.npf")});
-        }
+        if (row.budget.patterns || row.budget.documents)
+            largest = std::max({largest, Size("needles.json"), Size("needles.npf")});
         const std::uint64_t design = big ? kDesignPerStitch * kStitches : 0;
         return kBase + row.budget.files * largest + row.budget.designs * design +
-               row.budget.documents * document;
+               row.budget.patterns * kPatterns * kPatternBytes +
+               row.budget.documents * Size("needles.json");
     }
 
     static fs::path s_dir;
@@ -125,10 +141,13 @@ std::vector<Row> rows() {
     rows.push_back({{"convert", "big.t15", "out.dst", "--strict"}, strict});
     rows.push_back({{"convert", "big.pat", "out.csv", "--strict"}, strict});
     rows.push_back({{"render", "big.dst", "out.svg"}, design});
-    const Budget needles{1, 0, 16};
-    rows.push_back({{"convert", "needles.json", "out.npf"}, needles});
-    rows.push_back({{"convert", "needles.npf", "out.json"}, needles});
+    rows.push_back({{"convert", "needles.json", "out.npf"}, Budget{1, 0, 2, 0}});
+    rows.push_back({{"convert", "needles.npf", "out.json"}, Budget{1, 0, 2, 16}});
     rows.push_back({{"render", "big.t15", "out.pdf"}, design});
+    for (const char* json : {"empties.json", "deep.json", "keys.json"}) {
+        rows.push_back({{"convert", json, "out.npf"}, file, true});
+        rows.push_back({{"info", "tiny.csv", "--machine", json}, file, true});
+    }
     std::vector<std::string> hostile = {"fifo.pat", "dir.t15"};
     for (const std::string e : {"t15", "pat", "dst", "csv", "json"})
         hostile.insert(hostile.end(), {"zero." + e, "sparse." + e});
@@ -190,6 +209,53 @@ TEST_F(MemoryBudgetTest, EveryCommandStaysWithinItsBudget) {
 } // namespace
 
 namespace {
+
+// Under a limit that the files cannot fit in, the message says what did not
+// fit, and nothing is written: a small file asking for huge patterns, a
+// stitch list larger than the whole limit; one that is no stitch list says
+// so at once, whatever its length.
+TEST_F(MemoryBudgetTest, InputsBeyondMemorySayWhatDidNotFit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory takes more address space than any budget";
+#endif
+    std::ofstream huge(s_dir / "huge.json");
+    huge << "{\"patterns\": [";
+    for (int i = 0; i < 200; ++i)
+        huge << (i ? "," : "")
+             << "{\"needles\": 16777216, \"rapport\": 1, \"working\": \"0-16777215\"}";
+    huge << "]}";
+    huge.close();
+    // A stitch list that starts well, then holds more than memory can.
+    std::ofstream(s_dir / "listed.csv") << "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n";
+    fs::resize_file(s_dir / "listed.csv", 2048 * kMB);
+    const struct {
+        std::vector<std::string> args;
+        std::string begins;
+        std::string ends;
+    } cases[] = {
+        {{"convert", "huge.json", "out.npf"},
+         "schiffli: huge.json: not enough memory for ",
+         " patterns of 16777216 needles\n"},
+        {{"convert", "sparse.csv", "out.t15"},
+         "schiffli: sparse.csv: line 1: longer than 4096 bytes",
+         "\n"},
+        {{"convert", "listed.csv", "out.t15"}, "schiffli: listed.csv: not enough memory ", "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        BackgroundStart start;
+        start.dir = s_dir;
+        start.addressSpace = 300 * kMB;
+        start.seconds = kSeconds;
+        const int code = WaitForTool(StartInBackground(c.args, start));
+        std::ifstream in(s_dir / start.err);
+        const std::string err(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(code, 1) << err;
+        EXPECT_EQ(err.rfind(c.begins, 0), 0u) << err;
+        EXPECT_EQ(err.size() - std::min(err.size(), c.ends.size()), err.rfind(c.ends)) << err;
+        EXPECT_FALSE(fs::exists(s_dir / c.args[2]));
+    }
+}
 
 // So little address space that a thread cannot be had: the command does its
 // work on fewer threads, or fails with a message, but does not abort.

@@ -23,7 +23,7 @@ TEST_F(UserReportsTest, EachGivesItsMessageAndExitCode) {
     WriteBytes(Path("cut.pat"), Bytes(pat.begin(), pat.end() - 7));
     // Another program's DST: its header counts the end record and gives no extents.
     Bytes other = ReadBytes(Path("real.dst"));
-    const std::string fields = "ST:      6\rCO:  1\r+X:    0\r-X:    0\r+Y:    0\r-Y:    0\r";
+    const std::string fields = "ST:      5\rCO:  1\r+X:    0\r-X:    0\r+Y:    0\r-Y:    0\r";
     std::copy(fields.begin(), fields.end(), other.begin() + 20);
     WriteBytes(Path("other.dst"), other);
     std::filesystem::create_directory(Path("out"));
@@ -72,9 +72,9 @@ TEST_F(UserReportsTest, EachGivesItsMessageAndExitCode) {
          "MAX_STITCH = 120  (settings file)\n  the longest step the T15 writer makes on each axis; "
          "longer moves are cut into steps\n  unit: design units (0.1 mm); accepted: 30 to 120"},
         {"check of a DST as other software writes it", {"check", "other.dst"}, 0, true,
-         "20  note  header field ST: says 6, the records give 4\n"},
+         "38  note  header field +X: says 0, the records give 20\n"},
         {"the same with --notes-fail", {"check", "other.dst", "--notes-fail"}, 1, true,
-         "other.dst: no problems, 2 notes\n"},
+         "other.dst: no problems, 1 note\n"},
         {"schiffli alone", {}, 2, false, "Usage: schiffli [OPTIONS] [SUBCOMMAND]"},
         {"argument errors", {"convert", "stops.csv", "b.csv", "c", "d"}, 2, false,
          "schiffli: convert: unexpected arguments c d (see schiffli convert --help)\n"},

@@ -69,17 +69,54 @@ TEST(DstCheck, RandomBytesAreCheckedWithoutHarm) {
 
 TEST(DstCheck, HeaderValuesThatDisagreeWithTheRecords) {
     Bytes file = CleanFile();
-    Put(file, 23, "      4"); // ST: three records
+    Put(file, 23, "      5"); // ST: three records and the end record
     Put(file, 34, "  0");     // CO: one
     Put(file, 87, "-   20");  // AY: the jump went up by 20
     Put(file, 41, "  1x0");   // +X: unreadable
     const std::vector<std::string> expected = {
-        "20  note  header field ST: says 4, the records give 3",
+        "20  note  header field ST: says 5, the records give 3 (4 with the end record)",
         "31  note  header field CO: says 0, the records give 1",
         "38  note  header field +X: is missing or unreadable",
         "84  note  header field AY: says -20, the records give 20",
     };
     EXPECT_EQ(Findings(file), expected);
+}
+
+TEST(DstCheck, StitchCountWithOrWithoutTheEndRecordIsNoNote) {
+    for (const char* count : {"      3", "      4"}) {
+        Bytes file = CleanFile();
+        Put(file, 23, count);
+        EXPECT_EQ(Findings(file), std::vector<std::string>{}) << count;
+    }
+}
+
+// Another program's header: a label of 20 characters pushes every later
+// field 4 bytes on; each is found behind its CR.
+TEST(DstCheck, FieldsBehindALongLabelAreFound) {
+    const Bytes clean = CleanFile();
+    std::string header = "LA:twenty character nam\r"
+                         "ST:      4\rCO:  1\r+X:   10\r-X:    0\r+Y:   20\r-Y:    0\r"
+                         "AX:+   10\rAY:+   20\rMX:+    0\rMY:+    0\rPD:******\r\x1a";
+    header.resize(kDstHeaderSize, ' ');
+    Bytes file(header.begin(), header.end());
+    file.insert(file.end(), clean.begin() + kDstHeaderSize, clean.end());
+    EXPECT_EQ(Findings(file), std::vector<std::string>{});
+    Put(file, 40, "2"); // CO:, 4 bytes behind its usual place
+    EXPECT_EQ(Findings(file), std::vector<std::string>{
+                                  "35  note  header field CO: says 2, the records give 1"});
+}
+
+// Fields in another order than ours are noted in the order they stand.
+TEST(DstCheck, NotesOfFieldsInAnotherOrderComeByOffset) {
+    const Bytes clean = CleanFile();
+    std::string header = "LA:x\rCO:  5\rST:      9\r\x1a";
+    header.resize(kDstHeaderSize, ' ');
+    Bytes file(header.begin(), header.end());
+    file.insert(file.end(), clean.begin() + kDstHeaderSize, clean.end());
+    const std::vector<std::string> found = Findings(file);
+    ASSERT_GE(found.size(), 2u);
+    EXPECT_EQ(found[0], "5  note  header field CO: says 5, the records give 1");
+    EXPECT_EQ(found[1], "12  note  header field ST: says 9, the records give 3 (4 with the end record)");
 }
 
 // CO: has three digits and ST: seven; a larger count is written as the

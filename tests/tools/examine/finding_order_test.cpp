@@ -2,6 +2,7 @@
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/examine/finding_report.h"
 
+#include "tests/support/pes_fixture.h"
 #include "tests/support/test_files.h"
 
 #include <algorithm>
@@ -21,6 +22,13 @@ protected:
             s.setPoint(TevCoord<short>(short(i * 37 % 200), short(i * 53 % 150)));
             s.setFlags(static_cast<unsigned char>(types[i]));
             design.add(s);
+        }
+        // PES is read only: its file is laid out by hand.
+        if (std::string(format.extension) == "pes") {
+            PesFixture pes;
+            pes.palette = {1, 2};
+            pes.records = FromHex("0A 14  90 64 A0 32  FE B0 02  7F 01  8F FF 0F 00");
+            return pes.Build();
         }
         const std::string name = std::string("w.") + format.extension;
         std::string error;

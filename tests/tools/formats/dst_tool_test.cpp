@@ -2,6 +2,8 @@
 
 #include "schiffli/dst/dst_layout.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 const char kCsv[] = "type,x,y,color,code,arg1,arg2\n"
@@ -102,6 +104,55 @@ TEST_F(DstToolTest, CheckPassesOurFilesAndNamesEachProblem) {
                        "521  problem  no end record\n"
                        "521  problem  2 bytes, too few for a whole record\n"
                        "d.dst: 2 problems, 3 notes\n");
+}
+
+// A stitch, three jumps on the spot, a stitch 1 mm on: what a studio's file
+// has where a machine that cuts would cut.
+Bytes TrimmedDst() {
+    std::string header = "LA:trim            \rST:      6\rCO:  0\r+X:   20\r-X:    0\r"
+                         "+Y:    0\r-Y:    0\rAX:+   20\rAY:+    0\rMX:+    0\rMY:+    0\r"
+                         "PD:******\r\x1a";
+    header.resize(kDstHeaderSize, ' ');
+    return Concat({Bytes(header.begin(), header.end()),
+                   FromHex("05 00 03  00 00 83  00 00 83  00 00 83  05 00 03  00 00 F3")});
+}
+
+TEST_F(DstToolTest, ATrimIsCountedDrawnAsTravelAndWarnedOnForSchiffliMachines) {
+    WriteBytes(Path("trim.dst"), TrimmedDst());
+    ToolRun run = Run({"info", "trim.dst"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("trims            1 (runs of 3 or more jumps: the thread floats there)"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("thread 0.0 mm, travel 1 line, 1.0 mm, 1 trim"), std::string::npos)
+        << run.out;
+    run = Run({"info", "trim.dst", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json info = nlohmann::json::parse(run.out);
+    EXPECT_EQ(info["trims"], 1);
+    EXPECT_EQ(info["colors"][0]["trims"], 1);
+    EXPECT_EQ(info["travel"]["lines"], 1);
+
+    run = Run({"render", "trim.dst", "trim.svg"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(ReadText("trim.svg").find("stroke-dasharray"), std::string::npos);
+
+    const char kWarning[] =
+        "1 trim: schiffli machines do not cut, the thread floats there (first: stitch 1)";
+    for (const char* output : {"trim.t15", "trim.pat"}) {
+        run = Run({"convert", "trim.dst", output});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find(std::string(output) + ": " + kWarning), std::string::npos)
+            << run.err;
+    }
+    run = Run({"convert", "trim.dst", "again.dst"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("trim"), std::string::npos) << run.err;
+    // The jump run is written as it was read: the copy has the same records.
+    const Bytes again = ReadBytes(Path("again.dst"));
+    const Bytes trimmed = TrimmedDst();
+    EXPECT_EQ(Bytes(again.begin() + kDstHeaderSize, again.end()),
+              Bytes(trimmed.begin() + kDstHeaderSize, trimmed.end()));
 }
 
 TEST_F(DstToolTest, BadDstFilesFailWithTheirCauseAndLeaveNoFile) {

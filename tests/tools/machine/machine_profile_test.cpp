@@ -67,6 +67,8 @@ TEST_F(MachineProfileTest, BadProfilesFailNamingTheFileAndTheKey) {
         {R"({"name": 3})", "\"name\" must be a text"},
         {R"([1, 2])", "expected an object of machine values"},
         {R"({"needles": 5)", "not valid JSON at byte 14"},
+        {"{\"name\": " + std::string(100, '['), "nested more than 64 levels deep"},
+        {R"({"name": [1, 2]})", "\"name\" must be a text"},
     };
     for (const auto& c : cases) {
         WriteText("m.json", c.text);

@@ -173,6 +173,10 @@ TEST_F(NeedleFileCommandsTest, ConversionsThatCannotBeMadeFailAndWriteNothing) {
     WriteText("far.json", R"({"patterns": [{"needles": 8, "rapport": 1, "working": "8"}]})");
     WriteText("key.json", R"({"patterns": [{"needles": 8, "rapport": 1, "working": "", "x": 1}]})");
     WriteText("stitches.json", R"({"stitches": []})");
+    WriteText("deep.json", R"({"patterns": [{"needles": )" + std::string(100, '['));
+    WriteText("outer.json", R"({"x": [1], "patterns": []})");
+    WriteText("list.json", R"({"patterns": {"needles": 8}})");
+    WriteText("nested.json", R"({"patterns": [{"needles": [8], "rapport": 1, "working": ""}]})");
     const struct {
         std::vector<std::string> args;
         std::string error;
@@ -184,6 +188,10 @@ TEST_F(NeedleFileCommandsTest, ConversionsThatCannotBeMadeFailAndWriteNothing) {
         {{"far.json", "out.psr"}, "far.json: patterns[0]: \"working\": '8' is outside 0-7"},
         {{"key.json", "out.psr"}, "key.json: patterns[0]: unknown key \"x\""},
         {{"stitches.json", "out.npf"}, "stitches.json: expected an object with a \"patterns\""},
+        {{"deep.json", "out.npf"}, "deep.json: nested more than 64 levels deep"},
+        {{"outer.json", "out.npf"}, "outer.json: the outer object: unknown key \"x\""},
+        {{"list.json", "out.npf"}, "list.json: \"patterns\" must be an array"},
+        {{"nested.json", "out.npf"}, "nested.json: patterns[0]: \"needles\" must be an integer"},
         {{"rows.NPF", "out.t15"}, "out.t15: needle patterns convert between .npf, .psr and .json"},
         {{"rows.NPF", "out.csv"}, "out.csv: needle patterns convert between"},
         {{"missing.npf", "out.json"}, "missing.npf: no such file"},

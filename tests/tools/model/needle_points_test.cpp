@@ -107,6 +107,46 @@ TEST(NeedlePoints, DesignsAsTheNeedleSeesThem) {
     }
 }
 
+// Three jumps or more between needle points are a trim: the line across it
+// is travel however short, and names the first jump of the run.
+TEST(NeedlePoints, ARunOfJumpsIsATrim) {
+    const struct {
+        const char* name;
+        TevXArray<TevStitch> design;
+        LineKind line; // of the last needle point
+        int trimStart;
+    } cases[] = {
+        {"two jumps are travel of the frame only",
+         MakeDesign({{0, 0, 0}, {1, 5, 0}, {1, 10, 0}, {0, 10, 0}}), kStitched, -1},
+        {"three jumps on the spot", MakeDesign({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 4, 0}}),
+         kTravel, 1},
+        {"a command inside the run does not end it",
+         MakeDesign({{0, 0, 0}, {0, 3, 0}, {1, 5, 0}, {4, 5, 0}, {1, 6, 0}, {1, 7, 0}, {0, 8, 0}}),
+         kTravel, 2},
+        {"a trim before a colour stop",
+         MakeDesign({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0, 1}}), kTravel, 1},
+        {"a stitch between two jumps and one jump breaks the run",
+         MakeDesign({{0, 0, 0}, {1, 5, 0}, {1, 6, 0}, {0, 6, 0}, {1, 7, 0}, {0, 8, 0}}), kStitched,
+         -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NeedlePointWalk walk(c.design);
+        NeedlePoint p, last;
+        while (walk.Next(p))
+            last = p;
+        EXPECT_EQ(last.line, c.line);
+        EXPECT_EQ(last.trimStart, c.trimStart);
+    }
+    // Jumps before the first needle point lead to no line and are no trim.
+    const TevXArray<TevStitch> jumpsFirst = MakeDesign({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    NeedlePointWalk start(jumpsFirst);
+    NeedlePoint first;
+    ASSERT_TRUE(start.Next(first));
+    EXPECT_EQ(first.line, kNone);
+    EXPECT_EQ(first.trimStart, -1);
+}
+
 TEST(NeedlePoints, TheLimitIsTheCallersAndTheLengthExact) {
     const TevXArray<TevStitch> design = MakeDesign({{0, 0, 0}, {0, 30, 40}});
     EXPECT_EQ(Walk(design, 50)[1].line, kStitched);

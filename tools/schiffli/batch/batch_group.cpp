@@ -13,9 +13,19 @@ constexpr long kGroupStitches = 1000000;
 
 void BatchGroup::Add(const BatchJob& job) {
     Started s{&job, GroupedConversion(job.input, job.output, m_options, m_strict), {}, {}};
-    std::string error;
+    std::string error, refusal;
+    m_files.Guard(
+        [&](const FileIdentity& id) {
+            refusal = m_targets.Refusal(job, id);
+            return refusal.empty();
+        },
+        [&](const FileIdentity& id) { m_targets.Written(job, id); });
     const std::size_t before = m_files.Size();
-    if (!s.conversion.Start(&m_files, s.result, error)) {
+    const bool started = s.conversion.Start(&m_files, s.result, error);
+    m_files.Guard(nullptr);
+    if (!started) {
+        if (!refusal.empty())
+            error = DisplayPath(job.input) + ": " + refusal;
         BatchProgress::Lines lines;
         Report(s, false, error, lines);
         return m_progress.Tell(lines);
@@ -46,9 +56,11 @@ void BatchGroup::Report(const Started& s, bool converted, const std::string& err
                         BatchProgress::Lines& lines) {
     for (const std::string& warning : s.result.warnings)
         lines.Warned(warning);
-    if (converted)
+    if (converted) {
         lines.Converted(DisplayPath(s.job->input), DisplayPath(s.job->output),
                         !s.result.warnings.empty());
-    else
+    } else {
+        m_targets.Forget(*s.job);
         lines.Failed(error);
+    }
 }

@@ -4,6 +4,7 @@
 #include "schiffli/platform/atomic_file.h"
 #include "tools/schiffli/batch/batch_plan.h"
 #include "tools/schiffli/batch/batch_progress.h"
+#include "tools/schiffli/batch/batch_targets.h"
 #include "tools/schiffli/convert/conversion.h"
 
 #include <optional>
@@ -15,13 +16,15 @@
 // place (or failed), the files of a commit together.
 class BatchGroup {
 public:
-    BatchGroup(const DesignOptions& options, bool strict, BatchProgress& progress)
-        : m_options(options), m_strict(strict), m_progress(progress) {}
+    BatchGroup(const DesignOptions& options, bool strict, BatchTargets& targets,
+               BatchProgress& progress)
+        : m_options(options), m_strict(strict), m_targets(targets), m_progress(progress) {}
     BatchGroup(const BatchGroup&) = delete;
     BatchGroup& operator=(const BatchGroup&) = delete;
     ~BatchGroup() { Commit(); }
 
-    // Converts the job up to its output's commit; commits the group once it
+    // Converts the job up to its output's commit, which fails when the
+    // output leads to a file the targets keep; commits the group once it
     // holds enough.
     void Add(const BatchJob& job);
     // Commits what the group holds and reports each of its files.
@@ -40,6 +43,7 @@ private:
 
     const DesignOptions& m_options;
     bool m_strict;
+    BatchTargets& m_targets;
     BatchProgress& m_progress;
     CAtomicFileGroup m_files;
     std::vector<Started> m_started;

@@ -11,15 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder's files, with whether each is a link, which the listing tells.
-struct Listed {
-    fs::path path;
-    bool link;
-};
-
-std::vector<Listed> folderFiles(const fs::path& folder, const std::string& extension,
-                                std::size_t& inTargetFormat) {
-    std::vector<Listed> files;
+std::vector<fs::path> folderFiles(const fs::path& folder, const std::string& extension,
+                                 std::size_t& inTargetFormat) {
+    std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const DesignFormat* format = FindDesignFormat(entry.path());
@@ -28,25 +22,23 @@ std::vector<Listed> folderFiles(const fs::path& folder, const std::string& exten
         if (format->extension == extension)
             ++inTargetFormat;
         else
-            files.push_back({entry.path(), entry.is_symlink(ec) || ec});
+            files.push_back(entry.path());
     }
     // Names of one folder: their order is that of the names' bytes.
-    std::sort(files.begin(), files.end(), [](const Listed& a, const Listed& b) {
-        return a.path.native() < b.path.native();
-    });
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
     return files;
 }
 
-// The same file reached by two spellings counts once. Resolving a path asks
-// the system about each of its folders, so a folder is resolved once for all
-// the files in it; only a file that is a link itself is resolved whole, and
-// a file the listing of its folder showed to be none is not asked about.
+// Two spellings of an output that does not exist yet name one file. Resolving
+// a path asks the system about each of its folders, so a folder is resolved
+// once for all the files in it; only a file that is a link itself is
+// resolved whole.
 class Identities {
 public:
-    std::string Of(const fs::path& path, bool knownNoLink = false) {
+    std::string Of(const fs::path& path) {
         std::error_code ec;
-        if (!path.has_filename() ||
-            (!knownNoLink && fs::is_symlink(fs::symlink_status(path, ec))))
+        if (!path.has_filename() || fs::is_symlink(fs::symlink_status(path, ec)))
             return Resolved(path);
         const fs::path parent = path.parent_path();
         auto folder = m_folders.find(parent.native());
@@ -71,47 +63,26 @@ BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& e
                     const fs::path& outDir) {
     BatchPlan plan;
     std::vector<BatchJob>& jobs = plan.jobs;
-    std::vector<bool> noLink; // of each job's input, as its folder's listing showed
     for (const std::string& input : inputs) {
         std::error_code ec;
         if (fs::is_directory(input, ec)) {
-            for (const Listed& file : folderFiles(input, extension, plan.inTargetFormat)) {
-                jobs.push_back({file.path, {}, {}});
-                noLink.push_back(!file.link);
-            }
+            for (const fs::path& file : folderFiles(input, extension, plan.inTargetFormat))
+                jobs.push_back({file, {}, {}});
         } else {
             jobs.push_back({input, {}, fs::exists(input, ec) ? "" : "no such file or folder"});
-            noLink.push_back(false);
         }
     }
-    // An output may lead, through links, to the input of another job, which
-    // it would replace before that job reads it.
     Identities identity;
-    std::vector<std::string> inputIds(jobs.size());
-    std::map<std::string, const BatchJob*> inputOf;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (!jobs[i].error.empty())
-            continue;
-        inputIds[i] = identity.Of(jobs[i].input, noLink[i]);
-        inputOf.emplace(inputIds[i], &jobs[i]);
-    }
     std::map<std::string, const BatchJob*> claimed;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        BatchJob& job = jobs[i];
+    for (BatchJob& job : jobs) {
         const fs::path dir = outDir.empty() ? job.input.parent_path() : outDir;
         job.output = dir / job.input.stem();
         job.output += "." + extension;
         if (!job.error.empty())
             continue;
         const std::string target = identity.Of(job.output);
-        const auto input = inputOf.find(target);
         const auto earlier = claimed.find(target);
-        if (target == inputIds[i])
-            job.error = "the output would replace the input";
-        else if (input != inputOf.end())
-            job.error = DisplayPath(job.output) + " would replace the input " +
-                        DisplayPath(input->second->input);
-        else if (earlier != claimed.end())
+        if (earlier != claimed.end())
             job.error = DisplayPath(job.output) + " is already the output of " +
                         DisplayPath(earlier->second->input);
         else

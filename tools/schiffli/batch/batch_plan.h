@@ -21,8 +21,8 @@ struct BatchPlan {
 // known format other than the target one (not its subfolders), sorted by
 // name; those in the target format it passes over and counts. Each output
 // is <stem>.<extension> in outDir, or beside its input when outDir is empty.
-// A job whose output is its own input, another job's input, or the output
-// of an earlier job, fails.
+// A job whose output is named as that of an earlier job fails; the files the
+// outputs lead to are judged by BatchTargets.
 BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& extension,
                     const std::filesystem::path& outDir);
 

@@ -1,4 +1,5 @@
 #include "tools/schiffli/batch/batch_progress.h"
+#include "tools/schiffli/printable.h"
 
 namespace {
 
@@ -10,19 +11,20 @@ constexpr char kClearLine[] = "\r\033[K";
 void BatchProgress::Lines::Converted(const std::string& input, const std::string& output,
                                      bool warned) {
     m_lines.push_back({warned ? Kind::ConvertedWarned : Kind::Converted,
-                       "converted " + input + " -> " + output + "\n"});
+                       "converted " + Printable(input) + " -> " + Printable(output) + "\n"});
 }
 
 void BatchProgress::Lines::Skipped(const std::string& input, const std::string& output) {
-    m_lines.push_back({Kind::Skipped, "skipped " + input + ": " + output + " is up to date\n"});
+    m_lines.push_back({Kind::Skipped, "skipped " + Printable(input) + ": " + Printable(output) +
+                                          " is up to date\n"});
 }
 
 void BatchProgress::Lines::Failed(const std::string& message) {
-    m_lines.push_back({Kind::Failed, "schiffli: " + message + "\n"});
+    m_lines.push_back({Kind::Failed, "schiffli: " + Printable(message) + "\n"});
 }
 
 void BatchProgress::Lines::Warned(const std::string& message) {
-    m_lines.push_back({Kind::Warned, "warning: " + message + "\n"});
+    m_lines.push_back({Kind::Warned, "warning: " + Printable(message) + "\n"});
 }
 
 BatchProgress::BatchProgress(int total, std::FILE* stream, bool terminal)

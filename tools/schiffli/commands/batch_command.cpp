@@ -2,6 +2,7 @@
 #include "tools/schiffli/batch/batch_group.h"
 #include "tools/schiffli/batch/batch_plan.h"
 #include "tools/schiffli/batch/batch_progress.h"
+#include "tools/schiffli/batch/batch_targets.h"
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/long_stitch_option.h"
 #include "tools/schiffli/commands/setting_option.h"
@@ -59,14 +60,14 @@ void addJob(const BatchJob& job, const BatchArgs& args, BatchGroup& group,
 // Each worker takes the next job until none is left, its outputs committed
 // in groups. The library keeps its running state in the converter object, so
 // every file gets a converter of its own, copied from one made here once.
-void runJobs(const std::vector<BatchJob>& jobs, const DesignOptions& options, unsigned workers,
-             const BatchArgs& args, BatchProgress& progress) {
+void runJobs(const std::vector<BatchJob>& jobs, BatchTargets& targets, const DesignOptions& options,
+             unsigned workers, const BatchArgs& args, BatchProgress& progress) {
     const CSaurerFile prototype = MakeConverter(options);
     DesignOptions shared = options;
     shared.prototype = &prototype;
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        BatchGroup group(shared, args.strict, progress);
+        BatchGroup group(shared, args.strict, targets, progress);
         for (std::size_t i; (i = next++) < jobs.size();)
             addJob(jobs[i], args, group, progress);
     };
@@ -124,8 +125,9 @@ int runBatch(const BatchArgs& args) {
     if (!knownExtension(to))
         return ReportUsageError("--to " + args.to + ": unknown format (known: " + FormatList() +
                                 ")");
-    const BatchPlan plan = PlanBatch(args.inputs, to, args.outDir);
+    BatchPlan plan = PlanBatch(args.inputs, to, args.outDir);
     const std::vector<BatchJob>& jobs = plan.jobs;
+    BatchTargets targets(plan.jobs);
     DesignOptions options;
     options.splitLongStitches = args.splitLongStitches;
     if (const int failed = ApplySettings(args.settings, batchUse(jobs, to), options))
@@ -144,7 +146,7 @@ int runBatch(const BatchArgs& args) {
         std::cout << "interrupted: ";
         printSummary(plan, to, done);
     });
-    runJobs(jobs, options, workers, args, progress);
+    runJobs(jobs, targets, options, workers, args, progress);
     const BatchCounts counts = progress.Finish();
     printSummary(plan, to, counts);
     return counts.failed ? kExitFailed : kExitOk;

@@ -10,6 +10,7 @@
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 
 #include <CLI/CLI.hpp>
 #include <cmath>
@@ -186,7 +187,7 @@ int runEdit(const EditArgs& args) {
     const bool converted =
         ConvertFile(args.input, args.output, options, args.strict, done, error, step);
     for (const std::string& warning : warnings)
-        std::cerr << "warning: " << warning << '\n';
+        std::cerr << "warning: " << Printable(warning) << '\n';
     if (const int failed = ReportConversion(args.input, args.output, converted, done, error))
         return failed;
     if (edit.fitWidth)

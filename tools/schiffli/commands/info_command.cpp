@@ -2,15 +2,16 @@
 #include "tools/schiffli/commands/design_input.h"
 #include "tools/schiffli/commands/float_limit_option.h"
 #include "tools/schiffli/commands/setting_option.h"
-#include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/examine/design_info.h"
 #include "tools/schiffli/examine/design_stats.h"
-#include "tools/schiffli/model/needle_figures.h"
-#include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/machine/machine_options.h"
 #include "tools/schiffli/machine/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/production_estimate.h"
+#include "tools/schiffli/model/needle_figures.h"
+#include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -43,7 +44,7 @@ std::string count(int n, const char* one, const char* many) {
 }
 
 void line(const std::string& label, const std::string& value) {
-    std::cout << std::left << std::setw(16) << label << ' ' << value << '\n';
+    std::cout << std::left << std::setw(16) << label << ' ' << Printable(value) << '\n';
 }
 
 std::string travelText(const ThreadFigures& t) {
@@ -57,6 +58,8 @@ std::string colorText(int color, const ThreadFigures& t) {
         text += ", longest " + millimetres(t.longestStitch);
     if (t.travelLines)
         text += ", travel " + travelText(t);
+    if (t.trims)
+        text += ", " + count(t.trims, "trim", "trims");
     return text;
 }
 
@@ -71,13 +74,15 @@ void printRecords(const DesignStats& s) {
 }
 
 void printNeedleFigures(const NeedleFigures& n, double floatLimit) {
-    line("needle points", std::to_string(n.needlePoints) + ": " +
-                              count(n.total.stitches, "stitch", "stitches") + ", " +
-                              count(n.stops, "stop", "stops") + ", " +
-                              count(n.holes, "hole", "holes"));
-    line("thread length",
-         millimetres(n.total.threadLength) + " in " + count(n.total.stitchedLines, "line", "lines"));
+    line("needle points",
+         std::to_string(n.needlePoints) + ": " + count(n.total.stitches, "stitch", "stitches") +
+             ", " + count(n.stops, "stop", "stops") + ", " + count(n.holes, "hole", "holes"));
+    line("thread length", millimetres(n.total.threadLength) + " in " +
+                              count(n.total.stitchedLines, "line", "lines"));
     line("travel", travelText(n.total) + " (lines longer than " + millimetres(floatLimit) + ")");
+    if (n.total.trims)
+        line("trims", std::to_string(n.total.trims) + " (runs of " + std::to_string(kTrimJumps) +
+                          " or more jumps: the thread floats there)");
     line("longest stitch", millimetres(n.total.longestStitch));
     bool first = true;
     for (const auto& [color, thread] : n.byColor) {
@@ -145,7 +150,9 @@ void AddInfoCommand(CLI::App& app) {
     auto args = std::make_shared<InfoArgs>();
     CLI::App* sub = app.add_subcommand("info", "Show what a design holds: stitches by type, "
                                                "needle points, thread and travel by colour, size");
-    sub->add_option("FILE", args->file, "Design to read (" + FormatList() + "), or needle patterns (npf, psr)")->required();
+    sub->add_option("FILE", args->file,
+                    "Design to read (" + FormatList() + "), or needle patterns (npf, psr)")
+        ->required();
     sub->add_flag("--json", args->json, "Print the same as one JSON object");
     AddFloatLimitOption(sub, args->floatLimitMm,
                         "Thread length counts the shorter lines, travel the longer ones.");

@@ -1,6 +1,8 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/machine/machine_options.h"
 #include "tools/schiffli/machine/needle_repeat.h"
+#include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -49,11 +51,12 @@ int runShow(const MachineCommandArgs& args) {
         return kExitOk;
     }
     std::cout << std::left << std::setw(16) << "profile" << ' '
-              << (args.machine.profile.empty() ? "built-in defaults" : args.machine.profile)
+              << (args.machine.profile.empty() ? "built-in defaults"
+                                               : DisplayPath(args.machine.profile))
               << '\n';
     for (const ProfileKey& key : ProfileKeys()) {
         const bool set = std::find(given.begin(), given.end(), key.key) != given.end();
-        std::cout << std::setw(16) << key.label << ' ' << valueText(profile, key)
+        std::cout << std::setw(16) << key.label << ' ' << Printable(valueText(profile, key))
                   << (set || std::string(key.key) == "name" ? "" : "  (default)") << '\n';
     }
     return kExitOk;

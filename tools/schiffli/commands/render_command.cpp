@@ -61,14 +61,14 @@ int RunRender(const RenderArgs& args) {
     if (!renderer.design)
         return ReportFailure(error);
     const auto draw = [&](std::ostream& out, std::string& cause) {
-        return fabric ? RenderFabric(renderer.picture, design, preview, options, *format, out,
-                                     cause)
-                      : renderer.design(design, options, *format, out, cause);
+        return fabric
+                   ? RenderFabric(renderer.picture, design, preview, options, *format, out, cause)
+                   : renderer.design(design, options, *format, out, cause);
     };
     if (!WriteFileAtomically(args.output, draw, error))
         return ReportFailure(DisplayPath(args.output) + ": " + error);
     const int points = CountNeedlePoints(design);
-    std::cout << args.input << " -> " << args.output << ": " << points
+    std::cout << DisplayPath(args.input) << " -> " << DisplayPath(args.output) << ": " << points
               << (points == 1 ? " needle point\n" : " needle points\n");
     return kExitOk;
 }

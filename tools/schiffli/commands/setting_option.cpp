@@ -5,6 +5,7 @@
 #include "tools/schiffli/formats/setting_override.h"
 #include "tools/schiffli/formats/settings_location.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -52,6 +53,6 @@ int ApplySettings(const SettingArgs& args, T15Use use, DesignOptions& options) {
     if (args.file.empty() && location.given && !CheckReadable(location.file, error))
         return ReportFailure(DisplayPath(location.file) + ": " + error);
     for (const std::string& warning : AddSettingOverrides(given, use, options))
-        std::cerr << "warning: " << warning << '\n';
+        std::cerr << "warning: " << Printable(warning) << '\n';
     return kExitOk;
 }

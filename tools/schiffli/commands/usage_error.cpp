@@ -1,4 +1,5 @@
 #include "tools/schiffli/commands/usage_error.h"
+#include "tools/schiffli/printable.h"
 
 #include <CLI/CLI.hpp>
 
@@ -61,5 +62,6 @@ std::string UsageErrorLine(const CLI::App& app, const CLI::ParseError& error) {
     const CLI::App* sub = parsedCommand(app);
     const bool extras = dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr;
     const std::string cause = extras ? extrasText(app, sub) : oneLine(error.what());
-    return "schiffli: " + (sub ? sub->get_name() + ": " : std::string()) + cause + HelpPointer(sub);
+    return "schiffli: " + (sub ? sub->get_name() + ": " : std::string()) + Printable(cause) +
+           HelpPointer(sub);
 }

@@ -3,6 +3,7 @@
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/file_error.h"
 #include "schiffli/platform/leftovers.h"
+#include "schiffli/platform/temp_name.h"
 #include "tools/schiffli/convert/design_changes.h"
 #include "tools/schiffli/convert/format_losses.h"
 #include "tools/schiffli/convert/input_damage.h"
@@ -14,9 +15,11 @@
 #include "tools/schiffli/threads.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <future>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <unistd.h>
@@ -24,6 +27,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr unsigned kScratchAttempts = 100;
 
 struct DamageCheck {
     InputDamage damage;
@@ -65,8 +70,8 @@ struct PendingDamage {
 // loaded and checked as alone, whose messages tell why.
 constexpr std::size_t kReadOnce = 1 << 20;
 
-bool loadChecked(const fs::path& input, const DesignOptions& options, bool grouped,
-                 Design& design, PendingDamage& damage, std::string& error) {
+bool loadChecked(const fs::path& input, const DesignOptions& options, bool grouped, Design& design,
+                 PendingDamage& damage, std::string& error) {
     const DesignFormat* format = grouped ? FindDesignFormat(input) : nullptr;
     std::string bytes, cause;
     if (!format || !format->check || !format->loadBytes || !ReadWholeFile(input, bytes, cause)) {
@@ -106,6 +111,7 @@ std::vector<std::string> changesOf(const fs::path& written, const DesignOptions&
     if (!read(back, cause))
         return {"does not read back: " + cause};
     ChangeSummary summary(FindDesignFormat(written)->extension);
+    summary.AddDesign(design);
     CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
     return summary.Lines(settingOf(options));
 }
@@ -121,6 +127,7 @@ std::vector<std::string> changesInRuns(const fs::path& written, const DesignOpti
         return !failed && run.length() > 0;
     };
     ChangeSummary summary(FindDesignFormat(written)->extension);
+    summary.AddDesign(design);
     try {
         if (more())
             CompareDesigns(design, run, more,
@@ -131,6 +138,9 @@ std::vector<std::string> changesInRuns(const fs::path& written, const DesignOpti
         }
         while (more()) {
         }
+    } catch (const std::bad_alloc&) {
+        failed = true;
+        cause = "not enough memory for the design";
     } catch (const std::exception& e) {
         failed = true;
         cause = e.what();
@@ -184,12 +194,27 @@ Written readBackAndHand(const fs::path& output, const DesignOptions& options, co
 }
 
 // A folder of its own beside the output, so that the file tried there has
-// the output's name (DST keeps it as its label) and its file system.
-fs::path scratchFolder(const fs::path& output) {
+// the output's name (DST keeps it as its label) and its file system. It is
+// named as the temporary files are, so that one recipe finds every leftover,
+// and open to the saver alone: the file tried there has the plain mode of a
+// new file, whatever the output's.
+bool makeScratchFolder(const fs::path& output, fs::path& folder, std::error_code& ec) {
     static std::atomic<unsigned> counter{0};
     const fs::path dir = output.has_parent_path() ? output.parent_path() : fs::path(".");
-    return dir /
-           (".schiffli-strict-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    const std::uint64_t seed =
+        std::uint64_t(::getpid()) << 32 ^ counter++ ^
+        std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (unsigned attempt = 0; attempt < kScratchAttempts; ++attempt) {
+        folder = dir / TempFileName(seed, attempt);
+        if (fs::create_directory(folder, ec)) {
+            fs::permissions(folder, fs::perms::owner_all, ec);
+            return true;
+        }
+        if (ec && ec != std::errc::file_exists)
+            return false;
+    }
+    ec = std::make_error_code(std::errc::file_exists);
+    return false;
 }
 
 // Under strict the design is first written beside the output and read back
@@ -201,12 +226,12 @@ Written tryBeside(const fs::path& output, const DesignOptions& options, const De
         error = DisplayPath(output) + ": " + cause;
         return {};
     }
-    const fs::path folder = scratchFolder(output);
+    fs::path folder;
     std::error_code ec;
     std::uint64_t leftover = 0;
     {
         LeftoverLock lock;
-        if (!fs::create_directory(folder, ec)) {
+        if (!makeScratchFolder(output, folder, ec)) {
             error = DisplayPath(output) + ": cannot write: " + ec.message();
             return {};
         }
@@ -283,7 +308,9 @@ GroupedConversion::~GroupedConversion() = default;
 GroupedConversion::GroupedConversion(GroupedConversion&&) noexcept = default;
 GroupedConversion& GroupedConversion::operator=(GroupedConversion&&) noexcept = default;
 
-int GroupedConversion::Stitches() const { return m->stitches; }
+int GroupedConversion::Stitches() const {
+    return m->stitches;
+}
 
 // Under strict every check is made on a file tried beside the output, so the
 // output itself is written last and never read back.
@@ -334,8 +361,7 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
 bool GroupedConversion::Finish(const std::error_code& committed, Conversion& result,
                                std::string& error) {
     if (committed) {
-        error =
-            DisplayPath(m->output) + ": " + DescribeFailure("cannot write the file", committed);
+        error = DisplayPath(m->output) + ": " + DescribeFailure("cannot write the file", committed);
         return false;
     }
     if (m->strict)

@@ -1,9 +1,12 @@
 #include "tools/schiffli/convert/format_losses.h"
 
+#include "schiffli/codec/byte_pairs.h"
 #include "schiffli/core/stitch_type.h"
 #include "schiffli/dst/dst_layout.h"
 #include "schiffli/pat/pat_layout.h"
 #include "schiffli/t15/t15_layout.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -40,12 +43,25 @@ bool any(const DesignChange&) {
     return true;
 }
 
+// The rows of both schiffli formats for the trims of a design.
+FormatLoss trimLoss(const char* extension) {
+    return {extension,
+            "trims (runs of " + std::to_string(kTrimJumps) + " or more jumps)",
+            "jumps: schiffli machines do not cut, the thread floats there",
+            ChangeKind::kMissing,
+            nullptr,
+            "",
+            "trim: schiffli machines do not cut, the thread floats there",
+            "trims: schiffli machines do not cut, the thread floats there"};
+}
+
 std::vector<FormatLoss> makeLosses() {
     const std::string dstMm = Millimetres(kDstMaxMove);
     const std::string maxColor = std::to_string(kPatMaxColor);
     const std::string cycle = "0 to " + std::to_string(kT15ColorCount - 1);
     const std::string dstCycle = "0 to " + std::to_string(kDstColorsPerCycle - 1);
     return {
+        trimLoss("pat"),
         {"pat", "plain stops (type 3)", "jumps: the machine does not stop there",
          ChangeKind::kMissing, isPlainStop, "PAT has no plain stop: ", "stop written as a jump",
          "stops written as jumps"},
@@ -66,6 +82,7 @@ std::vector<FormatLoss> makeLosses() {
          "PAT changes colours only at colour stops: ",
          "stitch comes back with another colour number",
          "stitches come back with another colour number"},
+        trimLoss("t15"),
         {"t15", "plain stops (type 3)", "colour changes: the colour number after them goes up",
          ChangeKind::kColor, isPlainStop, "T15 has no plain stop: ",
          "stop written as a colour change", "stops written as colour changes"},
@@ -115,6 +132,45 @@ std::vector<FormatLoss> makeLosses() {
     };
 }
 
+// The rows of a format of byte-pair records (EXP, JEF): as DST, with its
+// own longest move.
+std::vector<FormatLoss> pairLosses(const char* extension, const std::string& name) {
+    const std::string move = Millimetres(kPairMaxMove);
+    const std::string cycle = "0 to " + std::to_string(kT15ColorCount - 1);
+    return {
+        {extension, "plain stops (type 3)", "colour changes", ChangeKind::kColor, isPlainStop,
+         name + " has no plain stop: ", "stop written as a colour change",
+         "stops written as colour changes"},
+        {extension, "borer sections (types 8 and 9)", "their holes become ordinary stitches",
+         ChangeKind::kKind, isHole, name + " has no borer: ", "borer hole written as a stitch",
+         "borer holes written as stitches"},
+        {extension, "machine commands (types 4 and 6)", "stitches", ChangeKind::kAdded, isCommand,
+         name + " has no machine commands: ", "command stitch written as a stitch",
+         "command stitches written as stitches"},
+        {extension, "stitches longer than " + move + " on an axis, with `--long-stitch split`",
+         "cut into equal stitches that fit, a needle point at each", ChangeKind::kAdded,
+         notCommand, name + " cuts stitches longer than " + move + ": ", "needle point added",
+         "needle points added"},
+        {extension, "colour numbers: it counts its colour changes, " + cycle + " and again from 0",
+         "that count", ChangeKind::kColor, any,
+         name + " numbers colours by its colour changes, " + cycle + ": ",
+         "stitch comes back with another colour number",
+         "stitches come back with another colour number"},
+    };
+}
+
+// The rows of every format, then those of any format.
+std::vector<FormatLoss> allLosses() {
+    std::vector<FormatLoss> losses = makeLosses();
+    const auto anyFormat = std::find_if(losses.begin(), losses.end(),
+                                        [](const FormatLoss& loss) { return !*loss.extension; });
+    std::vector<FormatLoss> pairs = pairLosses("exp", "EXP");
+    for (FormatLoss& loss : pairLosses("jef", "JEF"))
+        pairs.push_back(std::move(loss));
+    losses.insert(anyFormat, pairs.begin(), pairs.end());
+    return losses;
+}
+
 // "of 0.1 mm or less" for a setting of 1; a stitch of no length below that.
 std::string lengthUpTo(int units) {
     return units < 1 ? "of no length" : "of " + Millimetres(units) + " or less";
@@ -135,7 +191,7 @@ std::string Millimetres(int units) {
 }
 
 const std::vector<FormatLoss>& FormatLosses() {
-    static const std::vector<FormatLoss> losses = makeLosses();
+    static const std::vector<FormatLoss> losses = allLosses();
     return losses;
 }
 
@@ -153,12 +209,24 @@ void ChangeSummary::Add(const DesignChange& change) {
     }
     for (const std::size_t i : m_rows) {
         const FormatLoss& loss = FormatLosses()[i];
-        if (loss.kind != change.kind || !loss.concerns(change))
+        if (!loss.concerns || loss.kind != change.kind || !loss.concerns(change))
             continue;
         if (m_counts[i].n++ == 0)
             m_counts[i].first = change.index;
         return;
     }
+}
+
+void ChangeSummary::AddDesign(const Design& design) {
+    const auto row = std::find_if(m_rows.begin(), m_rows.end(),
+                                  [](std::size_t i) { return !FormatLosses()[i].concerns; });
+    if (row == m_rows.end())
+        return;
+    Count& count = m_counts[*row];
+    NeedlePointWalk walk(design);
+    for (NeedlePoint p; walk.Next(p);)
+        if (p.trimStart >= 0 && count.n++ == 0)
+            count.first = p.trimStart;
 }
 
 std::vector<std::string> ChangeSummary::Lines(const SettingValue& settingValue) const {

@@ -16,6 +16,8 @@ struct FormatLoss {
     std::string cannotCarry; // "plain stops (type 3)"
     std::string becomes;     // "jumps: the machine does not stop there"
     ChangeKind kind;
+    // Null for a row counted on the design itself, not on its read-back:
+    // the trims of a design for a machine that does not cut.
     bool (*concerns)(const DesignChange& change);
     std::string lead;      // "PAT has no plain stop: "
     std::string one, many; // "stop written as a jump", "stops written as jumps"
@@ -43,6 +45,8 @@ public:
     explicit ChangeSummary(const char* extension);
 
     void Add(const DesignChange& change);
+    // Counts the rows of the design itself: its trims.
+    void AddDesign(const Design& design);
     // settingValue is asked only for the settings of rows with a count.
     std::vector<std::string> Lines(const SettingValue& settingValue) const;
 

@@ -20,7 +20,8 @@ ordered_json threadJson(const ThreadFigures& t) {
             {"threadLengthMm", roundedMm(t.threadLength)},
             {"travelLines", t.travelLines},
             {"travelLengthMm", roundedMm(t.travelLength)},
-            {"longestStitchMm", roundedMm(t.longestStitch)}};
+            {"longestStitchMm", roundedMm(t.longestStitch)},
+            {"trims", t.trims}};
 }
 
 } // namespace
@@ -49,6 +50,7 @@ ordered_json DesignInfoJson(const Design& design, const NeedleFigures& n, double
     out["threadLengthMm"] = roundedMm(n.total.threadLength);
     out["travel"] = {{"lines", n.total.travelLines}, {"lengthMm", roundedMm(n.total.travelLength)}};
     out["longestStitchMm"] = roundedMm(n.total.longestStitch);
+    out["trims"] = n.total.trims;
     ordered_json colors = ordered_json::array();
     for (const auto& [color, thread] : n.byColor) {
         ordered_json entry = {{"color", color}};

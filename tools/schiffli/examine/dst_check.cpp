@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,30 @@ void CheckRecords(const unsigned char* data, std::size_t size, const FindingSink
     });
 }
 
+// The note on one numeric field, if it has one.
+std::optional<Finding> FieldNote(std::size_t i, const DstParsedHeader& header,
+                                 const HeaderValues& actual) {
+    const DstField& field = kDstFields[i];
+    const std::string key(field.key, kDstKeySize);
+    const std::size_t offset = header.offsets[i];
+    if (!header.values[i])
+        return Note(offset, "header field " + key + " is missing or unreadable");
+    const long said = *header.values[i];
+    // A count too large for its field is written as the largest it shows.
+    const bool atMost = said == DstFieldLargest(field) && actual[i] > said;
+    // Files count their records with the end record or without it.
+    const bool withEnd = i == kDstStitchCount && said == actual[i] + 1;
+    if (said == actual[i] || atMost || withEnd)
+        return std::nullopt;
+    std::string text = "header field " + key + " says " + std::to_string(said) +
+                       ", the records give " + std::to_string(actual[i]);
+    if (i == kDstStitchCount)
+        text += " (" + std::to_string(actual[i] + 1) + " with the end record)";
+    return Note(offset, text);
+}
+
+// Fields found by their keys may stand in any order: the notes are told in
+// the order of their offsets.
 void CheckHeader(const unsigned char* data, const HeaderValues& actual, const FindingSink& report) {
     const DstParsedHeader header = ParseDstHeader(data);
     const bool anyField =
@@ -57,21 +83,16 @@ void CheckHeader(const unsigned char* data, const HeaderValues& actual, const Fi
         report({0, "no DST header: none of its fields is where it belongs"});
         return;
     }
+    std::vector<Finding> notes;
     if (!header.hasLabel)
-        report(Note(0, "header field LA: is missing"));
-    for (std::size_t i = kDstStitchCount; i <= kDstLastY; ++i) {
-        const DstField& field = kDstFields[i];
-        const std::string key(field.key, kDstKeySize);
-        const long said = header.values[i].value_or(0);
-        // A count too large for its field is written as the largest it shows.
-        const bool atMost = said == DstFieldLargest(field) && actual[i] > said;
-        if (!header.values[i])
-            report(Note(field.offset, "header field " + key + " is missing or unreadable"));
-        else if (said != actual[i] && !atMost)
-            report(Note(field.offset, "header field " + key + " says " +
-                                          std::to_string(*header.values[i]) +
-                                          ", the records give " + std::to_string(actual[i])));
-    }
+        notes.push_back(Note(0, "header field LA: is missing"));
+    for (std::size_t i = kDstStitchCount; i <= kDstLastY; ++i)
+        if (std::optional<Finding> note = FieldNote(i, header, actual))
+            notes.push_back(std::move(*note));
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const Finding& a, const Finding& b) { return a.offset < b.offset; });
+    for (const Finding& note : notes)
+        report(note);
 }
 
 void CheckEnd(std::size_t size, const DstRecordsStop& stop, const FindingSink& report) {

@@ -4,6 +4,7 @@
 #include "schiffli/dst/dst_record.h"
 #include "tools/schiffli/examine/record_dump.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -24,11 +25,14 @@ const char* KindName(DstRecordKind kind) {
 
 // Each header field as it stands, up to its CR, in printable characters.
 void DumpHeader(const unsigned char* header, std::ostream& out) {
-    for (const DstField& field : kDstFields) {
+    for (const DstHeaderPiece& piece : DstHeaderPieces(header)) {
+        if (std::all_of(header + piece.offset, header + piece.offset + piece.length,
+                        [](unsigned char c) { return c == kDstHeaderPad; }))
+            continue; // the padding of a header without its end-of-text byte
         std::string text;
-        for (std::size_t i = field.offset; i < DstFieldEnd(field); ++i)
+        for (std::size_t i = piece.offset; i < piece.offset + piece.length; ++i)
             text += (header[i] >= 0x20 && header[i] < 0x7F) ? char(header[i]) : '.';
-        out << field.offset << "  " << text << "  header\n";
+        out << piece.offset << "  " << text << "  header\n";
     }
 }
 

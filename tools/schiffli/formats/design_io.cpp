@@ -4,6 +4,7 @@
 #include "tools/schiffli/platform_files.h"
 
 #include <exception>
+#include <new>
 
 namespace fs = std::filesystem;
 
@@ -11,14 +12,20 @@ namespace {
 
 // The library lets a read fault or a lack of memory pass as an exception; here
 // it is the failure of that one file.
-template <typename F> bool guarded(F run, std::string& cause) {
+template <typename F> bool guarded(F run, std::string& cause, const char* lacking) {
     try {
         return run();
+    } catch (const std::bad_alloc&) {
+        cause = lacking;
+        return false;
     } catch (const std::exception& e) {
         cause = e.what();
         return false;
     }
 }
+
+constexpr char kNoMemoryToRead[] = "not enough memory for the design";
+constexpr char kNoMemoryToWrite[] = "not enough memory to write it";
 
 // The format of path, or null with the cause in error.
 const DesignFormat* formatOf(const fs::path& path, DesignError& error) {
@@ -32,7 +39,7 @@ const DesignFormat* formatOf(const fs::path& path, DesignError& error) {
 // A read that gave no stitches failed too.
 template <typename Read> bool readDesign(Read read, Design& design, std::string& cause) {
     design.reset();
-    if (!guarded(read, cause)) {
+    if (!guarded(read, cause, kNoMemoryToRead)) {
         design.reset();
         return false;
     }
@@ -69,7 +76,8 @@ bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design
                 DesignError& error) {
     const DesignFormat* format = formatOf(path, error);
     return format && CheckWritable(path, error.cause) &&
-           guarded([&] { return format->save(path, options, design, error.cause); }, error.cause);
+           guarded([&] { return format->save(path, options, design, error.cause); }, error.cause,
+                   kNoMemoryToWrite);
 }
 
 bool SaveDesignBuilt(const fs::path& path, const DesignOptions& options, const Design& design,
@@ -98,7 +106,7 @@ bool SaveDesignBuilt(const fs::path& path, const DesignOptions& options, const D
                                     [] { return true; },
                                     {}});
                 },
-                e.cause);
+                e.cause, kNoMemoryToWrite);
         },
         error);
 }
@@ -118,9 +126,8 @@ bool LoadDesignAs(const DesignFormat& format, const fs::path& path, const Design
     return readDesign([&] { return format.load(path, options, design, cause); }, design, cause);
 }
 
-bool LoadDesignBytes(const DesignFormat& format, const fs::path& path,
-                     const DesignOptions& options, const std::string& bytes, Design& design,
-                     std::string& error) {
+bool LoadDesignBytes(const DesignFormat& format, const fs::path& path, const DesignOptions& options,
+                     const std::string& bytes, Design& design, std::string& error) {
     std::string cause;
     if (readDesign([&] { return format.loadBytes(path, options, bytes, design, cause); }, design,
                    cause))
@@ -129,8 +136,8 @@ bool LoadDesignBytes(const DesignFormat& format, const fs::path& path,
     return false;
 }
 
-bool ReadDesignAs(const DesignFormat& format, TextSource& text, Design& design,
-                  std::string& cause, std::uint64_t& offset) {
+bool ReadDesignAs(const DesignFormat& format, TextSource& text, Design& design, std::string& cause,
+                  std::uint64_t& offset) {
     offset = 0;
     return readDesign([&] { return format.read(text, design, cause, offset); }, design, cause);
 }

@@ -3,9 +3,9 @@
 #include "schiffli/dst/dst_reader.h"
 #include "schiffli/dst/dst_writer.h"
 #include "schiffli/platform/mem_file.h"
+#include "tools/schiffli/formats/encoded_format.h"
 #include "tools/schiffli/platform_files.h"
 
-#include <ostream>
 #include <utility>
 
 bool LoadDstDesign(const std::filesystem::path& path, const DesignOptions&, Design& design,
@@ -29,22 +29,11 @@ std::vector<unsigned char> encode(const std::filesystem::path& path, const Desig
                      options.splitLongStitches ? DstLongStitch::Split : DstLongStitch::Travel);
 }
 
-bool write(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
-           std::string& error) {
-    return WriteFileAtomically(
-        path,
-        [&bytes](std::ostream& out, std::string&) {
-            out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-            return true;
-        },
-        error);
-}
-
 } // namespace
 
 bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& options,
                    const Design& design, std::string& error) {
-    return write(path, encode(path, options, design), error);
+    return WriteEncoded(path, encode(path, options, design), error);
 }
 
 bool SaveDstBuilt(const std::filesystem::path& path, const DesignOptions& options,
@@ -61,7 +50,7 @@ bool SaveDstBuilt(const std::filesystem::path& path, const DesignOptions& option
                        back = std::move(dst.stitches);
                        return true;
                    },
-                   [&] { return write(path, bytes, error); },
+                   [&] { return WriteEncoded(path, bytes, error); },
                    [&runs](Design& run, std::string& cause) {
                        run.clear();
                        return runs.Next(run, kRun, cause);

@@ -1,5 +1,6 @@
 #include "tools/schiffli/machine/machine_profile.h"
 
+#include "tools/schiffli/bounded_json.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <cmath>
@@ -38,6 +39,7 @@ const RealKey* realKey(const std::string& key) {
 }
 
 std::string realText(double v);
+std::string unknownKey(const std::string& key);
 
 bool readReal(const RealKey& k, const json& value, MachineProfile& profile, std::string& error) {
     const double v = value.is_number() ? value.get<double>() : k.least - 1;
@@ -74,10 +76,19 @@ bool readKey(const std::string& key, const json& value, MachineProfile& profile,
         return readNeedles(value, profile, error);
     if (const RealKey* k = realKey(key))
         return readReal(*k, value, profile, error);
-    error = "unknown key \"" + key + "\" (known: ";
-    for (const ProfileKey& known : ProfileKeys())
-        error += std::string(known.key) + (&known == &ProfileKeys().back() ? ")" : ", ");
+    error = unknownKey(key);
     return false;
+}
+
+// Empty for a key of a profile.
+std::string unknownKey(const std::string& key) {
+    std::string known;
+    for (const ProfileKey& k : ProfileKeys()) {
+        if (key == k.key)
+            return {};
+        known += std::string(k.key) + (&k == &ProfileKeys().back() ? ")" : ", ");
+    }
+    return "unknown key \"" + key + "\" (known: " + known;
 }
 
 std::string realText(double v) {
@@ -130,15 +141,14 @@ bool LoadMachineProfile(const std::filesystem::path& path, MachineProfile& profi
         error = DisplayPath(path) + ": " + error;
         return false;
     }
+    // Every value is one number or text: nothing deeper is kept, and a key
+    // no profile has stops the reading where it stands.
+    JsonReading how;
+    how.refuseKey = [](int, const std::string&, const std::string& key) { return unknownKey(key); };
     json value;
-    try {
-        value = json::parse(bytes);
-    } catch (const json::parse_error& e) {
-        error = DisplayPath(path) + ": not valid JSON at byte " + std::to_string(e.byte);
-        return false;
-    }
     MachineProfile read;
-    if (!MachineProfileFromJson(value, read, error, given)) {
+    if (!ReadBoundedJson(bytes, how, value, error) ||
+        !MachineProfileFromJson(value, read, error, given)) {
         error = DisplayPath(path) + ": " + error;
         return false;
     }

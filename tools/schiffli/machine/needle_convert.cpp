@@ -6,6 +6,7 @@
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/needle_json.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 
 #include <iostream>
 
@@ -19,16 +20,8 @@ bool isJson(const std::string& file) {
 
 bool loadJson(const std::string& file, NeedleData& data, bool& hasRecords, std::string& error) {
     std::string bytes;
-    if (ReadWholeFile(file, bytes, error)) {
-        json value;
-        try {
-            value = json::parse(bytes);
-            if (NeedleDataFromJson(value, data, hasRecords, error))
-                return true;
-        } catch (const json::parse_error& e) {
-            error = "not valid JSON at byte " + std::to_string(e.byte);
-        }
-    }
+    if (ReadWholeFile(file, bytes, error) && NeedleDataFromJson(bytes, data, hasRecords, error))
+        return true;
     error = DisplayPath(file) + ": " + error;
     return false;
 }
@@ -60,11 +53,12 @@ void warnAboutChanges(const std::string& file, const NeedleFormat& format,
     NeedleData back;
     std::string error;
     if (!LoadNeedleFile(file, back, error)) {
-        std::cerr << "warning: " << DisplayPath(file) << ": cannot be read back: " << error << '\n';
+        std::cerr << "warning: " << DisplayPath(file)
+                  << ": cannot be read back: " << Printable(error) << '\n';
         return;
     }
     for (const std::string& change : DescribeNeedleChanges(written, back, format.hasRecords))
-        std::cerr << "warning: " << DisplayPath(file) << ": " << change << '\n';
+        std::cerr << "warning: " << DisplayPath(file) << ": " << Printable(change) << '\n';
 }
 
 std::string notNeedleSide(const std::string& file) {
@@ -93,10 +87,11 @@ int RunNeedleConvert(const std::string& in, const std::string& out) {
         return ReportFailure(error);
     if (to)
         warnAboutChanges(out, *to, data);
-    std::cout << in << " -> " << out << ": " << data.patterns.size()
+    std::cout << DisplayPath(in) << " -> " << DisplayPath(out) << ": " << data.patterns.size()
               << (data.patterns.size() == 1 ? " pattern" : " patterns");
     if (hasRecords && (!to || to->hasRecords))
-        std::cout << ", " << data.records.size() << (data.records.size() == 1 ? " record" : " records");
+        std::cout << ", " << data.records.size()
+                  << (data.records.size() == 1 ? " record" : " records");
     std::cout << '\n';
     return kExitOk;
 }

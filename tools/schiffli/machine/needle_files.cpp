@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <functional>
+#include <new>
 #include <ostream>
 
 namespace fs = std::filesystem;
@@ -21,6 +22,9 @@ using LibraryCall = std::function<bool(const wchar_t* path)>;
 bool guarded(const LibraryCall& call, const std::wstring& path, std::string& cause) {
     try {
         return call(path.c_str());
+    } catch (const std::bad_alloc&) {
+        cause = "not enough memory for the patterns";
+        return false;
     } catch (const std::exception& e) {
         cause = e.what();
         return false;
@@ -46,8 +50,7 @@ bool copyBytes(const fs::path& target, const std::string& bytes, std::string& ca
 // Reads the file's bytes and lets the library read the same file (or a
 // copy of it under the library's name); on a refusal, reason tells why.
 bool readThrough(const fs::path& path, const char* extension, const LibraryCall& call,
-                 const std::function<std::string(const std::string&)>& reason,
-                 std::string& cause) {
+                 const std::function<std::string(const std::string&)>& reason, std::string& cause) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes, cause))
         return false;

@@ -6,6 +6,7 @@
 #include "tools/schiffli/machine/needle_repeat.h"
 #include "tools/schiffli/machine/needle_runs.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 
 #include <iomanip>
 #include <iostream>
@@ -15,7 +16,7 @@ namespace {
 using ordered_json = nlohmann::ordered_json;
 
 void line(const std::string& label, const std::string& value) {
-    std::cout << std::left << std::setw(16) << label << ' ' << value << '\n';
+    std::cout << std::left << std::setw(16) << label << ' ' << Printable(value) << '\n';
 }
 
 ordered_json repeatJson(const NeedleSummary& s, double gaugeMm) {
@@ -29,7 +30,9 @@ ordered_json repeatJson(const NeedleSummary& s, double gaugeMm) {
         return d;
     };
     if (s.Regular())
-        return {{"kind", "regular"}, {"from", s.first}, {"to", s.last},
+        return {{"kind", "regular"},
+                {"from", s.first},
+                {"to", s.last},
                 {"every", distance(s.closestGap)}};
     return {{"kind", "irregular"},
             {"closest", distance(s.closestGap)},
@@ -94,7 +97,8 @@ int RunNeedleInfo(const std::string& file, bool json, const MachineProfile& prof
                   const MachineArgs& args) {
     if (!args.needles.empty() || !args.repeat.empty() || args.workingNeedles)
         return ReportUsageError("--needles, --repeat and --working-needles estimate a design's "
-                                "run, and " + DisplayPath(file) + " holds no design");
+                                "run, and " +
+                                DisplayPath(file) + " holds no design");
     const NeedleFormat& format = *FindNeedleFormat(file);
     NeedleData data;
     std::string error;

@@ -1,30 +1,40 @@
 #include "tools/schiffli/machine/needle_json.h"
 
 #include "schiffli/needles/packed_size.h"
+#include "tools/schiffli/bounded_json.h"
 #include "tools/schiffli/machine/needle_runs.h"
 
+#include <deque>
 #include <initializer_list>
 #include <limits>
+#include <new>
 
 namespace {
 
 using json = nlohmann::json;
 using ordered_json = nlohmann::ordered_json;
+using Keys = std::initializer_list<const char*>;
 
-bool onlyKeys(const json& value, const std::string& where,
-              std::initializer_list<const char*> allowed, std::string& error) {
+constexpr Keys kPatternKeys = {"needles", "rapport", "working", "spare"};
+constexpr Keys kRecordKeys = {"value", "code", "arg1", "arg2"};
+constexpr Keys kOuterKeys = {"patterns", "records"};
+
+std::string unknownKey(const std::string& where, Keys allowed, const std::string& key) {
+    for (const char* known : allowed)
+        if (key == known)
+            return {};
+    return where + ": unknown key \"" + key + "\"";
+}
+
+bool onlyKeys(const json& value, const std::string& where, Keys allowed, std::string& error) {
     if (!value.is_object()) {
         error = where + ": expected an object";
         return false;
     }
     for (const auto& item : value.items()) {
-        bool known = false;
-        for (const char* key : allowed)
-            known = known || item.key() == key;
-        if (!known) {
-            error = where + ": unknown key \"" + item.key() + "\"";
+        error = unknownKey(where, allowed, item.key());
+        if (!error.empty())
             return false;
-        }
     }
     return true;
 }
@@ -81,23 +91,6 @@ bool setRuns(const std::string& runs, std::uint64_t from, std::uint64_t to,
     return false;
 }
 
-template <typename T, typename F>
-bool listFromJson(const json& value, const char* key, std::vector<T>& out, F read,
-                  std::string& error) {
-    const auto found = value.find(key);
-    if (!found->is_array()) {
-        error = std::string("\"") + key + "\" must be an array";
-        return false;
-    }
-    for (std::size_t i = 0; i < found->size(); ++i) {
-        T item;
-        if (!read((*found)[i], std::string(key) + "[" + std::to_string(i) + "]", item, error))
-            return false;
-        out.push_back(item);
-    }
-    return true;
-}
-
 } // namespace
 
 ordered_json NeedlePatternToJson(const TevSaurerNeedlesPattern& pattern) {
@@ -114,7 +107,7 @@ bool NeedlePatternFromJson(const json& value, const std::string& where,
                            TevSaurerNeedlesPattern& pattern, std::string& error) {
     long long needles = 0, rapport = 0;
     std::string working, spare;
-    if (!onlyKeys(value, where, {"needles", "rapport", "working", "spare"}, error) ||
+    if (!onlyKeys(value, where, kPatternKeys, error) ||
         !integer(value, "needles", where, 0, kMaxTextNeedles, needles, error) ||
         !integer(value, "rapport", where, 0, std::numeric_limits<std::uint32_t>::max(), rapport,
                  error) ||
@@ -129,10 +122,9 @@ bool NeedlePatternFromJson(const json& value, const std::string& where,
         return false;
     pattern.setNeedlesPattern(std::uint32_t(needles), bytes.data());
     pattern.setRapport(std::uint32_t(rapport));
-    if (pattern.getNumberOfNeedles() == std::uint32_t(needles))
-        return true;
-    error = where + ": no memory for " + std::to_string(needles) + " needles";
-    return false;
+    if (pattern.getNumberOfNeedles() != std::uint32_t(needles))
+        throw std::bad_alloc(); // the library could not take them
+    return true;
 }
 
 ordered_json FileRecordToJson(const TevSaurerFileRec& record) {
@@ -145,7 +137,7 @@ ordered_json FileRecordToJson(const TevSaurerFileRec& record) {
 bool FileRecordFromJson(const json& value, const std::string& where, TevSaurerFileRec& record,
                         std::string& error) {
     long long v = 0, code = 0, arg1 = 0, arg2 = 0;
-    if (!onlyKeys(value, where, {"value", "code", "arg1", "arg2"}, error) ||
+    if (!onlyKeys(value, where, kRecordKeys, error) ||
         !integer(value, "value", where, 0, 255, v, error) ||
         !integer(value, "code", where, 0, 255, code, error) ||
         !integer(value, "arg1", where, -32768, 32767, arg1, error) ||
@@ -172,17 +164,90 @@ ordered_json NeedleDataToJson(const NeedleData& data, bool withRecords) {
     return out;
 }
 
-bool NeedleDataFromJson(const json& value, NeedleData& data, bool& hasRecords,
+namespace {
+
+// The patterns as they are read, in a deque, which never copies what it
+// holds as it grows: the pattern class cannot be moved, so a growing vector
+// would hold every pattern twice for a moment.
+using Staged = std::deque<TevSaurerNeedlesPattern>;
+
+// One element of a list, read into its place at the end of the list.
+bool readElement(const std::string& list, std::size_t index, const json& element, Staged& patterns,
+                 NeedleData& data, std::string& error) {
+    const std::string where = list + "[" + std::to_string(index) + "]";
+    if (list == "records") {
+        TevSaurerFileRec record;
+        if (!FileRecordFromJson(element, where, record, error))
+            return false;
+        data.records.push_back(record);
+        return true;
+    }
+    try {
+        patterns.emplace_back();
+        return NeedlePatternFromJson(element, where, patterns.back(), error);
+    } catch (const std::bad_alloc&) {
+        const auto needles = element.find("needles");
+        error = "not enough memory for " + std::to_string(index + 1) + " patterns of " +
+                (needles == element.end() ? std::string("?") : needles->dump()) + " needles";
+        return false;
+    }
+}
+
+// Each staged pattern is let go as soon as its copy is in place.
+void takeStaged(Staged& patterns, NeedleData& data) {
+    data.patterns.reserve(patterns.size());
+    for (TevSaurerNeedlesPattern& pattern : patterns) {
+        data.patterns.push_back(pattern);
+        pattern = TevSaurerNeedlesPattern();
+    }
+}
+
+} // namespace
+
+// Each pattern and record is taken as soon as it is read, so that the text
+// costs no more than its largest element on top of what it holds.
+bool NeedleDataFromJson(const std::string& text, NeedleData& data, bool& hasRecords,
                         std::string& error) {
     data = NeedleData();
-    if (!value.is_object() || !value.contains("patterns")) {
+    JsonReading how;
+    how.keepDepth = 3;
+    std::string unknown;
+    how.refuseKey = [&unknown](int depth, const std::string& where, const std::string& key) {
+        if (depth == 1) {
+            if (unknown.empty())
+                unknown = unknownKey(where, kOuterKeys, key);
+            return std::string();
+        }
+        return unknownKey(where, where.rfind("records", 0) == 0 ? kRecordKeys : kPatternKeys, key);
+    };
+    how.keepKey = [](const std::string& key) { return unknownKey({}, kOuterKeys, key).empty(); };
+    Staged patterns;
+    how.element = [&](const std::string& list, std::size_t index, const json& element,
+                      std::string& fault) {
+        return readElement(list, index, element, patterns, data, fault);
+    };
+    json outer;
+    if (!ReadBoundedJson(text, how, outer, error))
+        return false;
+    try {
+        takeStaged(patterns, data);
+    } catch (const std::bad_alloc&) {
+        error = "not enough memory for " + std::to_string(patterns.size()) + " patterns";
+        return false;
+    }
+    if (!outer.is_object() || !outer.contains("patterns")) {
         error = "expected an object with a \"patterns\" array";
         return false;
     }
-    if (!onlyKeys(value, "the outer object", {"patterns", "records"}, error))
+    if (!unknown.empty()) {
+        error = unknown;
         return false;
-    hasRecords = value.contains("records");
-    std::vector<TevSaurerNeedlesPattern>& patterns = data.patterns;
-    return listFromJson(value, "patterns", patterns, NeedlePatternFromJson, error) &&
-           (!hasRecords || listFromJson(value, "records", data.records, FileRecordFromJson, error));
+    }
+    hasRecords = outer.contains("records");
+    for (const char* list : kOuterKeys)
+        if (outer.contains(list) && !outer[list].is_array()) {
+            error = std::string("\"") + list + "\" must be an array";
+            return false;
+        }
+    return true;
 }

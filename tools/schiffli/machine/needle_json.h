@@ -15,7 +15,8 @@
 // from the needles, so that every bit of the pattern comes back.
 nlohmann::ordered_json NeedlePatternToJson(const TevSaurerNeedlesPattern& pattern);
 // Every key but "spare" is required and no other is allowed. error tells
-// the fault; where names the pattern in it ("patterns[2]").
+// the fault; where names the pattern in it ("patterns[2]"). Throws
+// std::bad_alloc when the needles do not fit in memory.
 bool NeedlePatternFromJson(const nlohmann::json& value, const std::string& where,
                            TevSaurerNeedlesPattern& pattern, std::string& error);
 
@@ -30,8 +31,9 @@ bool FileRecordFromJson(const nlohmann::json& value, const std::string& where,
 
 // {"patterns": [...]} and, with records, "records": [...].
 nlohmann::ordered_json NeedleDataToJson(const NeedleData& data, bool withRecords);
-// hasRecords tells whether the text had "records".
-bool NeedleDataFromJson(const nlohmann::json& value, NeedleData& data, bool& hasRecords,
+// From the text of a file; hasRecords tells whether it had "records". A
+// pattern that memory cannot hold fails with "not enough memory for ...".
+bool NeedleDataFromJson(const std::string& text, NeedleData& data, bool& hasRecords,
                         std::string& error);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/machine/needle_row.h"
+#include "tools/schiffli/printable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -21,7 +22,7 @@ double roundedTo(double value, double perUnit) {
 }
 
 void line(std::ostream& out, const std::string& label, const std::string& value) {
-    out << std::left << std::setw(16) << label << ' ' << value << '\n';
+    out << std::left << std::setw(16) << label << ' ' << Printable(value) << '\n';
 }
 
 std::string threadText(double perNeedleMm, std::uint32_t needles) {

@@ -46,6 +46,11 @@ NeedleFigures MeasureNeedlePoints(const Design& design, double floatLimit) {
             ++byColor[p.color].stitches;
             used[p.color] = true;
         }
+        if (p.trimStart >= 0) {
+            ++f.total.trims;
+            ++byColor[p.lineColor].trims;
+            used[p.lineColor] = true;
+        }
         // The needle down again where it was makes no line.
         if (IsThread(p.line) && p.from != p.point) {
             const double length = p.LineLength();

@@ -13,6 +13,7 @@ struct ThreadFigures {
     int travelLines = 0;
     double travelLength = 0;
     double longestStitch = 0; // the longest stitched line
+    int trims = 0;            // lines across a trim, of any length
 };
 
 // What a walk over the needle points of a design finds, in total and by

@@ -45,9 +45,13 @@ inline bool NeedlePointWalk::Thread(const TevStitch& s, NeedleKind kind, NeedleP
     p.kind = kind;
     p.from = m_lastThreadPoint;
     p.lineColor = kind == NeedleKind::Stop && m_thread ? m_lastThreadColor : p.color;
-    p.line = !m_thread                                            ? LineKind::None
-             : SquaredLength(m_lastThreadPoint, p.point) > m_limitSquared ? LineKind::Travel
-                                                                   : LineKind::Stitched;
+    const bool trim = m_thread && m_jumps >= kTrimJumps;
+    p.trimStart = trim ? m_firstJump : -1;
+    p.line = !m_thread ? LineKind::None
+             : trim || SquaredLength(m_lastThreadPoint, p.point) > m_limitSquared
+                 ? LineKind::Travel
+                 : LineKind::Stitched;
+    m_jumps = 0;
     m_thread = true;
     m_lastThreadPoint = p.point;
     m_lastThreadColor = p.color;
@@ -62,6 +66,8 @@ inline bool NeedlePointWalk::Hole(const TevStitch& s, NeedlePoint& p) {
     p.line = m_hole ? LineKind::Borer : LineKind::None;
     p.from = m_hole ? m_lastHole : TevCoord<short>();
     p.lineColor = p.color;
+    p.trimStart = -1;
+    m_jumps = 0;
     m_hole = true;
     m_lastHole = p.point;
     return true;
@@ -80,6 +86,10 @@ bool NeedlePointWalk::Next(NeedlePoint& p) {
         case kStitchBorerOff:
             m_inBorer = s.getFlags() == kStitchBorerOn;
             m_hole = false;
+            break;
+        case kStitchJump:
+            if (m_jumps++ == 0)
+                m_firstJump = m_next - 1;
             break;
         default:
             break;

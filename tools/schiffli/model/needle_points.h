@@ -16,6 +16,9 @@
 // One design unit is a tenth of a millimetre.
 constexpr double kMillimetresPerUnit = 0.1;
 
+// A schiffli machine does not cut: the line across a trim (kTrimJumps) is
+// travel whatever its length.
+
 // Lines longer than this are travel: thread the operator cuts afterwards.
 // Well above the satin of ordinary designs.
 constexpr double kDefaultFloatLimit = 200;
@@ -29,7 +32,7 @@ enum class NeedleKind : unsigned char {
 enum class LineKind : unsigned char {
     None,     // nothing reaches the point: the first stitch or stop, the first hole of a section
     Stitched, // thread on the fabric
-    Travel,   // thread longer than the float limit
+    Travel,   // thread longer than the float limit, or across a trim
     Borer,    // from the previous hole of the same section; no thread
 };
 
@@ -45,6 +48,8 @@ struct NeedlePoint {
     TevCoord<short> from;
     // The thread in the needle along the line: the colour before a stop.
     unsigned char lineColor = 0;
+    // The first jump of the trim that the line crosses; -1 for none.
+    int trimStart = -1;
 
     // In design units, on the exact differences.
     double LineLength() const;
@@ -95,6 +100,8 @@ private:
     // reading that back whole waits on its stores.
     TevCoord<short> m_lastThreadPoint;
     unsigned char m_lastThreadColor = 0;
+    int m_jumps = 0;     // since the last needle point
+    int m_firstJump = 0; // of them
     bool m_hole = false; // the last needle point was a hole of the current section
     TevCoord<short> m_lastHole;
 };

@@ -96,7 +96,7 @@ void bashCommand(std::ostream& out, const CLI::App& command) {
     out << "        esac\n        ;;\n";
 }
 
-// zsh: text inside the brackets or after the colons of an _arguments spec.
+// zsh: text inside the brackets or after the colons of an _arguments entry.
 std::string zshText(const std::string& text) {
     std::string out;
     for (char c : text) {

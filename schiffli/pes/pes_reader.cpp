@@ -1,0 +1,25 @@
+#include "schiffli/pes/pes_reader.h"
+
+#include "schiffli/codec/move_design.h"
+#include "schiffli/pes/pes_header.h"
+#include "schiffli/pes/pes_records.h"
+
+bool DecodePes(const unsigned char* data, std::size_t size, PesDesign& design, std::string& error) {
+    design.stitches.reset();
+    PesHeader header;
+    if (!ParsePesHeader(data, size, header, error))
+        return false;
+    MoveDesign moves(design.stitches, false);
+    bool inRange = true;
+    const MoveWalkEnd end =
+        WalkPecRecords(data, size, header.recordsAt,
+                       [&](std::size_t, const MoveRecord& r) { return inRange = moves.Add(r); });
+    if (inRange && design.stitches.length() > 0) {
+        design.label = header.label;
+        return true;
+    }
+    error = inRange ? "no stitch records at offset " + std::to_string(end.offset)
+                    : MoveDesign::RangeError(end.offset);
+    design.stitches.reset();
+    return false;
+}

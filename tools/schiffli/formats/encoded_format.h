@@ -1,0 +1,49 @@
+#ifndef SCHIFFLI_TOOLS_ENCODED_FORMAT_H
+#define SCHIFFLI_TOOLS_ENCODED_FORMAT_H
+
+#include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/design_options.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The load and save of a format whose codec works on bytes in memory (EXP,
+// JEF, PES): the file read whole into one buffer, a file built whole and
+// written through the atomic replace.
+using DecodeBytes = bool (*)(const unsigned char* data, std::size_t size, Design& design,
+                             std::string& error);
+
+bool LoadDecoded(const std::filesystem::path& path, DecodeBytes decode, Design& design,
+                 std::string& error);
+bool WriteEncoded(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
+                  std::string& error);
+// The save in two steps, the built bytes decoded as the load decodes them.
+bool FinishEncoded(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
+                   DecodeBytes decode, const BuiltFileUse& finish, std::string& error);
+
+// A design's whole file; split: a long stitch in stitches all the way.
+using EncodeDesign = std::vector<unsigned char> (*)(const Design& design, bool split);
+
+// The DesignFormat entries of such a codec.
+template <DecodeBytes decode>
+bool LoadWith(const std::filesystem::path& path, const DesignOptions&, Design& design,
+              std::string& error) {
+    return LoadDecoded(path, decode, design, error);
+}
+
+template <EncodeDesign encode>
+bool SaveWith(const std::filesystem::path& path, const DesignOptions& options, const Design& design,
+              std::string& error) {
+    return WriteEncoded(path, encode(design, options.splitLongStitches), error);
+}
+
+template <EncodeDesign encode, DecodeBytes decode>
+bool SaveBuiltWith(const std::filesystem::path& path, const DesignOptions& options,
+                   const Design& design, const BuiltFileUse& finish, std::string& error) {
+    return FinishEncoded(path, encode(design, options.splitLongStitches), decode, finish, error);
+}
+
+#endif

@@ -1,0 +1,20 @@
+#include "tools/schiffli/formats/studio_formats.h"
+
+#include "schiffli/pes/pes_reader.h"
+
+#include <utility>
+
+bool DecodePesDesign(const unsigned char* data, std::size_t size, Design& design,
+                     std::string& error) {
+    PesDesign pes;
+    if (!DecodePes(data, size, pes, error))
+        return false;
+    design = std::move(pes.stitches);
+    return true;
+}
+
+bool SavePesDesign(const std::filesystem::path&, const DesignOptions&, const Design&,
+                   std::string& error) {
+    error = "PES is read only: write DST, EXP or JEF for the studio's machines";
+    return false;
+}
