@@ -10,6 +10,14 @@ namespace {
 // match after it, or both designs end.
 constexpr int kAnchor = 4;
 
+// What a comparison looks at of a needle point.
+struct Place {
+    int index = 0;
+    TevCoord<short> point;
+    unsigned char color = 0;
+    NeedleKind kind = NeedleKind::Stitch;
+};
+
 // Needle points of a walk with a window ahead of the current one. The
 // window grows to the widest alignment and is then used again.
 class PointQueue {
@@ -18,7 +26,7 @@ public:
     PointQueue(const Design& run, const std::function<bool()>& more) : m_walk(run, more) {}
 
     // The point k places ahead of the current one; null past the end.
-    const NeedlePoint* Peek(int k) {
+    const Place* Peek(int k) {
         const std::size_t ahead = std::size_t(k);
         if (ahead < m_size)
             return &m_ring[(m_head + ahead) & m_mask];
@@ -36,20 +44,21 @@ public:
     }
 
 private:
-    const NeedlePoint* Fill(std::size_t ahead) {
+    const Place* Fill(std::size_t ahead) {
         while (m_size <= ahead) {
             if (m_size == m_ring.size())
                 Grow();
-            NeedlePoint& p = m_ring[(m_head + m_size) & m_mask];
+            NeedlePoint p;
             if (!m_walk.NextPlace(p))
                 return nullptr;
+            m_ring[(m_head + m_size) & m_mask] = {p.index, p.point, p.color, p.kind};
             ++m_size;
         }
         return &m_ring[(m_head + ahead) & m_mask];
     }
 
     void Grow() {
-        std::vector<NeedlePoint> wider(m_ring.empty() ? 64 : 2 * m_ring.size());
+        std::vector<Place> wider(m_ring.empty() ? 64 : 2 * m_ring.size());
         for (std::size_t i = 0; i < m_size; ++i)
             wider[i] = m_ring[(m_head + i) & m_mask];
         m_ring.swap(wider);
@@ -58,7 +67,7 @@ private:
     }
 
     NeedlePointWalk m_walk;
-    std::vector<NeedlePoint> m_ring; // a power of two long
+    std::vector<Place> m_ring; // a power of two long
     std::size_t m_mask = 0, m_head = 0, m_size = 0;
 };
 
@@ -68,18 +77,18 @@ struct Shift {
     bool None() const { return dx == 0 && dy == 0; }
 };
 
-Shift shiftBetween(const NeedlePoint& a, const NeedlePoint& b) {
+Shift shiftBetween(const Place& a, const Place& b) {
     return {b.point.x - a.point.x, b.point.y - a.point.y};
 }
 
-bool samePlace(const NeedlePoint& a, const NeedlePoint& b, const Shift& s) {
+bool samePlace(const Place& a, const Place& b, const Shift& s) {
     return a.point.x + s.dx == b.point.x && a.point.y + s.dy == b.point.y;
 }
 
 // Points that align: the same place, both stops or neither. A hole read
 // back as a stitch is the same needle point of another kind; a stitch
 // beside a stop at its place is one of its own.
-bool alike(const NeedlePoint& a, const NeedlePoint& b, const Shift& s) {
+bool alike(const Place& a, const Place& b, const Shift& s) {
     return samePlace(a, b, s) && (a.kind == NeedleKind::Stop) == (b.kind == NeedleKind::Stop);
 }
 
@@ -184,11 +193,11 @@ public:
             return false;
         m_places.Clear(std::size_t(lengthB));
         for (int j = 0; j < lengthB; ++j) {
-            const NeedlePoint& q = *b.Peek(j);
+            const Place& q = *b.Peek(j);
             m_places.Add(q.point.x, q.point.y, q.kind == NeedleKind::Stop, j);
         }
         for (int i = 0; i < lengthA; ++i) {
-            const NeedlePoint& p = *a.Peek(i);
+            const Place& p = *a.Peek(i);
             const int j = m_places.First(p.point.x + s.dx, p.point.y + s.dy, p.kind == NeedleKind::Stop);
             if (j >= 0 && i + j <= maxEdits)
                 return false;
@@ -203,8 +212,8 @@ public:
             return -1;
         int n = 0;
         for (; n < kAnchor; ++n) {
-            const NeedlePoint* p = a.Peek(x + n);
-            const NeedlePoint* q = b.Peek(y + n);
+            const Place* p = a.Peek(x + n);
+            const Place* q = b.Peek(y + n);
             if (!p || !q || !alike(*p, *q, s))
                 break;
         }
@@ -289,7 +298,7 @@ public:
         while (SkipAlike(), m_a.Peek(0) && m_b.Peek(0))
             if (!Step())
                 return TooMany();
-        while (const NeedlePoint* a = m_a.Peek(0))
+        while (const Place* a = m_a.Peek(0))
             Missing(*a);
         while (m_b.Peek(0))
             Added();
@@ -307,8 +316,8 @@ private:
 
     // False when the designs differ in more places than are aligned.
     bool Step() {
-        const NeedlePoint& a = *m_a.Peek(0);
-        const NeedlePoint& b = *m_b.Peek(0);
+        const Place& a = *m_a.Peek(0);
+        const Place& b = *m_b.Peek(0);
         if (alike(a, b, m_shift)) {
             Matched(a, b);
             return true;
@@ -380,8 +389,8 @@ private:
         if (s == m_shift)
             return false;
         for (int k = 0; k < kAnchor; ++k) {
-            const NeedlePoint* a = m_a.Peek(k);
-            const NeedlePoint* b = m_b.Peek(k);
+            const Place* a = m_a.Peek(k);
+            const Place* b = m_b.Peek(k);
             if (!a || !b || !alike(*a, *b, s))
                 return false;
         }
@@ -392,7 +401,7 @@ private:
 
     // A point aligned with one read back; a moved one owes its move to
     // movedBy, or where the running shift began.
-    void Matched(const NeedlePoint& a, const NeedlePoint& b, int movedBy = -1) {
+    void Matched(const Place& a, const Place& b, int movedBy = -1) {
         if (!samePlace(a, b, {})) {
             const int cause = movedBy >= 0 ? movedBy : m_shiftCause;
             m_report({ChangeKind::kMoved, a.index, Type(cause), Color(a.index), a.kind, b.kind});
@@ -406,7 +415,7 @@ private:
         m_b.Pop();
     }
 
-    void Missing(const NeedlePoint& a) {
+    void Missing(const Place& a) {
         Report(ChangeKind::kMissing, a, nullptr, a.index);
         m_lastIndex = a.index;
         ++m_compared;
@@ -414,7 +423,7 @@ private:
     }
 
     void Added() {
-        const NeedlePoint* next = m_a.Peek(0);
+        const Place* next = m_a.Peek(0);
         const int before = next ? next->index : m_design.length();
         const int cause = FirstWithoutPoint(before);
         m_report({ChangeKind::kAdded, cause, Type(cause), Color(cause), NeedleKind::Stitch,
@@ -423,13 +432,13 @@ private:
     }
 
     void TooMany() {
-        const NeedlePoint* a = m_a.Peek(0);
+        const Place* a = m_a.Peek(0);
         const int at = a ? a->index : m_design.length() - 1;
         m_report({ChangeKind::kTooMany, at, Type(at), Color(at), a ? a->kind : NeedleKind::Stitch,
                   NeedleKind::Stitch});
     }
 
-    void Report(ChangeKind kind, const NeedlePoint& a, const NeedlePoint* b, int cause) {
+    void Report(ChangeKind kind, const Place& a, const Place* b, int cause) {
         m_report({kind, cause, Type(cause), Color(cause), a.kind, b ? b->kind : a.kind});
     }
 
