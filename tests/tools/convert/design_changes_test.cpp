@@ -191,7 +191,8 @@ TEST(DesignChanges, AStretchOfMovedPointsIsAlignedUpToTheBound) {
         std::vector<S> written, back;
         for (int i = 0; i < 3 * kMaxDesignChanges; ++i) {
             written.push_back({0, i * 10, i * 37 % 23, 0});
-            back.push_back(i < c.replaced ? S{0, i * 10 + 5, i * 41 % 29 + 100, 0} : written.back());
+            back.push_back(i < c.replaced ? S{0, i * 10 + 5, i * 41 % 29 + 100, 0}
+                                          : written.back());
         }
         std::vector<std::string> expected;
         for (int i = 0; i < c.replaced && !c.tooMany; ++i)

@@ -131,7 +131,8 @@ private:
 
     Slot& Find(int x, int y, bool stop) {
         const std::size_t mask = m_slots.size() - 1;
-        std::size_t i = ((unsigned(x) * 0x9E3779B1u) ^ (unsigned(y) * 0x85EBCA77u) ^ unsigned(stop)) & mask;
+        std::size_t i =
+            ((unsigned(x) * 0x9E3779B1u) ^ (unsigned(y) * 0x85EBCA77u) ^ unsigned(stop)) & mask;
         for (;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.generation != m_generation ||
@@ -198,7 +199,8 @@ public:
         }
         for (int i = 0; i < lengthA; ++i) {
             const Place& p = *a.Peek(i);
-            const int j = m_places.First(p.point.x + s.dx, p.point.y + s.dy, p.kind == NeedleKind::Stop);
+            const int j =
+                m_places.First(p.point.x + s.dx, p.point.y + s.dy, p.kind == NeedleKind::Stop);
             if (j >= 0 && i + j <= maxEdits)
                 return false;
         }
