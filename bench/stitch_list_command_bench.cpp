@@ -4,7 +4,6 @@
 // iteration.
 #include "bench/bench_design.h"
 #include "bench/bench_files.h"
-#include "bench/bench_timings.h"
 #include "bench/run_program.h"
 
 #include <benchmark/benchmark.h>
@@ -31,18 +30,8 @@ void ConvertList(benchmark::State& state, const char* from, const char* to) {
     const std::string in = BenchPath(from, n);
     const std::string csv = BenchPath("csv", n);
     const std::string out = BenchDir() + "/list-out." + to;
-    const std::vector<std::string> convert = {SiblingProgram("schiffli"), "convert", in, out};
-    const std::vector<std::string> scan = {"/usr/bin/wc", "-l", csv};
-    Timings t;
-    for (auto _ : state) {
-        const double s = RunProgramSeconds(convert);
-        state.SetIterationTime(s);
-        t.Add(s, RunProgramSeconds(scan));
-    }
-    const double iterations = double(state.iterations());
-    state.counters["ms_per_run"] = t.op / iterations * 1e3;
-    state.counters["scan_ms_per_run"] = t.floor / iterations * 1e3;
-    state.counters["ratio_to_scan"] = t.op / t.floor;
+    TimeAgainstFloor(state, {SiblingProgram("schiffli"), "convert", in, out},
+                     {"/usr/bin/wc", "-l", csv});
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
