@@ -34,6 +34,9 @@ struct FolderEntry {
 // it cannot be listed.
 bool ListFolder(const std::filesystem::path& folder, std::vector<FolderEntry>& entries,
                 std::error_code& cause);
+// Removes a folder of files (a scratch folder of a save) with the files in
+// it, at any length of its path; what cannot be removed stays.
+void RemoveFolderOfFiles(const std::filesystem::path& folder);
 // Creates one directory; false when it exists already or cannot be made.
 bool MakeDirectory(const wchar_t* path);
 

@@ -87,6 +87,9 @@ TEST_F(WindowsPathsTest, PathsPastTheClassicLimitWork) {
     const ToolRun back = Run({"convert", target, full(deep / "back.csv")});
     EXPECT_EQ(back.exitCode, 0) << back.err;
     EXPECT_TRUE(fs::exists(deep / "back.csv"));
+    const ToolRun strict = Run({"convert", "a.csv", full(deep / "strict.t15"), "--strict"});
+    EXPECT_EQ(strict.exitCode, 0) << strict.err;
+    EXPECT_TRUE(fs::exists(deep / "strict.t15"));
     const ToolRun batch = Run({"batch", full(deep), "--to", "t15", "--out", full(deep / "t15")});
     EXPECT_EQ(batch.exitCode, 0) << batch.err;
     EXPECT_TRUE(fs::exists(deep / "t15" / "long.t15"));

@@ -240,7 +240,7 @@ Written tryBeside(const fs::path& output, const DesignOptions& options, const De
     }
     const fs::path trial = folder / output.filename();
     Written w = saveAndReadBack(trial, options, design, error);
-    fs::remove_all(LongSystemPath(folder), ec);
+    RemoveFolderOfFiles(folder);
     LeftoverLock().Forget(leftover);
     if (!w.saved)
         error = DisplayPath(output) + ": " + error.substr(DisplayPath(trial).size() + 2);
