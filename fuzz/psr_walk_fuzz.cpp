@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NeedleData back;
     bool hasRecords = false;
     std::string error;
-    if (!NeedleDataFromJson(nlohmann::json::parse(text), back, hasRecords, error)) {
+    if (!NeedleDataFromJson(text, back, hasRecords, error)) {
         for (const TevSaurerNeedlesPattern& p : loaded.patterns)
             if (p.getNumberOfNeedles() > kMaxTextNeedles)
                 return 0;

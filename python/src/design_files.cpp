@@ -35,8 +35,7 @@ py::tuple readDesign(const fs::path& path, bool strict, const py::kwargs& settin
     if (damage.problems) {
         const std::string cause = DamageText(path, damage);
         if (strict)
-            throw Failure(Failure::Kind::File, DisplayPath(path), path, cause,
-                          damage.first.offset);
+            throw Failure(Failure::Kind::File, DisplayPath(path), path, cause, damage.first.offset);
         found = py::make_tuple(FileSystemText(DisplayPath(path) + ": " + cause),
                                FileSystemText(cause), damage.first.offset);
     }
@@ -46,8 +45,8 @@ py::tuple readDesign(const fs::path& path, bool strict, const py::kwargs& settin
 // The design is held for the whole save, whatever other threads do to the
 // Python object meanwhile. Gives what the file's format changed, one line
 // per kind, as the command warns of it; none without verify.
-std::vector<std::string> writeDesign(const SharedDesign& design, const fs::path& path,
-                                     bool verify, bool strict, const py::kwargs& settings) {
+std::vector<std::string> writeDesign(const SharedDesign& design, const fs::path& path, bool verify,
+                                     bool strict, const py::kwargs& settings) {
     CallSettings call(settings);
     std::vector<std::string> changes;
     std::string error;

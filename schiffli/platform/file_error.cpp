@@ -16,7 +16,8 @@ public:
         case FileError::NotRegular: return "is not a regular file";
         case FileError::ShortRead: return "fewer bytes could be read than the file's length";
         case FileError::TooLarge: return "the file is too large to hold in memory";
-        case FileError::Guarded: return "leads to a file that must not be replaced";
+        case FileError::Guarded:
+            return "leads to a file that must not be replaced";
         }
         return "unknown file error";
     }

@@ -122,7 +122,8 @@ TEST(DstHeader, FindsEachFieldByItsKeyWhereverTheFieldBeforeEnds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string text = Padded(c.fields);
-        const DstParsedHeader p = ParseDstHeader(reinterpret_cast<const unsigned char*>(text.data()));
+        const DstParsedHeader p =
+            ParseDstHeader(reinterpret_cast<const unsigned char*>(text.data()));
         EXPECT_TRUE(p.hasLabel);
         EXPECT_EQ(p.label, c.label);
         EXPECT_EQ(p.values[kDstStitchCount], c.stitches);

@@ -8,6 +8,13 @@
 
 namespace fs = std::filesystem;
 
+// A picture this build draws: PNG needs cairo, which the Windows build goes without.
+#if defined(_WIN32)
+#define PICTURE_EXT ".svg"
+#else
+#define PICTURE_EXT ".png"
+#endif
+
 namespace {
 
 // A command of the tool, given the file to read and, where it writes, the
@@ -41,9 +48,9 @@ const Command kCommands[] = {
      nullptr},
     {"render",
      [](const std::string& in, const std::string& out) {
-         return std::vector<std::string>{"render", in, out + ".png"};
+         return std::vector<std::string>{"render", in, out + PICTURE_EXT};
      },
-     "out.png"},
+     "out" PICTURE_EXT},
     {"batch",
      [](const std::string& in, const std::string& out) {
          return std::vector<std::string>{"batch", in, "--to", "csv", "--out", out};
@@ -153,8 +160,8 @@ TEST_F(CommandLineTest, NamesWithSpacesAndNonAsciiLettersWork) {
         EXPECT_EQ(run.exitCode, 0) << command.name << ": " << run.err;
     }
     EXPECT_TRUE(fs::exists(Path("Ausgabe \xC3\xBC.csv")));
-    EXPECT_TRUE(fs::exists(Path("Ausgabe \xC3\xBC.png")));
-    EXPECT_TRUE(fs::exists(Path("Ausgabe \xC3\xBC") / "mein Muster \xC3\xA4.csv"));
+    EXPECT_TRUE(fs::exists(Path("Ausgabe \xC3\xBC" PICTURE_EXT)));
+    EXPECT_TRUE(fs::exists(Path("Ausgabe \xC3\xBC/mein Muster \xC3\xA4.csv")));
 }
 
 TEST_F(CommandLineTest, AnOutputInAMissingFolderIsRefusedAndCreatesNothing) {

@@ -48,6 +48,20 @@ TEST_F(ProfileWin32Test, ReadsExistingFiles) {
     EXPECT_EQ(ProfileGetInt(L"PARAMETERS", L"MAX_STITCH", -7, WPath("none.ini").c_str()), -7);
 }
 
+// The system alone would look for a bare name in the Windows folder.
+TEST_F(ProfileWin32Test, ANameWithoutAFolderIsReadFromTheCurrentOne) {
+    WriteBytes(Path("t15.ini"), Text("[PARAMETERS]\r\nMAX_STITCH=60\r\nMIN_STITCH=2\r\n"));
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(Dir());
+    ProfileInt keys[] = {{L"MAX_STITCH", -7, 0}, {L"MIN_STITCH", -7, 0}};
+    ProfileGetInts(L"PARAMETERS", keys, 2, L"t15.ini");
+    const int alone = ProfileGetInt(L"PARAMETERS", L"MAX_STITCH", -7, L".\\t15.ini");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(keys[0].value, 60);
+    EXPECT_EQ(keys[1].value, 2);
+    EXPECT_EQ(alone, 60);
+}
+
 } // namespace
 
 #endif

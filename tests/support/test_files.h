@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+// A test of what Windows lacks (a POSIX tool, cairo) skips there, saying why.
+#if defined(_WIN32)
+#define SKIP_ON_WINDOWS(why) GTEST_SKIP() << why
+#else
+#define SKIP_ON_WINDOWS(why) static_cast<void>(0)
+#endif
+
 using Bytes = std::vector<unsigned char>;
 
 // "C0 0C 00 00 ..." to bytes; blanks and line breaks are ignored.
@@ -34,7 +41,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::filesystem::path Path(const std::string& name) const { return m_dir / name; }
+    std::filesystem::path Path(const std::string& name) const {
+        return m_dir / std::filesystem::u8path(name);
+    }
     std::wstring WPath(const std::string& name) const { return Wide(Path(name)); }
     const std::filesystem::path& Dir() const { return m_dir; }
     // The names of the files in the directory, sorted.

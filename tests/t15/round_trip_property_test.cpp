@@ -79,7 +79,8 @@ private:
 
     void Add(int type, Point p) {
         const long long dx = p.x - m_writtenX, dy = p.y - m_writtenY;
-        const bool landing = m_list.length() > 0 && m_list[m_list.length() - 1].getFlags() == kStitchJump;
+        const bool landing =
+            m_list.length() > 0 && m_list[m_list.length() - 1].getFlags() == kStitchJump;
         if (type != kStitchNormal || m_list.length() == 0 || landing ||
             dx * dx + dy * dy > m_minStitch * m_minStitch) {
             m_writtenX = p.x;

@@ -1,3 +1,4 @@
+#if !defined(_WIN32) // POSIX signals and limits
 #include "tests/tools/background_tool.h"
 
 #include "tests/tools/run_tool.h"
@@ -57,3 +58,5 @@ int WaitForTool(pid_t pid) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
+
+#endif

@@ -23,6 +23,7 @@ void expectEscaped(const std::string& out, const std::string& shown) {
 }
 
 TEST_F(EscapedNamesTest, EveryLineShowsANameWithItsControlsEscaped) {
+    SKIP_ON_WINDOWS("Windows allows no control character in a file name");
     WriteText(kName, kDesign);
     std::filesystem::create_directory(Path("in"));
     WriteText("in/" + kName, kDesign);

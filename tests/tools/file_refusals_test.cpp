@@ -2,9 +2,11 @@
 // layer: POSIX file modes, FIFOs and devices.
 #include "tests/tools/tool_test.h"
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -22,7 +24,11 @@ std::vector<std::string> writing(const std::string& target) {
     return {"convert", "a.csv", target};
 }
 
-const char* const kOutputs[] = {"csv", "json", "dst", "t15", "pat", "png", "svg", "pdf"};
+const char* const kOutputs[] = {"csv", "json", "dst", "t15", "pat", "svg",
+#if !defined(_WIN32) // drawn with cairo
+                                "png", "pdf"
+#endif
+};
 
 // Root writes any file: the refusal of a read-only one is tried as nobody,
 // in a folder anyone may write to.
@@ -44,6 +50,7 @@ TEST_F(FileRefusalsTest, EveryOutputRefusesAReadOnlyTargetAlike) {
         EXPECT_NE(name.rfind(".schiffli-", 0), 0u) << "left behind: " << name;
 }
 
+#if !defined(_WIN32) // FIFOs and devices
 TEST_F(FileRefusalsTest, NoOutputReplacesAFifoOrADevice) {
     WriteText("a.csv", kDesign);
     for (const char* ext : kOutputs) {
@@ -94,5 +101,6 @@ TEST_F(FileRefusalsTest, EveryCommandRefusesAnInputThatIsNoFileBeforeReadingIt) 
     EXPECT_FALSE(fs::exists(Path("out.csv")));
     EXPECT_FALSE(fs::exists(Path("out.png")));
 }
+#endif
 
 } // namespace

@@ -1,3 +1,4 @@
+#if !defined(_WIN32)
 #include "tests/tools/run_tool.h"
 
 #include <cerrno>
@@ -117,3 +118,5 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::pat
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+#endif

@@ -14,6 +14,16 @@ std::string ExamplesDir();
 // A page of the guide, docs/NAME, as its text.
 std::string GuidePage(const std::string& name);
 
+// The system's temporary folder is this one, for the tools started while
+// this lives (TMPDIR; TMP on Windows).
+class TemporaryFolderAs {
+public:
+    explicit TemporaryFolderAs(const std::filesystem::path& folder);
+    ~TemporaryFolderAs();
+    TemporaryFolderAs(const TemporaryFolderAs&) = delete;
+    TemporaryFolderAs& operator=(const TemporaryFolderAs&) = delete;
+};
+
 // A temporary directory to run the tool in; file names are relative to it.
 class ToolTest : public TempDirTest {
 protected:

@@ -82,7 +82,7 @@ private:
     std::string m_list;
     std::size_t m_index = 0;
     bool m_inList = false;
-    bool m_dropped = false; // the value of the outer object's current key
+    bool m_dropped = false;    // the value of the outer object's current key
     bool m_outerArray = false; // kept empty: every reader wants an object
 };
 

@@ -1,4 +1,5 @@
 #include "schiffli/platform/interrupt.h"
+#include "schiffli/platform/process.h"
 #include "schiffli/schiffli.h"
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/usage_error.h"
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,9 +22,7 @@ bool isHelpOrVersion(const CLI::ParseError& e) {
            dynamic_cast<const CLI::CallForVersion*>(&e);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     const std::string version = std::string("schiffli ") + SCHIFFLI_VERSION_STRING;
     // What the app would print, without building it or the exception it
     // answers --version with.
@@ -69,4 +69,16 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         return ReportFailure(e.what());
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    UseStandardStreamsAsBytes();
+    std::vector<std::string> args = ProgramArguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& arg : args)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    return run(int(args.size()), pointers.data());
 }

@@ -5,7 +5,7 @@
 #include "schiffli/platform/file_error.h"
 #include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/mem_file.h"
-#include "schiffli/platform/posix/native_path.h"
+#include "schiffli/platform/paths.h"
 #include "schiffli/platform/whole_file.h"
 #include "tools/schiffli/printable.h"
 #include "tools/schiffli/text_source.h"
@@ -311,15 +311,16 @@ bool WriteFileAtomically(const fs::path& target,
 std::string WriteCause(const fs::path& target, const std::error_code& cause) {
     std::error_code ec;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    if (cause == std::errc::no_such_file_or_directory && !fs::is_directory(folder, ec))
+    if (cause == std::errc::no_such_file_or_directory &&
+        !fs::is_directory(LongSystemPath(folder), ec))
         return "cannot write the file: the folder " + DisplayPath(folder) + " does not exist";
     return DescribeFailure("cannot write the file", cause);
 }
 
 std::wstring LibraryPath(const fs::path& path) {
-    return FromNativePath(path.native());
+    return WidePath(path);
 }
 
 std::string DisplayPath(const fs::path& path) {
-    return Printable(path.string());
+    return Printable(path.u8string());
 }

@@ -49,6 +49,13 @@ bool WriteFileAtomically(const std::filesystem::path& target,
                          const std::function<bool(std::ostream&, std::string&)>& write,
                          std::string& error);
 
+// A file name as the command line and the files' own text give it, UTF-8 on
+// every system, as a path. (A plain conversion on Windows would read it in
+// the system's code page.)
+inline std::filesystem::path FilePath(const std::string& name) {
+    return std::filesystem::u8path(name);
+}
+
 // The path in the wide form the library takes, for any name the file system
 // holds (UTF-8 or not).
 std::wstring LibraryPath(const std::filesystem::path& path);

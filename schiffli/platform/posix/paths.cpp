@@ -28,4 +28,22 @@ std::wstring CurrentDirectory() {
     return out;
 }
 
+std::wstring WidePath(const std::filesystem::path& path) {
+    return FromNativePath(path.native());
+}
+
+std::filesystem::path LongSystemPath(const std::filesystem::path& path) {
+    return path;
+}
+
+bool ListFolder(const std::filesystem::path& folder, std::vector<FolderEntry>& entries,
+                std::error_code& cause) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, cause)) {
+        const bool regular = entry.is_regular_file(ec);
+        entries.push_back({entry.path().filename(), regular, entry.is_symlink(ec) || ec});
+    }
+    return !cause;
+}
+
 bool MakeDirectory(const wchar_t* path) { return ::mkdir(ToNativePath(path).c_str(), 0777) == 0; }

@@ -14,19 +14,26 @@ bool startsWith(const std::wstring& s, const wchar_t* prefix) {
 
 } // namespace
 
+std::wstring FullPathName(const wchar_t* path) {
+    const DWORD need = ::GetFullPathNameW(path, 0, nullptr, nullptr);
+    if (need == 0)
+        return std::wstring();
+    std::wstring full(need, L'\0');
+    const DWORD n = ::GetFullPathNameW(path, need, full.data(), nullptr);
+    if (n == 0 || n >= need)
+        return std::wstring();
+    full.resize(n);
+    return full;
+}
+
 std::wstring LongPath(const wchar_t* path) {
     const std::wstring given(path);
     if (given.size() < kClassicLimit || startsWith(given, L"\\\\?\\") ||
         startsWith(given, L"\\\\.\\"))
         return given;
-    const DWORD need = ::GetFullPathNameW(path, 0, nullptr, nullptr);
-    if (need == 0)
+    const std::wstring full = FullPathName(path);
+    if (full.empty())
         return given;
-    std::wstring full(need, L'\0');
-    const DWORD n = ::GetFullPathNameW(path, need, full.data(), nullptr);
-    if (n == 0 || n >= need)
-        return given;
-    full.resize(n);
     if (startsWith(full, L"\\\\"))
         return L"\\\\?\\UNC\\" + full.substr(2);
     return L"\\\\?\\" + full;

@@ -8,4 +8,8 @@
 // other comes back unchanged.
 std::wstring LongPath(const wchar_t* path);
 
+// The path with the current drive and folder it leads from; empty when the
+// system cannot tell.
+std::wstring FullPathName(const wchar_t* path);
+
 #endif

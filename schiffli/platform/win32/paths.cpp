@@ -1,5 +1,6 @@
 #include "schiffli/platform/paths.h"
 
+#include "schiffli/platform/win32/handle_io.h"
 #include "schiffli/platform/win32/long_path.h"
 
 #include <cstdlib>
@@ -30,6 +31,46 @@ std::wstring CurrentDirectory() {
     std::wstring out(dir);
     std::free(dir);
     return out;
+}
+
+std::wstring WidePath(const std::filesystem::path& path) {
+    return path.native();
+}
+
+std::filesystem::path LongSystemPath(const std::filesystem::path& path) {
+    return LongPath(path.c_str());
+}
+
+bool ListFolder(const std::filesystem::path& folder, std::vector<FolderEntry>& entries,
+                std::error_code& cause) {
+    const std::wstring pattern = LongPath((folder / L"*").c_str());
+    WIN32_FIND_DATAW found;
+    const HANDLE h = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                        FindExSearchNameMatch, nullptr, 0);
+    if (h == INVALID_HANDLE_VALUE) {
+        cause = LastSystemError();
+        return false;
+    }
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        const bool link = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+                          found.dwReserved0 == IO_REPARSE_TAG_SYMLINK;
+        // A link's own attributes say whether it leads to a folder.
+        const bool regular =
+            !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            (!link || ::GetFileAttributesW(LongPath((folder / name).c_str()).c_str()) !=
+                          INVALID_FILE_ATTRIBUTES);
+        entries.push_back({name, regular, link});
+    } while (::FindNextFileW(h, &found));
+    const DWORD end = ::GetLastError();
+    ::FindClose(h);
+    if (end != ERROR_NO_MORE_FILES) {
+        cause = Win32Cause(end);
+        return false;
+    }
+    return true;
 }
 
 bool MakeDirectory(const wchar_t* path) {

@@ -1,5 +1,7 @@
-#include "tests/tools/background_tool.h"
 #include "tests/tools/tool_test.h"
+#if !defined(_WIN32)
+#include "tests/tools/background_tool.h"
+#endif
 
 #include <chrono>
 #include <fstream>
@@ -10,6 +12,11 @@
 namespace {
 
 using BatchTest = ToolTest;
+
+// A file the batch found in a folder, joined to it as the system joins names.
+std::string In(const std::string& folder, const std::string& file) {
+    return folder + char(std::filesystem::path::preferred_separator) + file;
+}
 
 std::string Design(int n) {
     return "type,x,y,color,code,arg1,arg2\n1,0,0,0,0,0,0\n0," + std::to_string(n) + ",5,0,0,0,0\n";
@@ -31,7 +38,9 @@ TEST_F(BatchTest, ConvertsEveryFileOfAFolderInParallel) {
     const ToolRun run = Run({"batch", "in", "--to", "json", "--out", "out/new", "--jobs", "4"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "converted 24 of 24 files, 1 passed over as already .json\n");
-    EXPECT_NE(run.err.find("converted in/d7.csv -> out/new/d7.json\n"), std::string::npos)
+    EXPECT_NE(run.err.find("converted " + In("in", "d7.csv") + " -> " + In("out/new", "d7.json") +
+                           "\n"),
+              std::string::npos)
         << run.err;
     for (int i = 0; i < 24; ++i)
         EXPECT_EQ(ReadText("out/new/d" + std::to_string(i) + ".json"), JsonOf(i)) << i;
@@ -64,7 +73,9 @@ TEST_F(BatchTest, TwoInputsOfOneNameDoNotOverwriteEachOther) {
     WriteText("y/d.csv", Design(2));
     const ToolRun run = Run({"batch", "x", "y", "--to", "json", "--out", "o"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("y/d.csv: o/d.json is already the output of x/d.csv"), std::string::npos)
+    EXPECT_NE(run.err.find(In("y", "d.csv") + ": " + In("o", "d.json") +
+                           " is already the output of " + In("x", "d.csv")),
+              std::string::npos)
         << run.err;
     EXPECT_EQ(ReadText("o/d.json"), JsonOf(1));
 }
@@ -72,6 +83,7 @@ TEST_F(BatchTest, TwoInputsOfOneNameDoNotOverwriteEachOther) {
 // A link named as an output leads to another input, which the batch would
 // replace, perhaps before that input is read.
 TEST_F(BatchTest, AnOutputLeadingToAnotherInputLeavesThatInputAlone) {
+    SKIP_ON_WINDOWS("symbolic links need rights that Windows seldom gives");
     WriteText("b.csv", Design(2));
     WriteText("c.csv", Design(3));
     std::filesystem::create_symlink("b.csv", Path("c.json"));
@@ -89,10 +101,14 @@ TEST_F(BatchTest, AnOutputThatIsAnotherFileOfTheBatchUnderAnotherNameFails) {
     const struct {
         const char* linked;
         const char* to;
-        const char* error;
+        std::string error;
     } cases[] = {
-        {"c.json", "b.csv", "./c.csv: ./c.json would replace the input ./b.csv"},
-        {"c.json", "b.json", "./c.csv: ./c.json is already the output of ./b.csv"},
+        {"c.json", "b.csv",
+         In(".", "c.csv") + ": " + In(".", "c.json") + " would replace the input " +
+             In(".", "b.csv")},
+        {"c.json", "b.json",
+         In(".", "c.csv") + ": " + In(".", "c.json") + " is already the output of " +
+             In(".", "b.csv")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
@@ -110,6 +126,7 @@ TEST_F(BatchTest, AnOutputThatIsAnotherFileOfTheBatchUnderAnotherNameFails) {
     }
 }
 
+#if !defined(_WIN32) // the tool started in the background, and symbolic links
 // A link put in an output's place while the batch runs, after it planned, is
 // judged when that output is opened: one to an input, and one to an output
 // written meanwhile, which has a new identity by then.
@@ -167,6 +184,7 @@ TEST_F(BatchTest, ALinkMadeWhileTheBatchRunsLeavesTheFileItLeadsToAlone) {
         EXPECT_TRUE(ReadText(c.kept) == kept) << c.kept << " changed";
     }
 }
+#endif
 
 TEST_F(BatchTest, UsageErrors) {
     WriteText("a.csv", Design(1));
@@ -274,6 +292,7 @@ TEST_F(BatchTest, NoFileInheritsReaderStateFromAnother) {
     EXPECT_NE(ReadText("a.csv"), ReadText("alone.csv"));
 }
 
+#if !defined(_WIN32) // permission bits
 // The umask belongs to the whole process: the parallel jobs must neither see
 // another's nor leave it changed.
 TEST_F(BatchTest, ParallelJobsGiveEveryOutputTheModeOfTheUmask) {
@@ -299,7 +318,9 @@ TEST_F(BatchTest, ParallelJobsGiveEveryOutputTheModeOfTheUmask) {
                                    << std::oct << mask << ", " << wrong.front() << " the first";
     }
 }
+#endif
 
+#if !defined(_WIN32) // FIFOs and devices
 // A batch reads its inputs and opens its targets its own way; each file must
 // still fail or warn as its conversion alone does.
 TEST_F(BatchTest, EachFileReportsWhatItsConversionAloneReports) {
@@ -338,5 +359,6 @@ TEST_F(BatchTest, EachFileReportsWhatItsConversionAloneReports) {
     EXPECT_TRUE(fs::is_directory(Path("out/folder.t15")));
     EXPECT_FALSE(fs::exists(Path("out/missing")));
 }
+#endif
 
 } // namespace

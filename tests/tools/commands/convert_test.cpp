@@ -23,6 +23,7 @@ TEST_F(ConvertTest, StitchListsGoBothWaysUnchanged) {
     EXPECT_EQ(ReadText("c.Csv"), kCsv);
 }
 
+#if !defined(_WIN32) // permission bits
 TEST_F(ConvertTest, ReplacesAnExistingTargetKeepingItsPermissions) {
     WriteText("a.csv", kCsv);
     WriteText("b.csv", "old");
@@ -34,6 +35,7 @@ TEST_F(ConvertTest, ReplacesAnExistingTargetKeepingItsPermissions) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(Listing(), (std::vector<std::string>{"a.csv", "b.csv"}));
 }
+#endif
 
 TEST_F(ConvertTest, FailuresSayWhyAndLeaveNoFile) {
     WriteText("a.csv", kCsv);
@@ -171,6 +173,7 @@ TEST_F(ConvertTest, MachineFilesWithoutStitchesAreFailures) {
     EXPECT_EQ(Listing(), (std::vector<std::string>{"bare.pat", "blank.t15", "d.csv", "empty.t15"}));
 }
 
+#if !defined(_WIN32) // names of any bytes are POSIX; Windows names are UTF-16
 // The library takes every name the file system holds, UTF-8 or not.
 TEST_F(ConvertTest, MachineFilesWhoseNamesAreNotUtf8AreWrittenAndRead) {
     WriteText("d.csv", kLongStitch);
@@ -180,6 +183,7 @@ TEST_F(ConvertTest, MachineFilesWhoseNamesAreNotUtf8AreWrittenAndRead) {
     EXPECT_EQ(read.exitCode, 0) << read.err;
     EXPECT_EQ(Listing(), (std::vector<std::string>{"caf\xe9.pat", "caf\xe9.t15", "d.csv"}));
 }
+#endif
 
 TEST_F(ConvertTest, ADamagedMachineFileNamesTheByteTheLibraryFindsAt) {
     WriteBytes(Path("cut.pat"), FromHex("FF FF 00"));

@@ -20,7 +20,7 @@ std::string machine() {
     return ExamplesDir() + "/machines/gauge-4-4-21-yards.json";
 }
 
-std::vector<NeedlePoint> needlePoints(const std::string& file) {
+std::vector<NeedlePoint> needlePoints(const std::filesystem::path& file) {
     Design design;
     std::string error;
     EXPECT_TRUE(LoadDesign(file, DesignOptions(), design, error)) << error;

@@ -1,6 +1,7 @@
 // Ctrl-C and kill in the middle of a save: the real tool on a design large
 // enough that its save takes a while, signalled once its temporary file is
 // there.
+#if !defined(_WIN32) // POSIX signals; wine delivers no console control event to try Windows' handler with
 #include "tests/tools/background_tool.h"
 #include "tests/tools/tool_test.h"
 
@@ -170,3 +171,5 @@ TEST_F(InterruptTest, AnInterruptedBatchSaysWhatItDid) {
 }
 
 } // namespace
+
+#endif

@@ -2,6 +2,7 @@
 // and on inputs that would make a careless reader take without bound: the
 // real tool under a limit of its address space (ulimit -v), computed from the
 // guide's budget for the files it is given.
+#if !defined(_WIN32) // a limit of the address space (ulimit -v) is POSIX
 #include "tests/tools/background_tool.h"
 #include "tests/tools/tool_test.h"
 
@@ -284,3 +285,5 @@ TEST_F(MemoryBudgetTest, WithoutRoomForThreadsCommandsStillEndInOrder) {
 }
 
 } // namespace
+
+#endif

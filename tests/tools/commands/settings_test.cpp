@@ -52,8 +52,8 @@ TEST_F(SettingsTest, ListsEachSettingWithItsValueAndWhereItComesFrom) {
     const ToolRun text = Run({"settings"});
     EXPECT_EQ(text.exitCode, 0);
     const std::filesystem::path beside =
-        std::filesystem::path(ToolPath()).parent_path() / "inifiles" / "t15.ini";
-    EXPECT_NE(text.out.find("settings file: " + beside.string() +
+        std::filesystem::absolute(ToolPath()).parent_path() / "inifiles" / "t15.ini";
+    EXPECT_NE(text.out.find("settings file: " + beside.u8string() +
                             "\n  beside the executable, which runs from its build tree\n"),
               std::string::npos)
         << text.out;

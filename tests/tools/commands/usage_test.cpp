@@ -20,7 +20,8 @@ TEST_F(UsageTest, EachUsageErrorIsOneLineInTheOrderTyped) {
         {{"batch", "a.csv", "--to", "pat", "--jobs", "0"},
          "schiffli: batch: --jobs: Value 0 not in range 1 to 1024 (see schiffli batch --help)"},
         {{"batch", "a.csv", "--to", "png"},
-         "schiffli: batch: --to png: unknown format (known: t15, pat, csv, json, dst, exp, jef, pes) "
+         "schiffli: batch: --to png: unknown format (known: t15, pat, csv, json, dst, exp, jef, "
+         "pes) "
          "(see schiffli batch --help)"},
         {{"info", "a.csv", "--setting", "MAX_STITCH=x"},
          "schiffli: info: --setting MAX_STITCH=x: the value is not a 32-bit integer "

@@ -111,7 +111,7 @@ TEST_F(ConversionTest, EachKnownLossIsOneWarningWithItsCount) {
 TEST_F(ConversionTest, UnderStrictAnExistingTargetStaysAsItWas) {
     WriteText("d.csv", kHeader + "0,0,0,0,0,0,0\n3,0,0,0,0,0,0\n0,10,0,0,0,0,0\n");
     WriteText("d.pat", "precious");
-    ::chmod(Path("d.pat").c_str(), 0640);
+    std::filesystem::permissions(Path("d.pat"), std::filesystem::perms(0640));
     EXPECT_EQ(Run({"convert", "d.csv", "d.pat", "--strict"}).exitCode, 1);
     EXPECT_EQ(ReadText("d.pat"), "precious");
     EXPECT_EQ(Listing(), (std::vector<std::string>{"d.csv", "d.pat"}));

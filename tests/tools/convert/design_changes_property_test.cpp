@@ -164,7 +164,9 @@ TEST_F(DesignChangesProperty, T15LosesExactlyTheStitchesTheMinimumLeavesOut) {
 // few points apart: each is told as what it is, at its own stitch.
 TEST_F(DesignChangesProperty, PointsChangedOnPurposeAreToldExactly) {
     std::mt19937 rng(7);
-    const auto Int = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const auto Int = [&rng](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
     for (int i = 0; i < 3000; ++i) {
         Design written, back;
         Told expected;
@@ -194,7 +196,8 @@ TEST_F(DesignChangesProperty, PointsChangedOnPurposeAreToldExactly) {
             since = pick < 3 ? 0 : since;
         }
         const Told told = Compare(written, back);
-        const std::string what = "case " + std::to_string(i) + ": " + Listed(written) + "/ " + Listed(back);
+        const std::string what =
+            "case " + std::to_string(i) + ": " + Listed(written) + "/ " + Listed(back);
         ASSERT_EQ(told.moved, expected.moved) << what;
         ASSERT_EQ(told.missing, expected.missing) << what;
         ASSERT_EQ(told.added, expected.added) << what;

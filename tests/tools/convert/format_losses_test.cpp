@@ -47,9 +47,10 @@ TEST(FormatLosses, EveryChangeHasALine) {
     ChangeSummary pat("pat");
     pat.Add({ChangeKind::kMissing, 3, 3, 0, NeedleKind::Stop, NeedleKind::Stop});
     pat.Add({ChangeKind::kMissing, 5, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
-    EXPECT_EQ(pat.Lines([](const char*) { return 1; }), (std::vector<std::string>{
-                               "PAT has no plain stop: 1 stop written as a jump (first: stitch 3)",
-                               "1 needle point missing (first: stitch 5)"}));
+    EXPECT_EQ(pat.Lines([](const char*) { return 1; }),
+              (std::vector<std::string>{
+                  "PAT has no plain stop: 1 stop written as a jump (first: stitch 3)",
+                  "1 needle point missing (first: stitch 5)"}));
 }
 
 // A row that a setting reaches says the setting's value in mm and names it.

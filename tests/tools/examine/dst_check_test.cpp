@@ -102,8 +102,8 @@ TEST(DstCheck, FieldsBehindALongLabelAreFound) {
     file.insert(file.end(), clean.begin() + kDstHeaderSize, clean.end());
     EXPECT_EQ(Findings(file), std::vector<std::string>{});
     Put(file, 40, "2"); // CO:, 4 bytes behind its usual place
-    EXPECT_EQ(Findings(file), std::vector<std::string>{
-                                  "35  note  header field CO: says 2, the records give 1"});
+    EXPECT_EQ(Findings(file),
+              std::vector<std::string>{"35  note  header field CO: says 2, the records give 1"});
 }
 
 // Fields in another order than ours are noted in the order they stand.
@@ -116,7 +116,8 @@ TEST(DstCheck, NotesOfFieldsInAnotherOrderComeByOffset) {
     const std::vector<std::string> found = Findings(file);
     ASSERT_GE(found.size(), 2u);
     EXPECT_EQ(found[0], "5  note  header field CO: says 5, the records give 1");
-    EXPECT_EQ(found[1], "12  note  header field ST: says 9, the records give 3 (4 with the end record)");
+    EXPECT_EQ(found[1],
+              "12  note  header field ST: says 9, the records give 3 (4 with the end record)");
 }
 
 // CO: has three digits and ST: seven; a larger count is written as the

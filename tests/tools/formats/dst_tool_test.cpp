@@ -48,9 +48,9 @@ TEST_F(DstToolTest, InfoAndRenderReadDst) {
     EXPECT_NE(run.out.find("DST"), std::string::npos) << run.out;
     // The box holds the needle points; the jump behind the stop adds none.
     EXPECT_NE(run.out.find("x 0..10, y -20..0"), std::string::npos) << run.out;
-    run = Run({"render", "rose.dst", "rose.png"});
+    run = Run({"render", "rose.dst", "rose.svg"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_GT(std::filesystem::file_size(Path("rose.png")), 0u);
+    EXPECT_GT(std::filesystem::file_size(Path("rose.svg")), 0u);
 }
 
 // Label "d": a stitch, a colour change, a jump, and then two bytes.

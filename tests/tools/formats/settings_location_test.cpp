@@ -26,6 +26,16 @@ TEST_F(SettingsLocationTest, ChoosesTheFileByThePlacesThatHoldOne) {
     } cases[] = {
         {"given", true, true, true, true, true, true, "given.ini", false,
          "named by SCHIFFLI_SETTINGS_FILE"},
+#if defined(_WIN32) // the user's folder is %APPDATA%, which the test's "xdg" stands for
+        {"build tree", false, true, true, true, true, true, "bin/inifiles/t15.ini", true,
+         "beside the executable"},
+        {"user's", false, false, true, true, true, true, "xdg/schiffli/t15.ini", true,
+         "the user's settings, in %APPDATA%\\schiffli"},
+        {"none yet", false, false, true, true, false, false, "xdg/schiffli/t15.ini", true,
+         "the user's settings, in %APPDATA%\\schiffli, made with the defaults"},
+        {"no user folder", false, false, false, true, true, false, "", false,
+         "no settings file: %APPDATA% is not set"},
+#else
         {"build tree", false, true, true, true, true, true, "bin/inifiles/t15.ini", true,
          "beside the executable"},
         {"user's, XDG", false, false, true, true, true, true, "xdg/schiffli/t15.ini", true,
@@ -39,6 +49,7 @@ TEST_F(SettingsLocationTest, ChoosesTheFileByThePlacesThatHoldOne) {
         {"no user folder", false, false, false, false, false, false, "", false, "no settings file"},
         {"no user folder, system's", false, false, false, false, false, true,
          "etc/schiffli/t15.ini", false, "the system's settings"},
+#endif
     };
     for (const auto& c : cases) {
         fs::remove_all(Dir());

@@ -62,6 +62,7 @@ protected:
 };
 
 TEST_F(FabricPreviewTest, TheFlowerOnAnEightQuarterPatternOverlapsByWhatItIsWiderThanTheRepeat) {
+    SKIP_WITHOUT_CAIRO();
     const ToolRun run =
         Run({"render", kFlower, "fabric.png", "--needles", "rows.NPF:1", "--width", "4000"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -76,12 +77,14 @@ TEST_F(FabricPreviewTest, TheFlowerOnAnEightQuarterPatternOverlapsByWhatItIsWide
 }
 
 TEST_F(FabricPreviewTest, ADesignThatFitsItsRepeatShowsNoOverlap) {
+    SKIP_WITHOUT_CAIRO();
     const ToolRun run = Run({"render", kFlower, "fabric.png", "--needles", "rows.NPF:2"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(ShadedStrips(LoadPng(Path("fabric.png"))).empty());
 }
 
 TEST_F(FabricPreviewTest, TheNeedlesAreMarkedAlongTheTopAtTheGauge) {
+    SKIP_WITHOUT_CAIRO();
     ASSERT_EQ(Run({"render", kFlower, "fabric.png", "--repeat", "8/4", "--width", "2000"}).exitCode,
               0);
     const Picture picture = LoadPng(Path("fabric.png"));
@@ -107,6 +110,7 @@ TEST_F(FabricPreviewTest, TheNeedlesAreMarkedAlongTheTopAtTheGauge) {
 }
 
 TEST_F(FabricPreviewTest, EveryPictureFormatHasTheCopiesOfTheWindow) {
+    SKIP_WITHOUT_CAIRO();
     ASSERT_EQ(Run({"render", kFlower, "fabric.svg", "--needles", "rows.NPF:1", "--from", "3",
                    "--count", "3"})
                   .exitCode,
@@ -122,6 +126,7 @@ TEST_F(FabricPreviewTest, EveryPictureFormatHasTheCopiesOfTheWindow) {
 }
 
 TEST_F(FabricPreviewTest, AWindowWithoutWorkingNeedlesOrWithoutARowIsRefused) {
+    SKIP_WITHOUT_CAIRO();
     const struct {
         std::vector<std::string> args;
         int exitCode;

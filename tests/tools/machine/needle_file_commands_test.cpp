@@ -207,7 +207,7 @@ TEST_F(NeedleFileCommandsTest, ConversionsThatCannotBeMadeFailAndWriteNothing) {
 TEST_F(NeedleFileCommandsTest, DesignCommandsSayTheFileHoldsNoDesign) {
     WriteRows();
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"render", "rows.NPF", "out.png"},
+         {std::vector<std::string>{"render", "rows.NPF", "out.svg"},
           {"batch", "rows.NPF", "--to", "pat"}}) {
         const ToolRun run = Run(args);
         EXPECT_NE(run.exitCode, 0) << args[0];
@@ -220,10 +220,12 @@ TEST_F(NeedleFileCommandsTest, NamesOtherThanTheLibrarysLeaveNoCopyBehind) {
     WriteRows();
     std::filesystem::copy_file(Path("rows.NPF"), Path("lower.npf"));
     std::filesystem::create_directory(Path("tmp"));
-    ::setenv("TMPDIR", Path("tmp").c_str(), 1);
-    const ToolRun info = Run({"info", "lower.npf"});
-    const ToolRun convert = Run({"convert", "lower.npf", "again.Npf"});
-    ::unsetenv("TMPDIR");
+    ToolRun info, convert;
+    {
+        const TemporaryFolderAs temporary(Path("tmp"));
+        info = Run({"info", "lower.npf"});
+        convert = Run({"convert", "lower.npf", "again.Npf"});
+    }
     EXPECT_EQ(info.exitCode, 0) << info.err;
     EXPECT_EQ(convert.exitCode, 0) << convert.err;
     EXPECT_EQ(ReadBytes(Path("again.Npf")), ReadBytes(Path("rows.NPF")));

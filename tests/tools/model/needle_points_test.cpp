@@ -118,8 +118,8 @@ TEST(NeedlePoints, ARunOfJumpsIsATrim) {
     } cases[] = {
         {"two jumps are travel of the frame only",
          MakeDesign({{0, 0, 0}, {1, 5, 0}, {1, 10, 0}, {0, 10, 0}}), kStitched, -1},
-        {"three jumps on the spot", MakeDesign({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 4, 0}}),
-         kTravel, 1},
+        {"three jumps on the spot",
+         MakeDesign({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 4, 0}}), kTravel, 1},
         {"a command inside the run does not end it",
          MakeDesign({{0, 0, 0}, {0, 3, 0}, {1, 5, 0}, {4, 5, 0}, {1, 6, 0}, {1, 7, 0}, {0, 8, 0}}),
          kTravel, 2},
@@ -139,7 +139,8 @@ TEST(NeedlePoints, ARunOfJumpsIsATrim) {
         EXPECT_EQ(last.trimStart, c.trimStart);
     }
     // Jumps before the first needle point lead to no line and are no trim.
-    const TevXArray<TevStitch> jumpsFirst = MakeDesign({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    const TevXArray<TevStitch> jumpsFirst =
+        MakeDesign({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}});
     NeedlePointWalk start(jumpsFirst);
     NeedlePoint first;
     ASSERT_TRUE(start.Next(first));

@@ -125,10 +125,12 @@ TEST_F(SameDesignEveryFormat, SamePictureAndFigures) {
         {"an eyelet: borer holes and a ring around them", Eyelet(), true},
         {"the sample flower", Flower(), true},
     };
+    // PNG is not drawn on Windows.
+    const bool drawsPng = UndrawnPictureCause(PictureFormat::Png).empty();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string svg = SvgPathData(Picture(c.design, PictureFormat::Svg));
-        const std::string png = Picture(c.design, PictureFormat::Png);
+        const std::string png = drawsPng ? Picture(c.design, PictureFormat::Png) : "";
         const std::string figures = Figures(c.design);
         for (const char* ext : {"csv", "json", "pat", "t15", "dst"}) {
             if (c.hasBorer && std::string(ext) == "dst")
@@ -140,7 +142,9 @@ TEST_F(SameDesignEveryFormat, SamePictureAndFigures) {
             Design back;
             ASSERT_TRUE(LoadDesign(file, {}, back, error)) << error;
             EXPECT_EQ(SvgPathData(Picture(back, PictureFormat::Svg)), svg);
-            EXPECT_TRUE(Picture(back, PictureFormat::Png) == png) << "PNG pixels differ";
+            if (drawsPng) {
+                EXPECT_TRUE(Picture(back, PictureFormat::Png) == png) << "PNG pixels differ";
+            }
             EXPECT_EQ(Figures(back), figures);
         }
     }

@@ -98,6 +98,7 @@ TEST(RenderBounds, StopsBeyondTheFirstFiftyAreDotsWithoutNumbers) {
 class RenderSvgText : public TempDirTest {};
 
 TEST_F(RenderSvgText, TitlesAreEscapedIntoValidXml) {
+    SKIP_ON_WINDOWS("xmllint is a Linux program");
     RenderOptions options;
     options.title = "a<b>&\"c\x01\xff.t15";
     RenderToFile(MakeDesign({{0, 0, 0}, {0, 100, 100}}), options, Path("t.svg"));

@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(RenderCommandTest, DrawsEveryPictureFormat) {
+    SKIP_WITHOUT_CAIRO();
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"a.png", "\x89PNG"}, {"b.SVG", "<?xml"}, {"c.pdf", "%PDF-"}};
     for (const auto& [out, magic] : cases) {
@@ -39,6 +40,7 @@ TEST_F(RenderCommandTest, DrawsEveryPictureFormat) {
 }
 
 TEST_F(RenderCommandTest, OptionsReachThePicture) {
+    SKIP_WITHOUT_CAIRO();
     const std::vector<std::string> options = {"--width",  "1500",         "--colors",
                                               ",#102030", "--background", "none"};
     auto render = [&](bool jumps) {
@@ -66,6 +68,7 @@ TEST_F(RenderCommandTest, OptionsReachThePicture) {
 }
 
 TEST_F(RenderCommandTest, FailuresSayWhyAndLeaveNoFile) {
+    SKIP_WITHOUT_CAIRO();
     WriteText("empty.csv", "type,x,y,color,code,arg1,arg2\n");
     WriteText("a.txt", kCsv);
     std::filesystem::create_directory(Path("dir.png"));
@@ -104,6 +107,7 @@ TEST_F(RenderCommandTest, FailuresSayWhyAndLeaveNoFile) {
 }
 
 TEST_F(RenderCommandTest, FailedRenderLeavesAnExistingPictureAsItWas) {
+    SKIP_WITHOUT_CAIRO();
     WriteText("empty.csv", "type,x,y,color,code,arg1,arg2\n");
     WriteText("out.png", "precious");
     EXPECT_EQ(Run({"render", "empty.csv", "out.png"}).exitCode, 1);

@@ -37,6 +37,7 @@ TevXArray<TevStitch> ThreeRuns() {
 using RenderFormatsTest = TempDirTest;
 
 TEST_F(RenderFormatsTest, FormatComesFromTheExtension) {
+    SKIP_WITHOUT_CAIRO();
     const std::vector<std::pair<const char*, std::optional<PictureFormat>>> cases = {
         {"a.png", PictureFormat::Png}, {"A.PNG", PictureFormat::Png},
         {"b.Svg", PictureFormat::Svg}, {"dir.x/c.pdf", PictureFormat::Pdf},
@@ -50,6 +51,7 @@ TEST_F(RenderFormatsTest, FormatComesFromTheExtension) {
 // Thread is gathered by colour, so each colour is one path here however its
 // runs alternate; the travel is one more.
 TEST_F(RenderFormatsTest, SvgIsXmlWithOnePathPerColour) {
+    SKIP_ON_WINDOWS("xmllint is a Linux program");
     RenderToFile(ThreeRuns(), {}, Path("out.svg"));
     int status = 0;
     RunCommand("xmllint --noout " + Quoted(Path("out.svg")), status);
@@ -69,6 +71,7 @@ TEST_F(RenderFormatsTest, SvgIsXmlWithOnePathPerColour) {
 }
 
 TEST_F(RenderFormatsTest, PdfHasOnePageWithTheCaption) {
+    SKIP_WITHOUT_CAIRO();
     RenderOptions options;
     options.title = "three-runs.t15";
     RenderToFile(ThreeRuns(), options, Path("out.pdf"));
@@ -82,6 +85,7 @@ TEST_F(RenderFormatsTest, PdfHasOnePageWithTheCaption) {
 }
 
 TEST_F(RenderFormatsTest, FailedWriteIsReported) {
+    SKIP_WITHOUT_CAIRO();
     for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf}) {
         std::ofstream out(Path("missing") / "out", std::ios::binary);
         std::string error;

@@ -38,6 +38,7 @@ using RenderOrientationTest = ToolTest;
 // The line runs from the start mark, an open circle around the thread, at
 // the bottom, to the end mark, a filled square, at the top.
 TEST_F(RenderOrientationTest, StitchesToTheNorthAreDrawnUpwards) {
+    SKIP_WITHOUT_CAIRO();
     WriteBytes(Path("arrow.dst"), NorthArrowDst());
     const ToolRun run = Run({"render", "arrow.dst", "arrow.png"});
     ASSERT_EQ(run.exitCode, 0) << run.err;

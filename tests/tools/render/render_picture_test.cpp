@@ -75,6 +75,10 @@ bool Dark(const RenderColor& c) {
 
 class RenderPictureTest : public TempDirTest {
 protected:
+    void SetUp() override {
+        SKIP_WITHOUT_CAIRO();
+        TempDirTest::SetUp();
+    }
     Picture Render(const TevXArray<TevStitch>& design, const RenderOptions& options = {}) {
         RenderToFile(design, options, Path("out.png"));
         return LoadPng(Path("out.png"));

@@ -1,13 +1,16 @@
 #include "tests/tools/render/render_test_support.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+
+#if !defined(_WIN32)
+#include <cairo.h>
 #include <sys/wait.h>
+#endif
 
 TevXArray<TevStitch> MakeDesign(std::initializer_list<StitchRow> stitches) {
     TevXArray<TevStitch> design;
@@ -38,6 +41,7 @@ int Picture::Count(const RenderColor& c, int x0, int y0, int x1, int y1) const {
     return n;
 }
 
+#if !defined(_WIN32)
 Picture LoadPng(const std::filesystem::path& file) {
     Picture picture;
     cairo_surface_t* s = cairo_image_surface_create_from_png(file.string().c_str());
@@ -79,3 +83,18 @@ std::string RunCommand(const std::string& command, int& status) {
     status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return output;
 }
+
+#else
+
+Picture LoadPng(const std::filesystem::path& file) {
+    ADD_FAILURE() << "no PNG is drawn or read on Windows: " << file;
+    return {};
+}
+
+std::string RunCommand(const std::string& command, int& status) {
+    ADD_FAILURE() << "no POSIX command line on Windows: " << command;
+    status = -1;
+    return {};
+}
+
+#endif

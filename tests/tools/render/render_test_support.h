@@ -2,6 +2,7 @@
 #define SCHIFFLI_TESTS_TOOLS_RENDER_TEST_SUPPORT_H
 
 #include "schiffli/schiffli.h"
+#include "tests/support/test_files.h"
 #include "tools/schiffli/render/render.h"
 #include "tools/schiffli/render/render_layout.h"
 
@@ -10,6 +11,9 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+// PNG and PDF are drawn with cairo, which the Windows build goes without.
+#define SKIP_WITHOUT_CAIRO() SKIP_ON_WINDOWS("PNG and PDF are not drawn on Windows")
 
 struct StitchRow {
     unsigned char type;

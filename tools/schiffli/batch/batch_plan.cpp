@@ -1,5 +1,6 @@
 #include "tools/schiffli/batch/batch_plan.h"
 
+#include "schiffli/platform/paths.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/platform_files.h"
 
@@ -12,17 +13,19 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<fs::path> folderFiles(const fs::path& folder, const std::string& extension,
-                                 std::size_t& inTargetFormat) {
+                                  std::size_t& inTargetFormat) {
     std::vector<fs::path> files;
+    std::vector<FolderEntry> entries;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const DesignFormat* format = FindDesignFormat(entry.path());
-        if (!entry.is_regular_file(ec) || !format)
+    ListFolder(folder, entries, ec);
+    for (const FolderEntry& entry : entries) {
+        const DesignFormat* format = FindDesignFormat(entry.name);
+        if (!entry.regularFile || !format)
             continue;
         if (format->extension == extension)
             ++inTargetFormat;
         else
-            files.push_back(entry.path());
+            files.push_back(folder / entry.name);
     }
     // Names of one folder: their order is that of the names' bytes.
     std::sort(files.begin(), files.end(),
@@ -34,9 +37,11 @@ std::vector<fs::path> folderFiles(const fs::path& folder, const std::string& ext
 // a path asks the system about each of its folders, so a folder is resolved
 // once for all the files in it; only a file that is a link itself is
 // resolved whole.
+using Identity = fs::path::string_type;
+
 class Identities {
 public:
-    std::string Of(const fs::path& path) {
+    Identity Of(const fs::path& path) {
         std::error_code ec;
         if (!path.has_filename() || fs::is_symlink(fs::symlink_status(path, ec)))
             return Resolved(path);
@@ -44,17 +49,17 @@ public:
         auto folder = m_folders.find(parent.native());
         if (folder == m_folders.end())
             folder = m_folders.emplace(parent.native(), Resolved(parent)).first;
-        return (fs::path(folder->second) / path.filename()).string();
+        return (fs::path(folder->second) / path.filename()).native();
     }
 
 private:
-    static std::string Resolved(const fs::path& path) {
+    static Identity Resolved(const fs::path& path) {
         std::error_code ec;
         const fs::path canonical = fs::weakly_canonical(path.empty() ? fs::path(".") : path, ec);
-        return (ec ? path : canonical).string();
+        return (ec ? path : canonical).native();
     }
 
-    std::unordered_map<std::string, std::string> m_folders;
+    std::unordered_map<Identity, Identity> m_folders;
 };
 
 } // namespace
@@ -63,24 +68,26 @@ BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& e
                     const fs::path& outDir) {
     BatchPlan plan;
     std::vector<BatchJob>& jobs = plan.jobs;
-    for (const std::string& input : inputs) {
+    for (const std::string& name : inputs) {
+        const fs::path input = FilePath(name);
         std::error_code ec;
-        if (fs::is_directory(input, ec)) {
+        if (fs::is_directory(LongSystemPath(input), ec)) {
             for (const fs::path& file : folderFiles(input, extension, plan.inTargetFormat))
                 jobs.push_back({file, {}, {}});
         } else {
-            jobs.push_back({input, {}, fs::exists(input, ec) ? "" : "no such file or folder"});
+            jobs.push_back(
+                {input, {}, fs::exists(LongSystemPath(input), ec) ? "" : "no such file or folder"});
         }
     }
     Identities identity;
-    std::map<std::string, const BatchJob*> claimed;
+    std::map<Identity, const BatchJob*> claimed;
     for (BatchJob& job : jobs) {
         const fs::path dir = outDir.empty() ? job.input.parent_path() : outDir;
         job.output = dir / job.input.stem();
         job.output += "." + extension;
         if (!job.error.empty())
             continue;
-        const std::string target = identity.Of(job.output);
+        const Identity target = identity.Of(job.output);
         const auto earlier = claimed.find(target);
         if (earlier != claimed.end())
             job.error = DisplayPath(job.output) + " is already the output of " +

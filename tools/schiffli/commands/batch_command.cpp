@@ -1,4 +1,6 @@
 #include "schiffli/platform/interrupt.h"
+#include "schiffli/platform/paths.h"
+#include "schiffli/platform/process.h"
 #include "tools/schiffli/batch/batch_group.h"
 #include "tools/schiffli/batch/batch_plan.h"
 #include "tools/schiffli/batch/batch_progress.h"
@@ -18,7 +20,6 @@
 #include <memory>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -40,9 +41,10 @@ struct BatchArgs {
 // An output written no earlier than its input came from it as it now is.
 bool upToDate(const BatchJob& job) {
     std::error_code ec, ec2;
-    const auto output = fs::last_write_time(job.output, ec);
-    const auto input = fs::last_write_time(job.input, ec2);
-    return !ec && !ec2 && fs::is_regular_file(job.output, ec) && output >= input;
+    const fs::path target = LongSystemPath(job.output);
+    const auto output = fs::last_write_time(target, ec);
+    const auto input = fs::last_write_time(LongSystemPath(job.input), ec2);
+    return !ec && !ec2 && fs::is_regular_file(target, ec) && output >= input;
 }
 
 // A job that fails or is skipped before it starts is reported at once; the
@@ -125,7 +127,7 @@ int runBatch(const BatchArgs& args) {
     if (!knownExtension(to))
         return ReportUsageError("--to " + args.to + ": unknown format (known: " + FormatList() +
                                 ")");
-    BatchPlan plan = PlanBatch(args.inputs, to, args.outDir);
+    BatchPlan plan = PlanBatch(args.inputs, to, FilePath(args.outDir));
     const std::vector<BatchJob>& jobs = plan.jobs;
     BatchTargets targets(plan.jobs);
     DesignOptions options;
@@ -135,12 +137,13 @@ int runBatch(const BatchArgs& args) {
     if (jobs.empty())
         return ReportFailure("no files to convert");
     std::error_code ec;
-    if (!args.outDir.empty() && !fs::is_directory(args.outDir, ec) &&
-        !fs::create_directories(args.outDir, ec))
+    const fs::path outDir = LongSystemPath(FilePath(args.outDir));
+    if (!args.outDir.empty() && !fs::is_directory(outDir, ec) &&
+        !fs::create_directories(outDir, ec))
         return ReportFailure(args.outDir + ": cannot create the folder: " + ec.message());
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned workers = std::min<std::size_t>(args.jobs ? args.jobs : cores, jobs.size());
-    BatchProgress progress(int(jobs.size()), stderr, ::isatty(2) == 1);
+    BatchProgress progress(int(jobs.size()), stderr, StandardErrorIsTerminal());
     const InterruptNote note([&progress, &plan, &to] {
         const BatchCounts done = progress.Stop();
         std::cout << "interrupted: ";

@@ -24,28 +24,28 @@ struct CheckArgs {
 
 int runCheck(const CheckArgs& args) {
     std::string error;
-    const NeedleFormat* needles = FindNeedleFormat(args.file);
-    const DesignFormat* format = needles ? nullptr : FindDesignFormat(args.file, error);
+    const NeedleFormat* needles = FindNeedleFormat(FilePath(args.file));
+    const DesignFormat* format = needles ? nullptr : FindDesignFormat(FilePath(args.file), error);
     if (!needles && !format)
         return ReportFailure(error);
     MachineFit fit;
     if (args.machine.Given() && needles)
         return ReportUsageError("--machine, --needles and --repeat check how a design fits, and " +
-                                DisplayPath(args.file) + " holds no design");
+                                DisplayPath(FilePath(args.file)) + " holds no design");
     if (args.machine.Given())
         if (const int failed = PrepareFit(args.machine, fit))
             return failed;
     std::string bytes;
-    if (needles && !ReadWholeFile(args.file, bytes, error))
-        return ReportFailure(DisplayPath(args.file) + ": " + error);
+    if (needles && !ReadWholeFile(FilePath(args.file), bytes, error))
+        return ReportFailure(DisplayPath(FilePath(args.file)) + ": " + error);
     FindingReport report(std::cout, args.all ? FindingReport::kUnlimited : kListedFindings);
     if (needles)
         needles->check(bytes, report.Sink());
-    else if (!CheckFile(*format, args.file, report.Sink(), error))
-        return ReportFailure(DisplayPath(args.file) + ": " + error);
+    else if (!CheckFile(*format, FilePath(args.file), report.Sink(), error))
+        return ReportFailure(DisplayPath(FilePath(args.file)) + ": " + error);
     if (format && args.machine.Given())
         ReportFit(args.file, fit, report.Sink());
-    report.Finish(DisplayPath(args.file));
+    report.Finish(DisplayPath(FilePath(args.file)));
     const bool failed = report.Problems() > 0 || (args.notesFail && report.Notes() > 0);
     return failed ? kExitFailed : kExitOk;
 }

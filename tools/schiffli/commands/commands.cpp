@@ -60,6 +60,8 @@ void DescribeApp(CLI::App& app, const std::string& version) {
     app.description("schiffli: convert, inspect and preview schiffli machine files");
     app.set_version_flag("--version", version);
     app.require_subcommand(0, 1);
+    // Options begin with a dash on every system, so that /path is a file on Windows too.
+    app.allow_windows_style_options(false);
     app.footer("\nExample:\n  schiffli convert rose.t15 rose.pat\n"
                "Each command has --help with an example of its own.\n");
 }

@@ -12,7 +12,7 @@ int ReportConversion(const std::string& input, const std::string& output, bool c
         std::cerr << "warning: " << Printable(warning) << '\n';
     if (!converted)
         return ReportFailure(error);
-    std::cout << DisplayPath(input) << " -> " << DisplayPath(output) << ": " << done.stitches
-              << (done.stitches == 1 ? " stitch\n" : " stitches\n");
+    std::cout << DisplayPath(FilePath(input)) << " -> " << DisplayPath(FilePath(output)) << ": "
+              << done.stitches << (done.stitches == 1 ? " stitch\n" : " stitches\n");
     return kExitOk;
 }

@@ -6,6 +6,7 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <CLI/CLI.hpp>
 #include <memory>
@@ -28,14 +29,15 @@ int runConvert(const ConvertArgs& args) {
             return failed;
         return RunNeedleConvert(args.input, args.output);
     }
-    const T15Use use = T15UseOf(args.input, false) | T15UseOf(args.output, true);
+    const T15Use use =
+        T15UseOf(FilePath(args.input), false) | T15UseOf(FilePath(args.output), true);
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
     std::string error;
-    if (!FindDesignFormat(args.output, error))
+    if (!FindDesignFormat(FilePath(args.output), error))
         return ReportFailure(error);
     Conversion done;
-    const bool converted = ConvertFile(args.input, args.output, options, args.strict, done, error);
+    const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options, args.strict, done, error);
     return ReportConversion(args.input, args.output, converted, done, error);
 }
 

@@ -3,14 +3,17 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/platform_files.h"
 
 int ParseSettingsAndLoad(const std::string& file, const SettingArgs& settings, T15Use outputUse,
                          DesignOptions& options, Design& design,
                          const std::function<bool(std::string& error)>& beforeLoading) {
-    if (const int failed = ApplySettings(settings, T15UseOf(file, false) | outputUse, options))
+    if (const int failed =
+            ApplySettings(settings, T15UseOf(FilePath(file), false) | outputUse, options))
         return failed;
     std::string error;
-    if ((beforeLoading && !beforeLoading(error)) || !LoadDesign(file, options, design, error))
+    if ((beforeLoading && !beforeLoading(error)) ||
+        !LoadDesign(FilePath(file), options, design, error))
         return ReportFailure(error);
     return kExitOk;
 }

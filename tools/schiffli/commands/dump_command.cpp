@@ -38,10 +38,10 @@ int dumpDesign(const DumpArgs& args) {
 }
 
 int runDump(const DumpArgs& args) {
-    if (FindNeedleFormat(args.file))
+    if (FindNeedleFormat(FilePath(args.file)))
         return RunNeedleDump(args.file);
     std::string error;
-    const DesignFormat* format = FindDesignFormat(args.file, error);
+    const DesignFormat* format = FindDesignFormat(FilePath(args.file), error);
     if (!format)
         return ReportFailure(error);
     if (!format->dump)
@@ -51,8 +51,8 @@ int runDump(const DumpArgs& args) {
         std::cout.flush();
         return whole;
     };
-    if (!ReadFileStream(args.file, dump, error))
-        return ReportFailure(DisplayPath(args.file) + ": " + error);
+    if (!ReadFileStream(FilePath(args.file), dump, error))
+        return ReportFailure(DisplayPath(FilePath(args.file)) + ": " + error);
     return kExitOk;
 }
 

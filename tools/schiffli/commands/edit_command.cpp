@@ -129,8 +129,9 @@ StitchLimits limitsOf(const MachineProfile& profile, const DesignOptions& option
 }
 
 // The design to merge, with its damage as a warning, as the input's is.
-bool loadMerge(const std::string& file, const DesignOptions& options, Design& design,
+bool loadMerge(const std::string& name, const DesignOptions& options, Design& design,
                std::vector<std::string>& warnings, std::string& error) {
+    const std::filesystem::path file = FilePath(name);
     if (!LoadDesign(file, options, design, error))
         return false;
     InputDamage damage;
@@ -153,8 +154,9 @@ int runEdit(const EditArgs& args) {
         return failed;
     DesignOptions options;
     options.splitLongStitches = args.splitLongStitches;
-    const T15Use use =
-        T15UseOf(args.input, false) | T15UseOf(args.output, true) | T15UseOf(args.merge, false);
+    const T15Use use = T15UseOf(FilePath(args.input), false) |
+                       T15UseOf(FilePath(args.output), true) |
+                       T15UseOf(FilePath(args.merge), false);
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
     MachineProfile profile;
@@ -163,7 +165,7 @@ int runEdit(const EditArgs& args) {
         return ReportFailure(error);
     if (const int failed = fitRepeat(args, profile, edit, repeatText))
         return failed;
-    if (!FindDesignFormat(args.output, error))
+    if (!FindDesignFormat(FilePath(args.output), error))
         return ReportFailure(error);
     std::vector<std::string> warnings;
     Design other;
@@ -176,16 +178,16 @@ int runEdit(const EditArgs& args) {
     EditOutcome outcome;
     const auto step = [&](Design& design, std::vector<std::string>& notes, std::string& cause) {
         if (!ApplyEdit(design, edit, &limits, outcome, cause)) {
-            cause = DisplayPath(args.output) + ": not written: " + cause;
+            cause = DisplayPath(FilePath(args.output)) + ": not written: " + cause;
             return false;
         }
         for (const std::string& w : outcome.warnings)
-            notes.push_back(DisplayPath(args.output) + ": " + w);
+            notes.push_back(DisplayPath(FilePath(args.output)) + ": " + w);
         return true;
     };
     Conversion done;
-    const bool converted =
-        ConvertFile(args.input, args.output, options, args.strict, done, error, step);
+    const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options,
+                                       args.strict, done, error, step);
     for (const std::string& warning : warnings)
         std::cerr << "warning: " << Printable(warning) << '\n';
     if (const int failed = ReportConversion(args.input, args.output, converted, done, error))

@@ -114,7 +114,7 @@ int runInfo(const InfoArgs& args) {
     std::string error;
     if (!ResolveProfile(args.machine, profile, error))
         return ReportFailure(error);
-    if (FindNeedleFormat(args.file))
+    if (FindNeedleFormat(FilePath(args.file)))
         return RunNeedleInfo(args.file, args.json, profile, args.machine);
     ProductionMachine machine;
     if (args.machine.Given())
@@ -124,7 +124,7 @@ int runInfo(const InfoArgs& args) {
     Design design;
     if (const int failed = ParseSettingsAndLoad(args.file, args.settings, {}, options, design))
         return failed;
-    const DesignFormat& format = *FindDesignFormat(args.file);
+    const DesignFormat& format = *FindDesignFormat(FilePath(args.file));
     const double limit = FloatLimitUnits(args.floatLimitMm);
     const NeedleFigures figures = MeasureNeedlePoints(design, limit);
     const bool estimate = args.machine.Given();
@@ -135,7 +135,7 @@ int runInfo(const InfoArgs& args) {
         std::cout << out.dump(2) << '\n';
     } else {
         std::error_code ec;
-        const std::uintmax_t size = std::filesystem::file_size(args.file, ec);
+        const std::uintmax_t size = std::filesystem::file_size(FilePath(args.file), ec);
         printText(args.file, format, size, FileFacts(args.file, format), ComputeStats(design),
                   figures, limit);
         if (estimate)

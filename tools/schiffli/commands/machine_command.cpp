@@ -44,7 +44,7 @@ int runShow(const MachineCommandArgs& args) {
     std::vector<std::string> given;
     std::string error;
     if (!args.machine.profile.empty() &&
-        !LoadMachineProfile(args.machine.profile, profile, error, &given))
+        !LoadMachineProfile(FilePath(args.machine.profile), profile, error, &given))
         return ReportFailure(error);
     if (args.json) {
         std::cout << MachineProfileToJson(profile).dump(2) << '\n';
@@ -52,7 +52,7 @@ int runShow(const MachineCommandArgs& args) {
     }
     std::cout << std::left << std::setw(16) << "profile" << ' '
               << (args.machine.profile.empty() ? "built-in defaults"
-                                               : DisplayPath(args.machine.profile))
+                                               : DisplayPath(FilePath(args.machine.profile)))
               << '\n';
     for (const ProfileKey& key : ProfileKeys()) {
         const bool set = std::find(given.begin(), given.end(), key.key) != given.end();

@@ -33,7 +33,7 @@ struct RenderArgs {
 int RunRender(const RenderArgs& args) {
     PictureRequest request = args.picture;
     request.showJumps = !args.noJumps;
-    request.title = std::filesystem::path(args.input).filename().string();
+    request.title = FilePath(args.input).filename().u8string();
     RenderOptions options;
     std::string error;
     if (!MakeRenderOptions(request, options, error))
@@ -46,11 +46,13 @@ int RunRender(const RenderArgs& args) {
     if (fabric)
         if (const int failed = PrepareFabric(args.machine, args.from, args.count, preview))
             return failed;
-    const auto format = PictureFormatFor(args.output);
+    const auto format = PictureFormatFor(FilePath(args.output));
     const auto knownPicture = [&](std::string& cause) {
-        if (!format)
-            cause = DisplayPath(args.output) + ": " + UnknownPictureCause(args.output);
-        return format.has_value();
+        const std::string why =
+            format ? UndrawnPictureCause(*format) : UnknownPictureCause(FilePath(args.output));
+        if (!why.empty())
+            cause = DisplayPath(FilePath(args.output)) + ": " + why;
+        return why.empty();
     };
     DesignOptions designOptions;
     Design design;
@@ -65,11 +67,11 @@ int RunRender(const RenderArgs& args) {
                    ? RenderFabric(renderer.picture, design, preview, options, *format, out, cause)
                    : renderer.design(design, options, *format, out, cause);
     };
-    if (!WriteFileAtomically(args.output, draw, error))
-        return ReportFailure(DisplayPath(args.output) + ": " + error);
+    if (!WriteFileAtomically(FilePath(args.output), draw, error))
+        return ReportFailure(DisplayPath(FilePath(args.output)) + ": " + error);
     const int points = CountNeedlePoints(design);
-    std::cout << DisplayPath(args.input) << " -> " << DisplayPath(args.output) << ": " << points
-              << (points == 1 ? " needle point\n" : " needle points\n");
+    std::cout << DisplayPath(FilePath(args.input)) << " -> " << DisplayPath(FilePath(args.output))
+              << ": " << points << (points == 1 ? " needle point\n" : " needle points\n");
     return kExitOk;
 }
 

@@ -15,8 +15,8 @@ namespace {
 
 bool loadSettingsFile(const std::string& file, DesignOptions& options, std::string& error) {
     std::vector<std::optional<int>> values;
-    if (!ReadSettingsFile(file, values, error)) {
-        error = DisplayPath(file) + ": " + error;
+    if (!ReadSettingsFile(FilePath(file), values, error)) {
+        error = DisplayPath(FilePath(file)) + ": " + error;
         return false;
     }
     for (std::size_t i = 0; i < values.size(); ++i) {

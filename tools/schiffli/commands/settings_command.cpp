@@ -65,7 +65,7 @@ struct FileInEffect {
 
 FileInEffect fileInEffect(const SettingArgs& args) {
     if (!args.file.empty())
-        return {args.file, args.file, "given with --settings-file"};
+        return {FilePath(args.file), args.file, "given with --settings-file"};
     const SettingsLocation& location = ProcessSettingsLocation();
     return {location.file, location.file.empty() ? "none" : DisplayPath(location.file),
             location.reason};

@@ -3,6 +3,8 @@
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/file_error.h"
 #include "schiffli/platform/leftovers.h"
+#include "schiffli/platform/paths.h"
+#include "schiffli/platform/process.h"
 #include "schiffli/platform/temp_name.h"
 #include "tools/schiffli/convert/design_changes.h"
 #include "tools/schiffli/convert/format_losses.h"
@@ -22,7 +24,6 @@
 #include <new>
 #include <optional>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -202,12 +203,12 @@ bool makeScratchFolder(const fs::path& output, fs::path& folder, std::error_code
     static std::atomic<unsigned> counter{0};
     const fs::path dir = output.has_parent_path() ? output.parent_path() : fs::path(".");
     const std::uint64_t seed =
-        std::uint64_t(::getpid()) << 32 ^ counter++ ^
+        std::uint64_t(ProcessId()) << 32 ^ counter++ ^
         std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     for (unsigned attempt = 0; attempt < kScratchAttempts; ++attempt) {
         folder = dir / TempFileName(seed, attempt);
-        if (fs::create_directory(folder, ec)) {
-            fs::permissions(folder, fs::perms::owner_all, ec);
+        if (fs::create_directory(LongSystemPath(folder), ec)) {
+            fs::permissions(LongSystemPath(folder), fs::perms::owner_all, ec);
             return true;
         }
         if (ec && ec != std::errc::file_exists)
@@ -235,11 +236,11 @@ Written tryBeside(const fs::path& output, const DesignOptions& options, const De
             error = DisplayPath(output) + ": cannot write: " + ec.message();
             return {};
         }
-        leftover = lock.Add(folder);
+        leftover = lock.Add(LongSystemPath(folder));
     }
     const fs::path trial = folder / output.filename();
     Written w = saveAndReadBack(trial, options, design, error);
-    fs::remove_all(folder, ec);
+    RemoveFolderOfFiles(folder);
     LeftoverLock().Forget(leftover);
     if (!w.saved)
         error = DisplayPath(output) + ": " + error.substr(DisplayPath(trial).size() + 2);

@@ -118,7 +118,9 @@ private:
     static constexpr int kDead = -1;
 
     // Round d keeps the reach of diagonals -d, -d + 2, ..., d at d * d on.
-    int& Reach(int d, int k) { return m_reach[std::size_t(d) * std::size_t(d) + std::size_t((k + d) / 2)]; }
+    int& Reach(int d, int k) {
+        return m_reach[std::size_t(d) * std::size_t(d) + std::size_t((k + d) / 2)];
+    }
     int Reach(int d, int k) const {
         return m_reach[std::size_t(d) * std::size_t(d) + std::size_t((k + d) / 2)];
     }

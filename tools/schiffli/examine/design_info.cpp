@@ -29,7 +29,7 @@ ordered_json threadJson(const ThreadFigures& t) {
 std::vector<FileFact> FileFacts(const std::string& file, const DesignFormat& format) {
     std::vector<FileFact> facts;
     std::string bytes, error;
-    if (format.info && ReadWholeFile(file, bytes, error))
+    if (format.info && ReadWholeFile(FilePath(file), bytes, error))
         format.info(bytes, facts);
     return facts;
 }
@@ -72,7 +72,7 @@ ordered_json DesignFileInfoJson(const std::string& file, const DesignFormat& for
                                 const Design& design, const NeedleFigures& figures,
                                 double floatLimit) {
     std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    const std::uintmax_t size = std::filesystem::file_size(FilePath(file), ec);
     ordered_json out = {{"file", file}, {"format", format.name}, {"size", size}};
     for (const FileFact& fact : FileFacts(file, format)) {
         ordered_json values = ordered_json::object();

@@ -17,13 +17,13 @@ std::string UnknownFormatCause(const fs::path& path) {
     if (const NeedleFormat* needles = FindNeedleFormat(path))
         return std::string("holds ") + needles->holds + ", not a design (designs: " + FormatList() +
                ")";
-    const std::string ext = path.extension().string();
+    const std::string ext = path.extension().u8string();
     return (ext.empty() ? std::string("no extension") : "unknown extension " + ext) +
            " (known: " + FormatList() + ")";
 }
 
 std::string LowerExtension(const fs::path& path) {
-    std::string ext = path.extension().string();
+    std::string ext = path.extension().u8string();
     if (!ext.empty())
         ext.erase(0, 1);
     std::transform(ext.begin(), ext.end(), ext.begin(),

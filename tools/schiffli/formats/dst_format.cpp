@@ -25,7 +25,7 @@ namespace {
 
 std::vector<unsigned char> encode(const std::filesystem::path& path, const DesignOptions& options,
                                   const Design& design) {
-    return EncodeDst(design, path.stem().string(),
+    return EncodeDst(design, path.stem().u8string(),
                      options.splitLongStitches ? DstLongStitch::Split : DstLongStitch::Travel);
 }
 

@@ -5,6 +5,7 @@
 #include "tools/schiffli/machine/needle_repeat.h"
 #include "tools/schiffli/machine/needle_runs.h"
 #include "tools/schiffli/model/needle_figures.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +167,6 @@ int PrepareFit(const MachineArgs& args, MachineFit& fit) {
 void ReportFit(const std::string& file, const MachineFit& fit, const FindingSink& report) {
     Design design;
     std::string error;
-    if (LoadDesign(file, DesignOptions(), design, error))
+    if (LoadDesign(FilePath(file), DesignOptions(), design, error))
         CheckFit(design, fit.profile, fit.row, report);
 }

@@ -1,6 +1,8 @@
 #include "tools/schiffli/machine/machine_options.h"
 
+#include "tools/schiffli/platform_files.h"
+
 bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, std::string& error) {
     profile = MachineProfile();
-    return args.profile.empty() || LoadMachineProfile(args.profile, profile, error);
+    return args.profile.empty() || LoadMachineProfile(FilePath(args.profile), profile, error);
 }

@@ -15,14 +15,15 @@ namespace {
 using json = nlohmann::json;
 
 bool isJson(const std::string& file) {
-    return LowerExtension(file) == "json";
+    return LowerExtension(FilePath(file)) == "json";
 }
 
 bool loadJson(const std::string& file, NeedleData& data, bool& hasRecords, std::string& error) {
     std::string bytes;
-    if (ReadWholeFile(file, bytes, error) && NeedleDataFromJson(bytes, data, hasRecords, error))
+    if (ReadWholeFile(FilePath(file), bytes, error) &&
+        NeedleDataFromJson(bytes, data, hasRecords, error))
         return true;
-    error = DisplayPath(file) + ": " + error;
+    error = DisplayPath(FilePath(file)) + ": " + error;
     return false;
 }
 
@@ -33,17 +34,17 @@ bool saveJson(const std::string& file, const NeedleData& data, bool withRecords,
         out << text;
         return true;
     };
-    if (WriteFileAtomically(file, write, error))
+    if (WriteFileAtomically(FilePath(file), write, error))
         return true;
-    error = DisplayPath(file) + ": " + error;
+    error = DisplayPath(FilePath(file)) + ": " + error;
     return false;
 }
 
 bool save(const NeedleFormat& format, const std::string& file, const NeedleData& data,
           std::string& error) {
-    if (format.save(file, data, error))
+    if (format.save(FilePath(file), data, error))
         return true;
-    error = DisplayPath(file) + ": " + error;
+    error = DisplayPath(FilePath(file)) + ": " + error;
     return false;
 }
 
@@ -52,28 +53,30 @@ void warnAboutChanges(const std::string& file, const NeedleFormat& format,
                       const NeedleData& written) {
     NeedleData back;
     std::string error;
-    if (!LoadNeedleFile(file, back, error)) {
-        std::cerr << "warning: " << DisplayPath(file)
+    if (!LoadNeedleFile(FilePath(file), back, error)) {
+        std::cerr << "warning: " << DisplayPath(FilePath(file))
                   << ": cannot be read back: " << Printable(error) << '\n';
         return;
     }
     for (const std::string& change : DescribeNeedleChanges(written, back, format.hasRecords))
-        std::cerr << "warning: " << DisplayPath(file) << ": " << Printable(change) << '\n';
+        std::cerr << "warning: " << DisplayPath(FilePath(file)) << ": " << Printable(change)
+                  << '\n';
 }
 
 std::string notNeedleSide(const std::string& file) {
-    return DisplayPath(file) + ": needle patterns convert between .npf, .psr and .json only";
+    return DisplayPath(FilePath(file)) +
+           ": needle patterns convert between .npf, .psr and .json only";
 }
 
 } // namespace
 
 bool IsNeedleConversion(const std::string& in, const std::string& out) {
-    return FindNeedleFormat(in) || FindNeedleFormat(out);
+    return FindNeedleFormat(FilePath(in)) || FindNeedleFormat(FilePath(out));
 }
 
 int RunNeedleConvert(const std::string& in, const std::string& out) {
-    const NeedleFormat* from = FindNeedleFormat(in);
-    const NeedleFormat* to = FindNeedleFormat(out);
+    const NeedleFormat* from = FindNeedleFormat(FilePath(in));
+    const NeedleFormat* to = FindNeedleFormat(FilePath(out));
     if (!from && !isJson(in))
         return ReportFailure(notNeedleSide(in));
     if (!to && !isJson(out))
@@ -81,14 +84,14 @@ int RunNeedleConvert(const std::string& in, const std::string& out) {
     NeedleData data;
     bool hasRecords = from && from->hasRecords;
     std::string error;
-    if (!(from ? LoadNeedleFile(in, data, error) : loadJson(in, data, hasRecords, error)))
+    if (!(from ? LoadNeedleFile(FilePath(in), data, error) : loadJson(in, data, hasRecords, error)))
         return ReportFailure(error);
     if (!(to ? save(*to, out, data, error) : saveJson(out, data, hasRecords, error)))
         return ReportFailure(error);
     if (to)
         warnAboutChanges(out, *to, data);
-    std::cout << DisplayPath(in) << " -> " << DisplayPath(out) << ": " << data.patterns.size()
-              << (data.patterns.size() == 1 ? " pattern" : " patterns");
+    std::cout << DisplayPath(FilePath(in)) << " -> " << DisplayPath(FilePath(out)) << ": "
+              << data.patterns.size() << (data.patterns.size() == 1 ? " pattern" : " patterns");
     if (hasRecords && (!to || to->hasRecords))
         std::cout << ", " << data.records.size()
                   << (data.records.size() == 1 ? " record" : " records");

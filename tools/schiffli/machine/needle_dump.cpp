@@ -8,10 +8,11 @@
 
 int RunNeedleDump(const std::string& file) {
     std::string bytes, error;
-    if (!ReadWholeFile(file, bytes, error))
-        return ReportFailure(DisplayPath(file) + ": " + error);
-    if (FindNeedleFormat(file)->dump(bytes, std::cout))
+    if (!ReadWholeFile(FilePath(file), bytes, error))
+        return ReportFailure(DisplayPath(FilePath(file)) + ": " + error);
+    if (FindNeedleFormat(FilePath(file))->dump(bytes, std::cout))
         return kExitOk;
     std::cout.flush();
-    return ReportFailure(DisplayPath(file) + ": the load refuses the file (see the last line)");
+    return ReportFailure(DisplayPath(FilePath(file)) +
+                         ": the load refuses the file (see the last line)");
 }

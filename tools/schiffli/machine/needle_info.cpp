@@ -82,7 +82,7 @@ std::string recordText(const TevSaurerFileRec& r) {
 ordered_json NeedleInfoJson(const std::string& file, const NeedleFormat& format,
                             const NeedleData& data, double gaugeMm) {
     std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    const std::uintmax_t size = std::filesystem::file_size(FilePath(file), ec);
     ordered_json out = {
         {"file", file}, {"format", format.name}, {"size", size}, {"gaugeMm", gaugeMm}};
     out["patterns"] = ordered_json::array();
@@ -98,11 +98,11 @@ int RunNeedleInfo(const std::string& file, bool json, const MachineProfile& prof
     if (!args.needles.empty() || !args.repeat.empty() || args.workingNeedles)
         return ReportUsageError("--needles, --repeat and --working-needles estimate a design's "
                                 "run, and " +
-                                DisplayPath(file) + " holds no design");
-    const NeedleFormat& format = *FindNeedleFormat(file);
+                                DisplayPath(FilePath(file)) + " holds no design");
+    const NeedleFormat& format = *FindNeedleFormat(FilePath(file));
     NeedleData data;
     std::string error;
-    if (!LoadNeedleFile(file, data, error))
+    if (!LoadNeedleFile(FilePath(file), data, error))
         return ReportFailure(error);
     const double gauge = profile.needleGaugeMm;
     if (json) {
@@ -110,7 +110,7 @@ int RunNeedleInfo(const std::string& file, bool json, const MachineProfile& prof
         return kExitOk;
     }
     std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    const std::uintmax_t size = std::filesystem::file_size(FilePath(file), ec);
     line("file", file);
     line("format", format.name);
     line("size", std::to_string(size) + " bytes");

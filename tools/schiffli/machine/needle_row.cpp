@@ -36,22 +36,22 @@ bool patternRow(const std::string& text, const MachineProfile& profile, NeedleRo
     std::size_t index = 0;
     bool indexed = false;
     splitIndex(text, file, index, indexed);
-    if (!FindNeedleFormat(file))
+    if (!FindNeedleFormat(FilePath(file)))
         return fail(failure,
-                    "--needles: " + DisplayPath(file) +
+                    "--needles: " + DisplayPath(FilePath(file)) +
                         " is no needle-pattern file (.npf) or design data file (.psr)",
                     true);
     NeedleData data;
-    if (!LoadNeedleFile(file, data, error))
+    if (!LoadNeedleFile(FilePath(file), data, error))
         return fail(failure, error, false);
     if (index >= data.patterns.size())
         return fail(failure,
-                    DisplayPath(file) + ": there is no pattern " + std::to_string(index) +
+                    DisplayPath(FilePath(file)) + ": there is no pattern " + std::to_string(index) +
                         " (the file holds " + std::to_string(data.patterns.size()) + ")",
                     false);
     row.pattern = data.patterns[index];
-    row.source = "pattern " + std::to_string(index) + " of " + DisplayPath(file);
-    row.label = std::filesystem::path(file).filename().string() + ":" + std::to_string(index);
+    row.source = "pattern " + std::to_string(index) + " of " + DisplayPath(FilePath(file));
+    row.label = FilePath(file).filename().u8string() + ":" + std::to_string(index);
     ForEachSetBit(*row.pattern, 0, std::min(row.pattern->getNumberOfNeedles(), profile.needles),
                   [&row](std::uint32_t) { ++row.count; });
     if (row.pattern->getNumberOfNeedles() > profile.needles)

@@ -1,10 +1,7 @@
 #include "tools/schiffli/machine/staging_dir.h"
 
 #include "schiffli/platform/leftovers.h"
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
+#include "schiffli/platform/process.h"
 
 namespace fs = std::filesystem;
 
@@ -16,15 +13,13 @@ StagingDir::~StagingDir() {
 }
 
 bool StagingDir::Create(std::string& error) {
-    std::error_code ec;
-    const fs::path base = fs::temp_directory_path(ec);
-    std::string name = ((ec ? fs::path("/tmp") : base) / "schiffli-XXXXXX").string();
+    std::error_code cause;
     LeftoverLock lock;
-    if (!::mkdtemp(name.data())) {
-        error = std::string("cannot make a temporary folder: ") + std::strerror(errno);
+    m_dir = MakeTemporaryFolder("schiffli-", cause);
+    if (m_dir.empty()) {
+        error = "cannot make a temporary folder: " + cause.message();
         return false;
     }
-    m_dir = name;
     m_leftover = lock.Add(m_dir);
     return true;
 }

@@ -3,10 +3,15 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 enum class PictureFormat { Png, Svg, Pdf };
 
 // By extension, case-insensitive: .png, .svg, .pdf.
 std::optional<PictureFormat> PictureFormatFor(const std::filesystem::path& path);
+
+// Why this build cannot draw the format, or empty when it can: PNG and PDF
+// are drawn with cairo, which the Windows build goes without.
+std::string UndrawnPictureCause(PictureFormat format);
 
 #endif

@@ -29,7 +29,7 @@ bool MakeRenderOptions(const PictureRequest& request, RenderOptions& options, st
 }
 
 std::string UnknownPictureCause(const std::filesystem::path& path) {
-    const std::string ext = path.extension().string();
+    const std::string ext = path.extension().u8string();
     return (ext.empty() ? std::string("no extension") : "unknown extension " + ext) +
            " (known: png, svg, pdf)";
 }

@@ -21,6 +21,7 @@ struct Renderer {
 
 // The module's functions, from the module beside the executable (or where it
 // is installed); both null, with the cause in error, when it cannot be loaded.
+// The Windows build, without cairo, has them linked in (renderer_linked.cpp).
 Renderer LoadRenderer(std::string& error);
 
 #endif

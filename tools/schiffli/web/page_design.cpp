@@ -125,7 +125,8 @@ std::string CheckOpenFile() {
         if (!format || !CheckFile(*format, file, findings.Sink(), error))
             return failure(DisplayPath(file) + ": " + error).dump();
     }
-    return ordered_json{{"ok", true}, {"findings", findings.Json()},
+    return ordered_json{{"ok", true},
+                        {"findings", findings.Json()},
                         {"summary", findings.Summary(DisplayPath(file))}}
         .dump();
 }
@@ -140,8 +141,7 @@ std::string ConvertOpenFile(const std::string& output, const std::string& settin
     std::vector<std::string> warnings;
     std::string error;
     const T15Use use = T15UseOf(input, false) | T15UseOf(output, true);
-    if (!applySettings(settings, use, options, warnings, error) ||
-        !FindDesignFormat(output, error))
+    if (!applySettings(settings, use, options, warnings, error) || !FindDesignFormat(output, error))
         return failure(error, warnings).dump();
     Conversion done;
     const bool converted = ConvertFile(input, output, options, false, done, error);
@@ -159,9 +159,12 @@ std::string SettingsInEffect() {
         for (const SettingOverride& given : options.settings)
             if (FindSettingInfo(given.key.c_str()) == &info)
                 value = ValueInEffect(info, given.value);
-        out.push_back({{"key", SettingKeyText(info.key)}, {"value", value},
-                       {"default", info.fallback}, {"unit", info.unit},
-                       {"meaning", info.meaning}, {"range", RangeText(info)},
+        out.push_back({{"key", SettingKeyText(info.key)},
+                       {"value", value},
+                       {"default", info.fallback},
+                       {"unit", info.unit},
+                       {"meaning", info.meaning},
+                       {"range", RangeText(info)},
                        {"acts", UseText(info)}});
     }
     return out.dump();

@@ -12,8 +12,10 @@ std::string PageFindings::takeLine() {
 FindingSink PageFindings::Sink() {
     return [this](const Finding& f) {
         m_report.Add(f);
-        m_json.push_back({{"offset", f.offset}, {"level", LevelName(f.level)},
-                          {"message", f.message}, {"line", takeLine()}});
+        m_json.push_back({{"offset", f.offset},
+                          {"level", LevelName(f.level)},
+                          {"message", f.message},
+                          {"line", takeLine()}});
     };
 }
 

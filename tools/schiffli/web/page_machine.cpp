@@ -14,7 +14,9 @@ namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
-ordered_json failure(const std::string& error) { return {{"ok", false}, {"error", error}}; }
+ordered_json failure(const std::string& error) {
+    return {{"ok", false}, {"error", error}};
+}
 
 // The picture function RenderFabric draws through, which is a plain
 // function: the layout it was given is kept for the answer.
@@ -60,8 +62,8 @@ std::string FitOpenDesign() {
     PageFindings findings;
     CheckFit(s.design, fit.profile, fit.row, findings.Sink());
     const ordered_json found = findings.Json();
-    return ordered_json{{"ok", true}, {"findings", found},
-                        {"summary", findings.Summary(DisplayPath(s.file))}}
+    return ordered_json{
+        {"ok", true}, {"findings", found}, {"summary", findings.Summary(DisplayPath(s.file))}}
         .dump();
 }
 
@@ -81,7 +83,9 @@ std::string DrawFabricPreview(int width) {
     if (!RenderFabric(recordPicture, s.design, preview, options, PictureFormat::Png, nowhere,
                       error))
         return failure(error).dump();
-    return ordered_json{{"ok", true}, {"width", g_fabricLayout.width},
-                        {"height", g_fabricLayout.height}, {"texts", s.picture->Texts()}}
+    return ordered_json{{"ok", true},
+                        {"width", g_fabricLayout.width},
+                        {"height", g_fabricLayout.height},
+                        {"texts", s.picture->Texts()}}
         .dump();
 }

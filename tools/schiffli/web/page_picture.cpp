@@ -45,8 +45,7 @@ std::string DrawOpenDesign(int width, long upTo) {
     RenderOptions options;
     options.width = width;
     options.title = s.file;
-    const RenderLayout layout =
-        LayoutFor(BoundsOf(s.figures), width, LegendEntries(s.figures));
+    const RenderLayout layout = LayoutFor(BoundsOf(s.figures), width, LegendEntries(s.figures));
     s.picture = std::make_unique<PictureRecord>(1.0);
     if (upTo < 0) {
         DrawDesign(*s.picture, s.design, s.figures, layout, options);
@@ -56,7 +55,9 @@ std::string DrawOpenDesign(int width, long upTo) {
         DrawDesign(*s.picture, lead, MeasureNeedlePoints(lead, options.floatLimit), layout,
                    options);
     }
-    return ordered_json{{"ok", true}, {"width", layout.width}, {"height", layout.height},
+    return ordered_json{{"ok", true},
+                        {"width", layout.width},
+                        {"height", layout.height},
                         {"texts", s.picture->Texts()}}
         .dump();
 }
@@ -70,12 +71,19 @@ std::string StitchOutAt(long count) {
     const NeedleFigures done = MeasureNeedlePoints(lead);
     const ProductionEstimate time = EstimateProduction(done, s.machine);
     const char* kinds[] = {"stitch", "stop", "hole"};
-    ordered_json out = {{"ok", true}, {"needlePoints", done.needlePoints}, {"of", s.figures.needlePoints},
-                        {"stops", done.stops}, {"holes", done.holes},
-                        {"seconds", time.RunSeconds()}, {"time", DurationText(time.RunSeconds())}};
+    ordered_json out = {{"ok", true},
+                        {"needlePoints", done.needlePoints},
+                        {"of", s.figures.needlePoints},
+                        {"stops", done.stops},
+                        {"holes", done.holes},
+                        {"seconds", time.RunSeconds()},
+                        {"time", DurationText(time.RunSeconds())}};
     if (done.needlePoints > 0)
-        out["last"] = {{"stitch", last.index}, {"x", last.point.x}, {"y", last.point.y},
-                       {"color", last.color}, {"kind", kinds[int(last.kind)]}};
+        out["last"] = {{"stitch", last.index},
+                       {"x", last.point.x},
+                       {"y", last.point.y},
+                       {"color", last.color},
+                       {"kind", kinds[int(last.kind)]}};
     return out.dump();
 }
 
@@ -93,8 +101,8 @@ long StepStitchOut(long count, const std::string& what, int direction) {
     int color = -1;
     while (walk.Next(point)) {
         ++drawn;
-        const bool starts = what == "stop" ? point.kind == NeedleKind::Stop
-                                           : drawn > 1 && point.color != color;
+        const bool starts =
+            what == "stop" ? point.kind == NeedleKind::Stop : drawn > 1 && point.color != color;
         color = point.color;
         if (!starts)
             continue;

@@ -11,7 +11,8 @@
 // on the terminal.
 class SaidLines {
 public:
-    SaidLines() : m_out(std::cout.rdbuf(m_printed.rdbuf())), m_err(std::cerr.rdbuf(m_said.rdbuf())) {}
+    SaidLines()
+        : m_out(std::cout.rdbuf(m_printed.rdbuf())), m_err(std::cerr.rdbuf(m_said.rdbuf())) {}
     ~SaidLines() {
         std::cout.rdbuf(m_out);
         std::cerr.rdbuf(m_err);
