@@ -1,5 +1,7 @@
 #include "bench/run_program.h"
 
+#include "bench/bench_timings.h"
+
 #include <chrono>
 #include <climits>
 #include <fcntl.h>
@@ -42,4 +44,19 @@ ProgramRun RunProgram(const std::vector<std::string>& argv) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(argv[0] + " failed");
     return {seconds, usage.ru_maxrss};
+}
+
+void TimeAgainstFloor(benchmark::State& state, const std::vector<std::string>& program,
+                      const std::vector<std::string>& floor) {
+    Timings t;
+    for (auto _ : state) {
+        const double s = RunProgramSeconds(program);
+        state.SetIterationTime(s);
+        t.Add(s, RunProgramSeconds(floor));
+    }
+    const double iterations = double(state.iterations());
+    state.counters["ms_per_run"] = t.op / iterations * 1e3;
+    state.counters["floor_ms_per_run"] = t.floor / iterations * 1e3;
+    state.counters["ratio_to_floor"] = t.op / t.floor;
+    state.counters["own_ms_per_run"] = t.MedianOwn() * 1e3;
 }

@@ -1,6 +1,8 @@
 #ifndef SCHIFFLI_BENCH_RUN_PROGRAM_H
 #define SCHIFFLI_BENCH_RUN_PROGRAM_H
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
 
@@ -19,5 +21,11 @@ ProgramRun RunProgram(const std::vector<std::string>& argv);
 inline double RunProgramSeconds(const std::vector<std::string>& argv) {
     return RunProgram(argv).seconds;
 }
+
+// Runs program and then floor in each iteration, the program's time the
+// iteration's, and reports ms_per_run, floor_ms_per_run, their ratio
+// (ratio_to_floor) and own_ms_per_run.
+void TimeAgainstFloor(benchmark::State& state, const std::vector<std::string>& program,
+                      const std::vector<std::string>& floor);
 
 #endif

@@ -3,7 +3,6 @@
 // other in the same iteration.
 #include "bench/bench_design.h"
 #include "bench/bench_files.h"
-#include "bench/bench_timings.h"
 #include "bench/run_program.h"
 
 #include "tools/schiffli/formats/design_io.h"
@@ -20,7 +19,8 @@ namespace {
 std::string SmallT15() {
     const std::string path = BenchPath("t15", 500);
     CSaurerFile converter;
-    if (!converter.Save(WidePath(path).c_str(), const_cast<TevXArray<TevStitch>&>(BenchDesign(500))))
+    if (!converter.Save(WidePath(path).c_str(),
+                        const_cast<TevXArray<TevStitch>&>(BenchDesign(500))))
         throw std::runtime_error("bench file not written");
     return path;
 }
@@ -37,22 +37,15 @@ std::string SmallDst() {
 
 void TimeStartup(benchmark::State& state, std::vector<std::string> args) {
     args.insert(args.begin(), SiblingProgram("schiffli"));
-    const std::vector<std::string> floor = {SiblingProgram("schiffli_startup_floor")};
-    Timings t;
-    for (auto _ : state) {
-        const double s = RunProgramSeconds(args);
-        state.SetIterationTime(s);
-        t.Add(s, RunProgramSeconds(floor));
-    }
-    const double iterations = double(state.iterations());
-    state.counters["ms_per_run"] = t.op / iterations * 1e3;
-    state.counters["floor_ms_per_run"] = t.floor / iterations * 1e3;
-    state.counters["ratio_to_floor"] = t.op / t.floor;
-    state.counters["own_ms_per_run"] = t.MedianOwn() * 1e3;
+    TimeAgainstFloor(state, args, {SiblingProgram("schiffli_startup_floor")});
 }
 
-void StartupVersion(benchmark::State& state) { TimeStartup(state, {"--version"}); }
-void StartupInfo(benchmark::State& state) { TimeStartup(state, {"info", SmallT15()}); }
+void StartupVersion(benchmark::State& state) {
+    TimeStartup(state, {"--version"});
+}
+void StartupInfo(benchmark::State& state) {
+    TimeStartup(state, {"info", SmallT15()});
+}
 void ConvertDstToDst(benchmark::State& state) {
     TimeStartup(state, {"convert", SmallDst(), MemoryBenchDir() + "/out.dst"});
 }
@@ -60,7 +53,9 @@ void ConvertDstToT15(benchmark::State& state) {
     TimeStartup(state, {"convert", SmallDst(), MemoryBenchDir() + "/out.t15"});
 }
 // Reads the settings file beside the executable, once.
-void StartupSettings(benchmark::State& state) { TimeStartup(state, {"settings"}); }
+void StartupSettings(benchmark::State& state) {
+    TimeStartup(state, {"settings"});
+}
 
 void Options(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -179,4 +179,28 @@ TEST(DesignChanges, MoreChangesInARowThanTheBoundAreOneReport) {
     EXPECT_EQ(Changes(written, back), std::vector<std::string>{"too many 0 (type 0)"});
 }
 
+// Points that differ everywhere at the start, then a design alike: within
+// the bound the stretch is aligned as points moved, past it told as too
+// many, however far the designs run on alike.
+TEST(DesignChanges, AStretchOfMovedPointsIsAlignedUpToTheBound) {
+    struct Case {
+        int replaced;
+        bool tooMany;
+    };
+    for (const Case c : {Case{300, false}, Case{600, true}}) {
+        std::vector<S> written, back;
+        for (int i = 0; i < 3 * kMaxDesignChanges; ++i) {
+            written.push_back({0, i * 10, i * 37 % 23, 0});
+            back.push_back(i < c.replaced ? S{0, i * 10 + 5, i * 41 % 29 + 100, 0}
+                                          : written.back());
+        }
+        std::vector<std::string> expected;
+        for (int i = 0; i < c.replaced && !c.tooMany; ++i)
+            expected.push_back("moved " + std::to_string(i) + " (type 0)");
+        if (c.tooMany)
+            expected.push_back("too many 0 (type 0)");
+        EXPECT_EQ(Changes(written, back), expected) << c.replaced << " replaced";
+    }
+}
+
 } // namespace

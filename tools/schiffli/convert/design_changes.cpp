@@ -10,6 +10,14 @@ namespace {
 // match after it, or both designs end.
 constexpr int kAnchor = 4;
 
+// What a comparison looks at of a needle point.
+struct Place {
+    int index = 0;
+    TevCoord<short> point;
+    unsigned char color = 0;
+    NeedleKind kind = NeedleKind::Stitch;
+};
+
 // Needle points of a walk with a window ahead of the current one. The
 // window grows to the widest alignment and is then used again.
 class PointQueue {
@@ -18,19 +26,14 @@ public:
     PointQueue(const Design& run, const std::function<bool()>& more) : m_walk(run, more) {}
 
     // The point k places ahead of the current one; null past the end.
-    const NeedlePoint* Peek(int k) {
-        while (m_size <= std::size_t(k)) {
-            if (m_size == m_ring.size())
-                Grow();
-            NeedlePoint& p = m_ring[(m_head + m_size) & (m_ring.size() - 1)];
-            if (!m_walk.NextPlace(p))
-                return nullptr;
-            ++m_size;
-        }
-        return &m_ring[(m_head + std::size_t(k)) & (m_ring.size() - 1)];
+    const Place* Peek(int k) {
+        const std::size_t ahead = std::size_t(k);
+        if (ahead < m_size)
+            return &m_ring[(m_head + ahead) & m_mask];
+        return Fill(ahead);
     }
     void Pop() {
-        m_head = (m_head + 1) & (m_ring.size() - 1);
+        m_head = (m_head + 1) & m_mask;
         --m_size;
     }
 
@@ -41,17 +44,31 @@ public:
     }
 
 private:
+    const Place* Fill(std::size_t ahead) {
+        while (m_size <= ahead) {
+            if (m_size == m_ring.size())
+                Grow();
+            NeedlePoint p;
+            if (!m_walk.NextPlace(p))
+                return nullptr;
+            m_ring[(m_head + m_size) & m_mask] = {p.index, p.point, p.color, p.kind};
+            ++m_size;
+        }
+        return &m_ring[(m_head + ahead) & m_mask];
+    }
+
     void Grow() {
-        std::vector<NeedlePoint> wider(m_ring.empty() ? 64 : 2 * m_ring.size());
+        std::vector<Place> wider(m_ring.empty() ? 64 : 2 * m_ring.size());
         for (std::size_t i = 0; i < m_size; ++i)
-            wider[i] = m_ring[(m_head + i) & (m_ring.size() - 1)];
+            wider[i] = m_ring[(m_head + i) & m_mask];
         m_ring.swap(wider);
+        m_mask = m_ring.size() - 1;
         m_head = 0;
     }
 
     NeedlePointWalk m_walk;
-    std::vector<NeedlePoint> m_ring; // a power of two long
-    std::size_t m_head = 0, m_size = 0;
+    std::vector<Place> m_ring; // a power of two long
+    std::size_t m_mask = 0, m_head = 0, m_size = 0;
 };
 
 struct Shift {
@@ -60,20 +77,73 @@ struct Shift {
     bool None() const { return dx == 0 && dy == 0; }
 };
 
-Shift shiftBetween(const NeedlePoint& a, const NeedlePoint& b) {
+Shift shiftBetween(const Place& a, const Place& b) {
     return {b.point.x - a.point.x, b.point.y - a.point.y};
 }
 
-bool samePlace(const NeedlePoint& a, const NeedlePoint& b, const Shift& s) {
+bool samePlace(const Place& a, const Place& b, const Shift& s) {
     return a.point.x + s.dx == b.point.x && a.point.y + s.dy == b.point.y;
 }
 
 // Points that align: the same place, both stops or neither. A hole read
 // back as a stitch is the same needle point of another kind; a stitch
 // beside a stop at its place is one of its own.
-bool alike(const NeedlePoint& a, const NeedlePoint& b, const Shift& s) {
+bool alike(const Place& a, const Place& b, const Shift& s) {
     return samePlace(a, b, s) && (a.kind == NeedleKind::Stop) == (b.kind == NeedleKind::Stop);
 }
+
+// The first of a stretch of needle points at each place, stops apart from
+// the rest: which points of one walk have a point alike in the other.
+// Cleared by a new generation, so it is filled again without freeing.
+class FirstAtPlace {
+public:
+    void Clear(std::size_t most) {
+        if (m_slots.size() < 2 * most) {
+            std::size_t size = 64;
+            while (size < 2 * most)
+                size *= 2;
+            m_slots.assign(size, Slot());
+            m_generation = 0;
+        }
+        ++m_generation;
+    }
+
+    // Keeps n as the first at p's place when none came before.
+    void Add(int x, int y, bool stop, int n) {
+        Slot& slot = Find(x, y, stop);
+        if (slot.generation != m_generation)
+            slot = {x, y, stop, n, m_generation};
+    }
+
+    // The first added at the place, -1 when none.
+    int First(int x, int y, bool stop) {
+        const Slot& slot = Find(x, y, stop);
+        return slot.generation == m_generation ? slot.n : -1;
+    }
+
+private:
+    struct Slot {
+        int x = 0, y = 0;
+        bool stop = false;
+        int n = 0;
+        unsigned generation = 0;
+    };
+
+    Slot& Find(int x, int y, bool stop) {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i =
+            ((unsigned(x) * 0x9E3779B1u) ^ (unsigned(y) * 0x85EBCA77u) ^ unsigned(stop)) & mask;
+        for (;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.generation != m_generation ||
+                (slot.x == x && slot.y == y && slot.stop == stop))
+                return slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    unsigned m_generation = 0;
+};
 
 // The fewest points left out and added that bring the two walks back to
 // points in the same places, found as a diff finds the fewest lines: the
@@ -114,6 +184,51 @@ public:
 
     const std::vector<Edit>& Edits() const { return m_edits; }
 
+    // Whether no way of maxEdits changes can exist, told without the search:
+    // no point ahead in one walk is alike any in reach in the other, so
+    // every way is changes only and runs out before both ends.
+    bool Hopeless(PointQueue& a, PointQueue& b, const Shift& s, int maxEdits) {
+        const int lengthA = Length(a, maxEdits + 1);
+        const int lengthB = Length(b, maxEdits + 1);
+        if (lengthA + lengthB <= maxEdits)
+            return false;
+        m_places.Clear(std::size_t(lengthB));
+        for (int j = 0; j < lengthB; ++j) {
+            const Place& q = *b.Peek(j);
+            m_places.Add(q.point.x, q.point.y, q.kind == NeedleKind::Stop, j);
+        }
+        for (int i = 0; i < lengthA; ++i) {
+            const Place& p = *a.Peek(i);
+            const int j =
+                m_places.First(p.point.x + s.dx, p.point.y + s.dy, p.kind == NeedleKind::Stop);
+            if (j >= 0 && i + j <= maxEdits)
+                return false;
+        }
+        return true;
+    }
+
+    // Points alike from (x, y) on, up to kAnchor; -1 when (x, y) lies past
+    // an end.
+    static int Alike(PointQueue& a, PointQueue& b, const Shift& s, int x, int y) {
+        if (y < 0 || (x > 0 && !a.Peek(x - 1)) || (y > 0 && !b.Peek(y - 1)))
+            return -1;
+        int n = 0;
+        for (; n < kAnchor; ++n) {
+            const Place* p = a.Peek(x + n);
+            const Place* q = b.Peek(y + n);
+            if (!p || !q || !alike(*p, *q, s))
+                break;
+        }
+        return n;
+    }
+
+    // The points alike from (x, y) on when they anchor a way (kAnchor of
+    // them, or as many as lead to both ends); -1 when they do not.
+    static int Anchor(PointQueue& a, PointQueue& b, const Shift& s, int x, int y) {
+        const int run = Alike(a, b, s, x, y);
+        return run == kAnchor || (run >= 0 && Ends(a, b, x + run, y + run)) ? run : -1;
+    }
+
 private:
     static constexpr int kDead = -1;
 
@@ -147,18 +262,11 @@ private:
         return above ? from : from + 1;
     }
 
-    // Points alike from (x, y) on, up to kAnchor; -1 when (x, y) lies past
-    // an end.
-    static int Alike(PointQueue& a, PointQueue& b, const Shift& s, int x, int y) {
-        if (y < 0 || (x > 0 && !a.Peek(x - 1)) || (y > 0 && !b.Peek(y - 1)))
-            return -1;
+    // The points ahead in a walk, up to most.
+    static int Length(PointQueue& q, int most) {
         int n = 0;
-        for (; n < kAnchor; ++n) {
-            const NeedlePoint* p = a.Peek(x + n);
-            const NeedlePoint* q = b.Peek(y + n);
-            if (!p || !q || !alike(*p, *q, s))
-                break;
-        }
+        while (n < most && q.Peek(n))
+            ++n;
         return n;
     }
 
@@ -181,6 +289,7 @@ private:
 
     std::vector<int> m_reach;
     std::vector<Edit> m_edits;
+    FirstAtPlace m_places;
 };
 
 class Comparison {
@@ -193,7 +302,7 @@ public:
         while (SkipAlike(), m_a.Peek(0) && m_b.Peek(0))
             if (!Step())
                 return TooMany();
-        while (const NeedlePoint* a = m_a.Peek(0))
+        while (const Place* a = m_a.Peek(0))
             Missing(*a);
         while (m_b.Peek(0))
             Added();
@@ -211,19 +320,36 @@ private:
 
     // False when the designs differ in more places than are aligned.
     bool Step() {
-        const NeedlePoint& a = *m_a.Peek(0);
-        const NeedlePoint& b = *m_b.Peek(0);
+        const Place& a = *m_a.Peek(0);
+        const Place& b = *m_b.Peek(0);
         if (alike(a, b, m_shift)) {
             Matched(a, b);
             return true;
         }
-        if (Align(kNearChanges))
+        if (OneChange() || Align(kNearChanges))
             return true;
         if (SteadyShift()) {
             Matched(*m_a.Peek(0), *m_b.Peek(0));
             return true;
         }
-        return Align(kMaxDesignChanges);
+        return !m_alignment.Hopeless(m_a, m_b, m_shift, kMaxDesignChanges) &&
+               Align(kMaxDesignChanges);
+    }
+
+    // One point added, or else one left out, where the alignment would find
+    // it first: most changes are one point, and this finds them without
+    // the search.
+    bool OneChange() {
+        int run = Alignment::Anchor(m_a, m_b, m_shift, 0, 1);
+        if (run >= 0)
+            Added();
+        else if ((run = Alignment::Anchor(m_a, m_b, m_shift, 1, 0)) >= 0)
+            Missing(*m_a.Peek(0));
+        else
+            return false;
+        for (; run > 0; --run)
+            Matched(*m_a.Peek(0), *m_b.Peek(0));
+        return true;
     }
 
     // Up to `most` points left out and added in a row before the points are
@@ -267,8 +393,8 @@ private:
         if (s == m_shift)
             return false;
         for (int k = 0; k < kAnchor; ++k) {
-            const NeedlePoint* a = m_a.Peek(k);
-            const NeedlePoint* b = m_b.Peek(k);
+            const Place* a = m_a.Peek(k);
+            const Place* b = m_b.Peek(k);
             if (!a || !b || !alike(*a, *b, s))
                 return false;
         }
@@ -279,7 +405,7 @@ private:
 
     // A point aligned with one read back; a moved one owes its move to
     // movedBy, or where the running shift began.
-    void Matched(const NeedlePoint& a, const NeedlePoint& b, int movedBy = -1) {
+    void Matched(const Place& a, const Place& b, int movedBy = -1) {
         if (!samePlace(a, b, {})) {
             const int cause = movedBy >= 0 ? movedBy : m_shiftCause;
             m_report({ChangeKind::kMoved, a.index, Type(cause), Color(a.index), a.kind, b.kind});
@@ -293,7 +419,7 @@ private:
         m_b.Pop();
     }
 
-    void Missing(const NeedlePoint& a) {
+    void Missing(const Place& a) {
         Report(ChangeKind::kMissing, a, nullptr, a.index);
         m_lastIndex = a.index;
         ++m_compared;
@@ -301,7 +427,7 @@ private:
     }
 
     void Added() {
-        const NeedlePoint* next = m_a.Peek(0);
+        const Place* next = m_a.Peek(0);
         const int before = next ? next->index : m_design.length();
         const int cause = FirstWithoutPoint(before);
         m_report({ChangeKind::kAdded, cause, Type(cause), Color(cause), NeedleKind::Stitch,
@@ -310,13 +436,13 @@ private:
     }
 
     void TooMany() {
-        const NeedlePoint* a = m_a.Peek(0);
+        const Place* a = m_a.Peek(0);
         const int at = a ? a->index : m_design.length() - 1;
         m_report({ChangeKind::kTooMany, at, Type(at), Color(at), a ? a->kind : NeedleKind::Stitch,
                   NeedleKind::Stitch});
     }
 
-    void Report(ChangeKind kind, const NeedlePoint& a, const NeedlePoint* b, int cause) {
+    void Report(ChangeKind kind, const Place& a, const Place* b, int cause) {
         m_report({kind, cause, Type(cause), Color(cause), a.kind, b ? b->kind : a.kind});
     }
 

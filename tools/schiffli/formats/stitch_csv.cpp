@@ -17,12 +17,12 @@ bool LoadCsvDesign(const std::filesystem::path& path, const DesignOptions&, Desi
 
 bool SaveCsvDesign(const std::filesystem::path& path, const DesignOptions&, const Design& design,
                    std::string& error) {
-    TextBytes bytes;
-    WriteStitchCsv(design, bytes);
     return WriteFileAtomically(
         path,
-        [&bytes](std::ostream& out, std::string&) {
-            out.write(bytes.data(), std::streamsize(bytes.size()));
+        [&design](std::ostream& out, std::string&) {
+            WriteStitchCsv(design, [&out](const char* bytes, std::size_t size) {
+                out.write(bytes, std::streamsize(size));
+            });
             return true;
         },
         error);

@@ -3,6 +3,7 @@
 
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
+#include "tools/schiffli/formats/stitch_text.h"
 #include "tools/schiffli/formats/text_bytes.h"
 #include "tools/schiffli/text_source.h"
 
@@ -24,6 +25,8 @@ constexpr std::size_t kMaxCsvLineBytes = 4096;
 
 // Replaces bytes with the list of the design.
 void WriteStitchCsv(const Design& design, TextBytes& bytes);
+// Gives the same bytes to out, a run at a time.
+void WriteStitchCsv(const Design& design, const TextSink& out);
 
 // Reads a whole list. On a malformed line, error names its number and the
 // design is left empty; no line is looked at beyond kMaxCsvLineBytes.

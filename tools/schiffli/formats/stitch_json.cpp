@@ -17,12 +17,12 @@ bool LoadJsonDesign(const std::filesystem::path& path, const DesignOptions&, Des
 
 bool SaveJsonDesign(const std::filesystem::path& path, const DesignOptions&, const Design& design,
                     std::string& error) {
-    TextBytes bytes;
-    WriteStitchJson(design, bytes);
     return WriteFileAtomically(
         path,
-        [&bytes](std::ostream& out, std::string&) {
-            out.write(bytes.data(), std::streamsize(bytes.size()));
+        [&design](std::ostream& out, std::string&) {
+            WriteStitchJson(design, [&out](const char* bytes, std::size_t size) {
+                out.write(bytes, std::streamsize(size));
+            });
             return true;
         },
         error);

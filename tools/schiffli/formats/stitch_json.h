@@ -3,6 +3,7 @@
 
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
+#include "tools/schiffli/formats/stitch_text.h"
 #include "tools/schiffli/formats/text_bytes.h"
 #include "tools/schiffli/text_source.h"
 
@@ -17,6 +18,8 @@
 
 // Replaces bytes with the list of the design.
 void WriteStitchJson(const Design& design, TextBytes& bytes);
+// Gives the same bytes to out, a run at a time.
+void WriteStitchJson(const Design& design, const TextSink& out);
 
 // Reads a whole list straight into the design, building no document. On an
 // error the design is left empty; error names the stitch, or the byte

@@ -28,17 +28,39 @@ struct JsonLayouts {
 
 } // namespace
 
-void WriteStitchJson(const Design& design, TextBytes& bytes) {
+namespace {
+
+const JsonLayouts& jsonLayouts() {
     static const JsonLayouts layouts;
-    const std::string_view head = "{\"stitches\": [";
-    const std::string_view tail = design.length() ? "\n]}\n" : "]}\n";
+    return layouts;
+}
+
+constexpr std::string_view kHead = "{\"stitches\": [";
+
+std::string_view tailOf(const Design& design) {
+    return design.length() ? "\n]}\n" : "]}\n";
+}
+
+} // namespace
+
+void WriteStitchJson(const Design& design, TextBytes& bytes) {
+    const JsonLayouts& layouts = jsonLayouts();
     const int n = design.length();
     const int firstEnd = n > 0 ? 1 : 0;
     bytes.clear();
-    bytes.reserve(head.size() + StitchTextSize(design, 0, firstEnd, layouts.first) +
-                  StitchTextSize(design, firstEnd, n, layouts.next) + tail.size());
-    bytes += head;
-    AppendStitchText(design, 0, firstEnd, layouts.first, bytes);
-    AppendStitchText(design, firstEnd, n, layouts.next, bytes);
-    bytes += tail;
+    bytes.reserve(kHead.size() + StitchTextSize(design, 0, firstEnd, layouts.first) +
+                  StitchTextSize(design, firstEnd, n, layouts.next) + tailOf(design).size());
+    WriteStitchJson(design,
+                    [&bytes](const char* text, std::size_t size) { bytes.append(text, size); });
+}
+
+void WriteStitchJson(const Design& design, const TextSink& out) {
+    const JsonLayouts& layouts = jsonLayouts();
+    const int n = design.length();
+    const int firstEnd = n > 0 ? 1 : 0;
+    out(kHead.data(), kHead.size());
+    PutStitchText(design, 0, firstEnd, layouts.first, out);
+    PutStitchText(design, firstEnd, n, layouts.next, out);
+    const std::string_view tail = tailOf(design);
+    out(tail.data(), tail.size());
 }

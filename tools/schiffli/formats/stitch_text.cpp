@@ -118,17 +118,23 @@ std::size_t StitchTextSize(const Design& design, int from, int to, const StitchL
 }
 
 // Stitches go through a chunk on the stack, so that the output is written
-// once, into storage that the caller sized.
-void AppendStitchText(const Design& design, int from, int to, const StitchLayout& layout,
-                      TextBytes& out) {
+// once, where out puts it.
+void PutStitchText(const Design& design, int from, int to, const StitchLayout& layout,
+                   const TextSink& out) {
     char chunk[1 << 16];
     char* at = chunk;
     for (int i = from; i < to; ++i) {
         if (std::size_t(chunk + sizeof chunk - at) < kStitchRoom) {
-            out.append(chunk, std::size_t(at - chunk));
+            out(chunk, std::size_t(at - chunk));
             at = chunk;
         }
         at = putStitch(at, ValuesOf(design[i]), layout, kFields);
     }
-    out.append(chunk, std::size_t(at - chunk));
+    out(chunk, std::size_t(at - chunk));
+}
+
+void AppendStitchText(const Design& design, int from, int to, const StitchLayout& layout,
+                      TextBytes& out) {
+    PutStitchText(design, from, to, layout,
+                  [&out](const char* bytes, std::size_t size) { out.append(bytes, size); });
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,14 @@ StitchLayout MakeStitchLayout(const std::array<std::string_view, kStitchFieldCou
 
 // The bytes that stitches [from, to) of the design take in the layout.
 std::size_t StitchTextSize(const Design& design, int from, int to, const StitchLayout& layout);
+
+// Where a text list goes, a run of bytes at a time.
+using TextSink = std::function<void(const char* bytes, std::size_t size)>;
+
+// Gives stitches [from, to) of the design in the layout to out, in runs of
+// tens of kilobytes.
+void PutStitchText(const Design& design, int from, int to, const StitchLayout& layout,
+                   const TextSink& out);
 
 // Appends stitches [from, to) of the design in the layout.
 void AppendStitchText(const Design& design, int from, int to, const StitchLayout& layout,
