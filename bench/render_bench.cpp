@@ -75,6 +75,20 @@ TevXArray<TevStitch> MakeAllStops(int n) {
     return d;
 }
 
+// Stitches anywhere in the frame: lines across the picture, which soon
+// change none of its pixels.
+TevXArray<TevStitch> MakeRandomFullRange(int n) {
+    TevXArray<TevStitch> d;
+    unsigned state = 7;
+    for (int i = 0; i < n; ++i) {
+        state = state * 1103515245u + 12345u;
+        const int x = int(state >> 16) - 32768;
+        state = state * 1103515245u + 12345u;
+        d.add(StitchAt(x, int(state >> 16) - 32768, 0));
+    }
+    return d;
+}
+
 TevXArray<TevStitch> MakeOnePoint(int n) {
     TevXArray<TevStitch> d;
     for (int i = 0; i < n; ++i)
@@ -82,7 +96,7 @@ TevXArray<TevStitch> MakeOnePoint(int n) {
     return d;
 }
 
-enum class Shape { Realistic, CornerToCorner, AllStops, OnePoint };
+enum class Shape { Realistic, CornerToCorner, AllStops, OnePoint, RandomFullRange };
 
 const TevXArray<TevStitch>& Design(Shape shape, int n) {
     static std::map<std::pair<Shape, int>, TevXArray<TevStitch>> cache;
@@ -102,6 +116,9 @@ const TevXArray<TevStitch>& Design(Shape shape, int n) {
         break;
     case Shape::OnePoint:
         d = MakeOnePoint(n);
+        break;
+    case Shape::RandomFullRange:
+        d = MakeRandomFullRange(n);
         break;
     }
     return cache.emplace(std::make_pair(shape, n), d).first->second;
@@ -135,10 +152,16 @@ double FloorSeconds(const TevXArray<TevStitch>& design, int width, bool encode) 
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void Render(benchmark::State& state, PictureFormat format, Shape shape) {
+// width 0 draws at the default width. Random stitches are held to the floor of the realistic design of their number:
+// stroking every one of their lines is what the renderer must not do.
+void Render(benchmark::State& state, PictureFormat format, Shape shape, int width = 0) {
     const int n = int(state.range(0));
     const TevXArray<TevStitch>& design = Design(shape, n);
+    const TevXArray<TevStitch>& floorDesign =
+        Design(shape == Shape::RandomFullRange ? Shape::Realistic : shape, n);
     RenderOptions options;
+    if (width)
+        options.width = width;
     double op = 0, floor = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -152,7 +175,7 @@ void Render(benchmark::State& state, PictureFormat format, Shape shape) {
         state.SetIterationTime(s);
         op += s;
         bytes = buffer.bytes;
-        floor += FloorSeconds(design, options.width, format == PictureFormat::Png);
+        floor += FloorSeconds(floorDesign, options.width, format == PictureFormat::Png);
     }
     const double iterations = double(state.iterations());
     state.counters["ns_per_stitch"] = op / iterations / n * 1e9;
@@ -182,6 +205,16 @@ BENCHMARK_CAPTURE(Render, SVG_corners, PictureFormat::Svg, Shape::CornerToCorner
     ->Apply(FewSizes);
 BENCHMARK_CAPTURE(Render, PNG_stops, PictureFormat::Png, Shape::AllStops)->Apply(FewSizes);
 BENCHMARK_CAPTURE(Render, SVG_stops, PictureFormat::Svg, Shape::AllStops)->Apply(FewSizes);
+// A million lines across the picture: once it no longer changes, a stitch
+// must cost little more than one of a realistic design.
+void OneRun(benchmark::internal::Benchmark* b) {
+    b->Arg(1000000);
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+BENCHMARK_CAPTURE(Render, PNG_random, PictureFormat::Png, Shape::RandomFullRange)->Apply(OneRun);
+BENCHMARK_CAPTURE(Render, PNG_random_8000, PictureFormat::Png, Shape::RandomFullRange, 8000)
+    ->Apply(OneRun);
 BENCHMARK_CAPTURE(Render, PNG_point, PictureFormat::Png, Shape::OnePoint)->Apply(Sizes);
 
 } // namespace

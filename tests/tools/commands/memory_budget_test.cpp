@@ -26,6 +26,8 @@ constexpr int kStitches = 2000000;
 constexpr unsigned kSeconds = 120;
 constexpr int kPatterns = 100000;
 constexpr std::uint64_t kPatternBytes = 1008 / 8; // of a pattern of 1008 needles
+constexpr int kStops = 1000000;
+constexpr std::uint64_t kPdfStopBytes = 70; // what cairo holds of a colour stop's dot
 
 // What a row's budget counts: the guide's terms.
 struct Budget {
@@ -33,6 +35,7 @@ struct Budget {
     int designs = 0;   // times the design
     int patterns = 0;  // times the needle patterns held
     int documents = 0; // times the needle-pattern JSON written, held whole as a document
+    int stopDots = 0;  // times the dots of the stop design's colour stops on a PDF page
 };
 
 struct Row {
@@ -57,6 +60,14 @@ protected:
             csv << (i % 40000 == 39999 ? 1 : 0) << ',' << (i * 37) % 2000 - 1000 << ','
                 << (i * 91) % 2000 - 1000 << ",0,0,0,0\n";
         std::ofstream(s_dir / "big.csv") << csv.str();
+        // Every stitch a colour stop, each a dot on the picture, in a walk
+        // of short steps.
+        std::ostringstream stops;
+        stops << "type,x,y,color,code,arg1,arg2\n";
+        for (int i = 0; i < kStops; ++i)
+            stops << "2," << (i * 37) % 20000 - 10000 << ',' << (i / 7) % 20000 - 10000 << ','
+                  << i % 20 << ",0,0,0\n";
+        std::ofstream(s_dir / "big-stops.csv") << stops.str();
         for (const char* to : {"big.pat", "big.t15", "big.dst", "big.json"})
             ASSERT_EQ(RunTool({"convert", "big.csv", to}, s_dir).exitCode, 0) << to;
         // Hostile: endless devices, a FIFO nobody writes, a folder, and
@@ -118,7 +129,8 @@ protected:
         const std::uint64_t design = big ? kDesignPerStitch * kStitches : 0;
         return kBase + row.budget.files * largest + row.budget.designs * design +
                row.budget.patterns * kPatterns * kPatternBytes +
-               row.budget.documents * Size("needles.json");
+               row.budget.documents * Size("needles.json") +
+               row.budget.stopDots * kStops * kPdfStopBytes;
     }
 
     static fs::path s_dir;
@@ -145,6 +157,8 @@ std::vector<Row> rows() {
     rows.push_back({{"convert", "needles.json", "out.npf"}, Budget{1, 0, 2, 0}});
     rows.push_back({{"convert", "needles.npf", "out.json"}, Budget{1, 0, 2, 16}});
     rows.push_back({{"render", "big.t15", "out.pdf"}, design});
+    rows.push_back({{"render", "big-stops.csv", "out.svg"}, design});
+    rows.push_back({{"render", "big-stops.csv", "out.pdf"}, Budget{1, 1, 0, 0, 1}});
     for (const char* json : {"empties.json", "deep.json", "keys.json"}) {
         rows.push_back({{"convert", json, "out.npf"}, file, true});
         rows.push_back({{"info", "tiny.csv", "--machine", json}, file, true});

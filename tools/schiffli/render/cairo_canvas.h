@@ -3,7 +3,11 @@
 
 #include "tools/schiffli/render/render_canvas.h"
 
+#include "tools/schiffli/render/settled_cells.h"
+
 #include <cairo.h>
+
+#include <memory>
 
 // Draws through a cairo context onto any of its surfaces (PNG's image, a PDF
 // page).
@@ -26,9 +30,14 @@ public:
 
 private:
     void PaintShapes(const ShapeStyle& style);
+    // Adds the lines to the path, leaving out long ones that would paint
+    // only cells already of their colour; marks what is painted.
+    void PathOfLines(const LineStyle& style, const PathPoint* points, std::size_t n);
+    void TouchShapes(const PictureSpot* centres, std::size_t n, double reach);
 
     cairo_t* m_cr;
     bool m_raster;
+    std::unique_ptr<SettledCells> m_settled; // on an image only
 };
 
 #endif
