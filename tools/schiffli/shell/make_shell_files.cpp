@@ -2,6 +2,7 @@
 // folder given, from the same command definitions as the command itself.
 #include "schiffli/schiffli.h"
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/shell/completion.h"
 #include "tools/schiffli/shell/man_page.h"
 
@@ -9,19 +10,22 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 namespace {
 
 bool write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (out)
-        return true;
-    std::cerr << "make_shell_files: " << file.string() << ": cannot write the file\n";
-    return false;
+    std::string error;
+    const bool written = WriteFileAtomically(
+        file,
+        [&](std::ostream& out, std::string&) {
+            out << text;
+            return true;
+        },
+        error);
+    if (!written)
+        std::cerr << "make_shell_files: " << DisplayPath(file) << ": " << error << '\n';
+    return written;
 }
 
 } // namespace
