@@ -16,9 +16,6 @@
 // One design unit is a tenth of a millimetre.
 constexpr double kMillimetresPerUnit = 0.1;
 
-// A schiffli machine does not cut: the line across a trim (kTrimJumps) is
-// travel whatever its length.
-
 // Lines longer than this are travel: thread the operator cuts afterwards.
 // Well above the satin of ordinary designs.
 constexpr double kDefaultFloatLimit = 200;
