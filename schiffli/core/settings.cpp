@@ -39,14 +39,14 @@ bool CSaurerFile::SetSetting(const wchar_t* key, int value) {
 
 int CSaurerFile::LoadSetting(int index) const {
     switch (index) {
-    case 0: return m_nEmptyStitchesAfterStop;
-    case 1: return m_nEmptyHeaderStitches;
-    case 2: return m_nEmptyTrailerStitches;
-    case 3: return m_nBorerOffsetX;
-    case 4: return m_nBorerOffsetY;
-    case 5: return m_bAutoBorerOffset;
-    case 6: return m_nMinStitch;
-    default: return m_nMaxStitch;
+    case 0: return m_settings.emptyStitchesAfterStop;
+    case 1: return m_settings.emptyHeaderStitches;
+    case 2: return m_settings.emptyTrailerStitches;
+    case 3: return m_settings.borerOffsetX;
+    case 4: return m_settings.borerOffsetY;
+    case 5: return m_settings.autoBorerOffset;
+    case 6: return m_settings.minStitch;
+    default: return m_settings.maxStitch;
     }
 }
 
@@ -54,14 +54,14 @@ int CSaurerFile::LoadSetting(int index) const {
 void CSaurerFile::StoreSetting(int index, int value) {
     const auto low16 = static_cast<short>(static_cast<unsigned>(value) & 0xFFFFu);
     switch (index) {
-    case 0: m_nEmptyStitchesAfterStop = value; break;
-    case 1: m_nEmptyHeaderStitches = value; break;
-    case 2: m_nEmptyTrailerStitches = value; break;
-    case 3: m_nBorerOffsetX = low16; break;
-    case 4: m_nBorerOffsetY = low16; break;
-    case 5: m_bAutoBorerOffset = value; break;
-    case 6: m_nMinStitch = low16; break;
-    default: m_nMaxStitch = low16; break;
+    case 0: m_settings.emptyStitchesAfterStop = value; break;
+    case 1: m_settings.emptyHeaderStitches = value; break;
+    case 2: m_settings.emptyTrailerStitches = value; break;
+    case 3: m_settings.borerOffsetX = low16; break;
+    case 4: m_settings.borerOffsetY = low16; break;
+    case 5: m_settings.autoBorerOffset = value; break;
+    case 6: m_settings.minStitch = low16; break;
+    default: m_settings.maxStitch = low16; break;
     }
 }
 

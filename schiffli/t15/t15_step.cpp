@@ -1,4 +1,4 @@
-#include "schiffli/core/saurer_file.h"
+#include "schiffli/t15/t15_step.h"
 
 #include "schiffli/t15/t15_step_limit.h"
 
@@ -13,20 +13,20 @@ bool within(int v, double limit) {
 
 } // namespace
 
-int CSaurerFile::dts(double d) {
+int dts(double d) {
     return static_cast<int>(d >= 0 ? d + 0.5 : d - 0.5);
 }
 
-TevCoord<int> CSaurerFile::GetVectorDivPoint(TevCoord<int> v, double t) {
+TevCoord<int> getVectorDivPoint(TevCoord<int> v, double t) {
     return TevCoord<int>(dts(v.x * t), dts(v.y * t));
 }
 
 // Cuts (dx, dy) into the fewest equal steps, each rounded on its own, whose
 // every step but the last keeps within the limit; the steps add up to the
 // vector exactly. The list is replaced.
-void CSaurerFile::SetT15Step(TevXArray<TevCoord<short>>& steps, int dx, int dy) {
+void setT15Step(TevXArray<TevCoord<short>>& steps, int dx, int dy, short maxStitch) {
     steps.clear();
-    const double limit = T15StepLimit(m_nMaxStitch);
+    const double limit = T15StepLimit(maxStitch);
     if (within(dx, limit) && within(dy, limit)) {
         steps.add(TevCoord<short>(static_cast<short>(dx), static_cast<short>(dy)));
         return;
@@ -37,7 +37,7 @@ void CSaurerFile::SetT15Step(TevXArray<TevCoord<short>>& steps, int dx, int dy) 
         steps.clear();
         prev = TevCoord<int>(0, 0);
         for (int i = 1; i < n; ++i) {
-            const TevCoord<int> p = GetVectorDivPoint(v, static_cast<double>(i) / n);
+            const TevCoord<int> p = getVectorDivPoint(v, static_cast<double>(i) / n);
             const int sx = p.x - prev.x, sy = p.y - prev.y;
             if (!within(sx, limit) || !within(sy, limit))
                 return false;

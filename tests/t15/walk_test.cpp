@@ -1,5 +1,6 @@
 #include "fuzz/sample_designs.h"
-#include "schiffli/t15/t15_walk.h"
+#include "schiffli/core/converter_settings.h"
+#include "schiffli/t15/t15_reader.h"
 #include "tests/t15/t15_fixtures.h"
 
 #include <random>
@@ -13,7 +14,7 @@ protected:
     Design Walked(const Bytes& file, const Settings& settings) {
         CSaurerFile converter;
         Apply(converter, settings);
-        T15Walk walk(converter);
+        T15Reader walk(T15SettingsOf(converter));
         TevXArray<TevStitch> stitches;
         const std::size_t first = FindT15Records(file.data(), file.size());
         if (!first)
