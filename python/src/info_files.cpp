@@ -48,7 +48,7 @@ ordered_json designInfo(const fs::path& path, double floatLimit, const MachineAr
     ProductionMachine production;
     CommandFailure failure;
     Design design;
-    DesignError error;
+    Failure error;
     bool prepared = true, loaded = false;
     ordered_json out;
     {
@@ -67,7 +67,7 @@ ordered_json designInfo(const fs::path& path, double floatLimit, const MachineAr
     if (!prepared)
         ThrowMachineFailure(failure, machine);
     if (!loaded)
-        ThrowDesignFailure(path, error);
+        ThrowFailure(std::move(error));
     return out;
 }
 
