@@ -28,17 +28,20 @@ ordered_json needleInfo(const fs::path& path, const NeedleFormat& format,
                           DisplayPath(path) + " holds no design");
     MachineProfile profile;
     NeedleData data;
-    std::string error, cause;
+    std::string error;
+    Failure failure;
     bool resolved = false, loaded = false;
     {
         py::gil_scoped_release unlocked;
         resolved = ResolveProfile(machine, profile, error);
-        loaded = resolved && format.load(path, data, cause);
+        loaded = resolved && format.load(path, data, failure);
     }
     if (!resolved)
         ThrowMachineFailure(CommandFailure{error, false}, machine);
-    if (!loaded)
-        ThrowPathFailure(path, cause);
+    if (!loaded) {
+        failure.path = path;
+        ThrowFailure(std::move(failure));
+    }
     return NeedleInfoJson(DisplayPath(path), format, data, profile.needleGaugeMm);
 }
 
