@@ -1,6 +1,8 @@
 #include "tools/schiffli/formats/machine_formats.h"
 
 #include "schiffli/core/saurer_file_parts.h"
+#include "schiffli/core/saurer_file_with.h"
+#include "schiffli/core/settings_file.h"
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/mem_file.h"
 #include "tools/schiffli/formats/damage_cause.h"
@@ -31,16 +33,6 @@ std::string causeOf(const SaurerFileError& error, const std::filesystem::path& p
     }
 }
 
-// A new converter reads the settings file; the command reads it once, for
-// its first converter, and copies that one for every load and save after.
-const CSaurerFile& RunConverter() {
-    static const CSaurerFile first = [] {
-        const SettingsLocation& location = ProcessSettingsLocation();
-        return CSaurerFile(LibraryPath(location.file).c_str(), location.create);
-    }();
-    return first;
-}
-
 // The save opens its target before it builds: a target it could not open
 // is told as every save of the command tells it. A setting the save refuses
 // is checked before that, so an unwritable target, which a check beside the
@@ -56,8 +48,16 @@ void buildFailure(const std::filesystem::path& path, const CSaurerFile& converte
 
 } // namespace
 
+const T15Settings& RunT15Settings() {
+    static const T15Settings settings = [] {
+        const SettingsLocation& location = ProcessSettingsLocation();
+        return LoadT15Settings(LibraryPath(location.file), location.create);
+    }();
+    return settings;
+}
+
 CSaurerFile MakeConverter(const DesignOptions& options) {
-    CSaurerFile converter = options.prototype ? *options.prototype : RunConverter();
+    CSaurerFile converter = SaurerFileWith(options.t15 ? *options.t15 : RunT15Settings());
     for (const SettingOverride& setting : options.settings)
         converter.SetSetting(setting.key.c_str(), setting.value);
     return converter;
