@@ -130,17 +130,14 @@ int runSettings(const SettingsArgs& args) {
         for (std::size_t i = 0; i < std::size(kT15SettingRows); ++i)
             values.push_back(valueOf(i, inFile, options));
     } else {
-        // A converter creates the user's settings file when it is missing,
-        // so the file is read after it.
-        const CSaurerFile converter = MakeConverter(options);
+        // The run's settings file is made when it is missing, so it is read
+        // after that.
+        const T15Settings settings = T15SettingsOf(options);
         fileProblem.clear();
         if (!ReadSettingsFile(file.path, inFile, fileProblem))
             inFile.clear();
-        for (const T15SettingRow& row : kT15SettingRows) {
-            int value = 0;
-            converter.GetSetting(row.key, value);
-            values.push_back(value);
-        }
+        for (const T15SettingRow& row : kT15SettingRows)
+            values.push_back(T15SettingOf(settings, row));
     }
     const std::vector<SettingState> states = statesOf(values, given, inFile);
     if (args.json)

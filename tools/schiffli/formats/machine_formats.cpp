@@ -5,6 +5,7 @@
 #include "schiffli/core/settings_file.h"
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/mem_file.h"
+#include "schiffli/t15/t15_setting_table.h"
 #include "tools/schiffli/formats/damage_cause.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/settings_location.h"
@@ -56,11 +57,16 @@ const T15Settings& RunT15Settings() {
     return settings;
 }
 
-CSaurerFile MakeConverter(const DesignOptions& options) {
-    CSaurerFile converter = SaurerFileWith(options.t15 ? *options.t15 : RunT15Settings());
+T15Settings T15SettingsOf(const DesignOptions& options) {
+    T15Settings settings = options.t15 ? *options.t15 : RunT15Settings();
     for (const SettingOverride& setting : options.settings)
-        converter.SetSetting(setting.key.c_str(), setting.value);
-    return converter;
+        if (const T15SettingRow* row = FindT15Setting(setting.key.c_str()))
+            SetT15Setting(settings, *row, setting.value);
+    return settings;
+}
+
+CSaurerFile MakeConverter(const DesignOptions& options) {
+    return SaurerFileWith(T15SettingsOf(options));
 }
 
 bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& options,

@@ -26,9 +26,13 @@ bool SaveMachineBuilt(const std::filesystem::path& path, const DesignOptions& op
 // asked for; a missing one that is to be made is made then.
 const T15Settings& RunT15Settings();
 
-// A converter with the options' settings applied on top of their T15
-// settings or those of the run. Each file gets a fresh one, since the library carries
-// some reader state from one file to the next on the same converter.
+// The options' settings applied on top of their T15 settings or those of
+// the run.
+T15Settings T15SettingsOf(const DesignOptions& options);
+
+// A converter with those settings. Each file gets a fresh one, since the
+// library carries some reader state from one file to the next on the same
+// converter.
 CSaurerFile MakeConverter(const DesignOptions& options);
 
 #endif
