@@ -26,7 +26,7 @@ TevCoord<int> CSaurerFile::GetVectorDivPoint(TevCoord<int> v, double t) {
 // vector exactly. The list is replaced.
 void CSaurerFile::SetT15Step(TevXArray<TevCoord<short>>& steps, int dx, int dy) {
     steps.clear();
-    const double limit = T15StepLimit(m_nMaxStitch);
+    const double limit = T15StepLimit(m_settings.maxStitch);
     if (within(dx, limit) && within(dy, limit)) {
         steps.add(TevCoord<short>(static_cast<short>(dx), static_cast<short>(dy)));
         return;
