@@ -1,31 +1,20 @@
 #include "schiffli/core/saurer_file.h"
 
+#include "schiffli/codec/long_move.h"
 #include "schiffli/t15/t15_step_limit.h"
 
-#include <algorithm>
-#include <cstdlib>
-
-namespace {
-
-bool within(int v, double limit) {
-    return std::abs(v) <= limit;
-}
-
-} // namespace
-
 int CSaurerFile::dts(double d) {
-    return static_cast<int>(d >= 0 ? d + 0.5 : d - 0.5);
+    return RoundHalfAway(d);
 }
 
 TevCoord<int> CSaurerFile::GetVectorDivPoint(TevCoord<int> v, double t) {
-    return TevCoord<int>(dts(v.x * t), dts(v.y * t));
+    return TevCoord<int>(RoundHalfAway(v.x * t), RoundHalfAway(v.y * t));
 }
 
-// Cuts (dx, dy) into the fewest equal steps, each rounded on its own, whose
-// every step but the last keeps within the limit; the steps add up to the
-// vector exactly. The list is replaced.
+// The list is replaced.
 void CSaurerFile::SetT15Step(TevXArray<TevCoord<short>>& steps, int dx, int dy) {
     steps.clear();
+<<<<<<< HEAD
     const double limit = T15StepLimit(m_settings.maxStitch);
     if (within(dx, limit) && within(dy, limit)) {
         steps.add(TevCoord<short>(static_cast<short>(dx), static_cast<short>(dy)));
@@ -54,4 +43,9 @@ void CSaurerFile::SetT15Step(TevXArray<TevCoord<short>>& steps, int dx, int dy) 
     while (!cut(n))
         ++n;
     steps.add(TevCoord<short>(static_cast<short>(dx - prev.x), static_cast<short>(dy - prev.y)));
+=======
+    CutMove(dx, dy, T15MoveLimit(m_nMaxStitch), [&steps](int sx, int sy, bool) {
+        steps.add(TevCoord<short>(static_cast<short>(sx), static_cast<short>(sy)));
+    });
+>>>>>>> longmove
 }
