@@ -44,7 +44,7 @@ void CSaurerFile::SetT15Step(TevXArray<TevCoord<short>>& steps, int dx, int dy) 
         ++n;
     steps.add(TevCoord<short>(static_cast<short>(dx - prev.x), static_cast<short>(dy - prev.y)));
 =======
-    CutMove(dx, dy, T15MoveLimit(m_nMaxStitch), [&steps](int sx, int sy, bool) {
+    CutMove(dx, dy, T15MoveLimit(m_settings.maxStitch), [&steps](int sx, int sy, bool) {
         steps.add(TevCoord<short>(static_cast<short>(sx), static_cast<short>(sy)));
     });
 >>>>>>> longmove
