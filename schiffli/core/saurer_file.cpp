@@ -1,7 +1,7 @@
 #include "schiffli/core/saurer_file.h"
 
 #include "schiffli/core/machine_format_table.h"
-#include "schiffli/core/settings_keys.h"
+#include "schiffli/core/settings_file.h"
 #include "schiffli/host/string_utils.h"
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/file_exception.h"
@@ -35,14 +35,11 @@ std::wstring formatOf(const wchar_t* path) {
 CSaurerFile::CSaurerFile() : CSaurerFile(nullptr, true) {}
 
 CSaurerFile::CSaurerFile(const wchar_t* settingsFile, bool create)
-    : m_reserved{}, m_patBorerParam(kFirstPatBorerParam), m_spare{},
+    : CSaurerFile(settingsFile ? LoadT15Settings(settingsFile, create) : LoadAppT15Settings()) {}
+
+CSaurerFile::CSaurerFile(const T15Settings& settings)
+    : m_reserved{}, m_settings(settings), m_patBorerParam(kFirstPatBorerParam), m_spare{},
       m_failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1} {
-    for (int i = 0; i < kSettingCount; ++i)
-        StoreSetting(i, kSettingKeys[i].fallback);
-    if (settingsFile)
-        LoadIniFile(settingsFile, create);
-    else
-        LoadIni();
 }
 
 CSaurerFile::CSaurerFile(const CSaurerFile& other) = default;

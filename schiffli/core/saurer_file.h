@@ -82,14 +82,9 @@ private:
     int ReadFormat(const MachineFormat& format, const CMemFile& mem,
                    TevXArray<TevStitch>& stitches);
 
-    // Settings file.
-    void LoadIni();
-    void LoadIniFile(std::wstring file, bool create);
-    void GetAppPath(std::wstring& out);
-    int FileExists(std::wstring& path);
-    void SetIniValues(const std::wstring& file);
-    int LoadSetting(int index) const;
-    void StoreSetting(int index, int value);
+    // Settings: a converter made from a value read elsewhere reads no file.
+    friend CSaurerFile SaurerFileWith(const T15Settings& settings);
+    explicit CSaurerFile(const T15Settings& settings);
     bool CheckT15Settings();
 
     unsigned int m_reserved[4];

@@ -40,7 +40,7 @@ protected:
         std::vector<int> v;
         for (int i = 0; i < CSaurerFile::GetSettingCount(); ++i) {
             int value = 0;
-            f.GetSetting(CSaurerFile::GetSettingKey(i), value);
+            EXPECT_TRUE(f.GetSetting(CSaurerFile::GetSettingKey(i), value));
             v.push_back(value);
         }
         return v;

@@ -1,6 +1,6 @@
 #include "tools/schiffli/examine/t15_examine.h"
 
-#include "schiffli/core/converter_settings.h"
+#include "schiffli/core/settings_file.h"
 #include "tools/schiffli/examine/record_dump.h"
 #include "tools/schiffli/examine/t15_records.h"
 
@@ -77,7 +77,7 @@ bool DumpT15(std::istream& in, std::ostream& out, std::string& damage) {
     }
     // The reader looks at no stitch before the last one; its settings are
     // those a converter reads beside the program.
-    T15Reader walk(T15SettingsOf(CSaurerFile()));
+    T15Reader walk(LoadAppT15Settings());
     TevXArray<TevStitch> stitches;
     bool ended = false;
     for (T15Record r;; offset += kT15RecordSize) {

@@ -1,6 +1,6 @@
 #include "tools/schiffli/web/finding_place.h"
 
-#include "schiffli/core/converter_settings.h"
+#include "schiffli/core/settings_file.h"
 #include "schiffli/pat/pat_reader.h"
 #include "schiffli/t15/t15_reader.h"
 #include "tools/schiffli/formats/design_format.h"
@@ -27,7 +27,7 @@ long stitchAt(const std::string& extension, const std::string& bytes, std::uint6
     if (extension == "t15") {
         const std::size_t first =
             FindT15Records(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        T15Reader walk(T15SettingsOf(CSaurerFile()));
+        T15Reader walk(LoadAppT15Settings());
         return first ? stitchesBefore(walk, bytes, first, kT15RecordSize, offset) : -1;
     }
     if (extension == "pat") {
