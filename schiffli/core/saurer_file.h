@@ -43,9 +43,17 @@ public:
     bool GetSetting(const wchar_t* key, int& value) const;
     bool SetSetting(const wchar_t* key, int value);
 
-private:
-    friend class SaurerFileParts; // Save and Read on the file's bytes in memory
+protected:
+    // Save and Read in their steps, each recording its failure as they do:
+    // the target opened and the whole file built in mem, then committed; the
+    // records read from the whole file in mem, loaded from path first unless
+    // loaded already. SaurerFileParts hands them on.
+    int BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, CAtomicFile& target,
+                  CMemFile& mem);
+    int CommitSave(CAtomicFile& target, const CMemFile& mem);
+    int ReadWhole(const wchar_t* path, CMemFile& mem, bool loaded, TevXArray<TevStitch>& stitches);
 
+private:
     // What LastError tells, in plain values, so that a copy stays as cheap
     // and as safe as one without it; a copy carries it like every field.
     struct Failure {
@@ -64,15 +72,6 @@ private:
     // Records what a step threw (a read or write fault, no memory) before
     // it goes on to the caller.
     void NoteThrown(SaurerFileErrorCode fileCode);
-
-    // Save and Read in their steps, each recording its failure as they do:
-    // the target opened and the whole file built in mem, then committed; the
-    // records read from the whole file in mem, loaded from path first unless
-    // loaded already.
-    int BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, CAtomicFile& target,
-                  CMemFile& mem);
-    int CommitSave(CAtomicFile& target, const CMemFile& mem);
-    int ReadWhole(const wchar_t* path, CMemFile& mem, bool loaded, TevXArray<TevStitch>& stitches);
 
     // Writer and reader patterns shared by the formats.
     int BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
