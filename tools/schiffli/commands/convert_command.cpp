@@ -5,7 +5,7 @@
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
-#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <CLI/CLI.hpp>
@@ -37,8 +37,10 @@ int runConvert(const ConvertArgs& args) {
     if (!FindDesignFormat(FilePath(args.output), error))
         return ReportFailure(error);
     Conversion done;
-    const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options, args.strict, done, error);
-    return ReportConversion(args.input, args.output, converted, done, error);
+    Failure failure;
+    const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options,
+                                       args.strict, done, failure);
+    return ReportConversion(args.input, args.output, converted, done, FailureLine(failure));
 }
 
 } // namespace

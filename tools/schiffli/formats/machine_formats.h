@@ -11,16 +11,16 @@
 // T15 and PAT through the library's converter, which picks the format by the
 // extension itself.
 bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
-                       Design& design, std::string& error);
+                       Design& design, Failure& failure);
 // The load from the file's bytes, read already.
 bool LoadMachineBytes(const std::filesystem::path& path, const DesignOptions& options,
-                      const std::string& bytes, Design& design, std::string& error);
+                      const std::string& bytes, Design& design, Failure& failure);
 bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
-                       const Design& design, std::string& error);
+                       const Design& design, Failure& failure);
 
 // The save in two steps, the built file read by the library's reader.
 bool SaveMachineBuilt(const std::filesystem::path& path, const DesignOptions& options,
-                      const Design& design, const BuiltFileUse& finish, std::string& error);
+                      const Design& design, const BuiltFileUse& finish, Failure& failure);
 
 // The settings file of the run (settings_location.h), read once, when first
 // asked for; a missing one that is to be made is made then.

@@ -8,7 +8,7 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/setting_override.h"
-#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/web/page_findings.h"
@@ -144,10 +144,11 @@ std::string ConvertOpenFile(const std::string& output, const std::string& settin
     if (!applySettings(settings, use, options, warnings, error) || !FindDesignFormat(output, error))
         return failure(error, warnings).dump();
     Conversion done;
-    const bool converted = ConvertFile(input, output, options, false, done, error);
+    Failure failed;
+    const bool converted = ConvertFile(input, output, options, false, done, failed);
     warnings.insert(warnings.end(), done.warnings.begin(), done.warnings.end());
     if (!converted)
-        return failure(error, warnings).dump();
+        return failure(FailureLine(failed), warnings).dump();
     return ordered_json{{"ok", true}, {"warnings", warnings}, {"stitches", done.stitches}}.dump();
 }
 
