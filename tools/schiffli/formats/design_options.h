@@ -19,8 +19,9 @@ struct DesignOptions {
     // settings above applied to the copy, rather than on a new one: a copy
     // does not read the settings file again, so batch workers never race on it.
     const CSaurerFile* prototype = nullptr;
-    // DST: a long stitch in stitch records all the way instead of jumps and
-    // one stitch at its end.
+    // A long stitch in stitch records all the way instead of jumps and one
+    // stitch at its end, for the formats whose writers can
+    // (DesignFormat::splitsLongStitches).
     bool splitLongStitches = false;
 };
 
