@@ -6,7 +6,7 @@
 #include "tools/schiffli/commands/float_limit_option.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/examine/design_info.h"
-#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/machine/production_estimate.h"
 #include "tools/schiffli/model/needle_points.h"
 #include "tools/schiffli/platform_files.h"
@@ -28,17 +28,20 @@ ordered_json needleInfo(const fs::path& path, const NeedleFormat& format,
                           DisplayPath(path) + " holds no design");
     MachineProfile profile;
     NeedleData data;
-    std::string error, cause;
+    std::string error;
+    Failure failure;
     bool resolved = false, loaded = false;
     {
         py::gil_scoped_release unlocked;
         resolved = ResolveProfile(machine, profile, error);
-        loaded = resolved && format.load(path, data, cause);
+        loaded = resolved && format.load(path, data, failure);
     }
     if (!resolved)
         ThrowMachineFailure(CommandFailure{error, false}, machine);
-    if (!loaded)
-        ThrowPathFailure(path, cause);
+    if (!loaded) {
+        failure.path = path;
+        ThrowFailure(std::move(failure));
+    }
     return NeedleInfoJson(DisplayPath(path), format, data, profile.needleGaugeMm);
 }
 
@@ -48,7 +51,7 @@ ordered_json designInfo(const fs::path& path, double floatLimit, const MachineAr
     ProductionMachine production;
     CommandFailure failure;
     Design design;
-    DesignError error;
+    Failure error;
     bool prepared = true, loaded = false;
     ordered_json out;
     {
@@ -67,7 +70,7 @@ ordered_json designInfo(const fs::path& path, double floatLimit, const MachineAr
     if (!prepared)
         ThrowMachineFailure(failure, machine);
     if (!loaded)
-        ThrowDesignFailure(path, error);
+        ThrowFailure(std::move(error));
     return out;
 }
 

@@ -14,7 +14,7 @@ TevCoord<int> CSaurerFile::GetVectorDivPoint(TevCoord<int> v, double t) {
 // The list is replaced.
 void CSaurerFile::SetT15Step(TevXArray<TevCoord<short>>& steps, int dx, int dy) {
     steps.clear();
-    CutMove(dx, dy, T15MoveLimit(m_nMaxStitch), [&steps](int sx, int sy, bool) {
+    CutMove(dx, dy, T15MoveLimit(m_settings.maxStitch), [&steps](int sx, int sy, bool) {
         steps.add(TevCoord<short>(static_cast<short>(sx), static_cast<short>(sy)));
     });
 }

@@ -99,8 +99,8 @@ int WritePlainStitches(CMemFile& mem, const StepHalves& halves, const TevStitch*
     SaveT15Header(mem);
     // Runs of plain stitches are written apart; every other stitch goes
     // through SaveT15Record, and the first one always does.
-    const StepLimit limit = T15MoveLimit(m_nMaxStitch);
-    const short minStitch = m_nMinStitch;
+    const StepLimit limit = T15MoveLimit(m_settings.maxStitch);
+    const short minStitch = m_settings.minStitch;
     TevCoord<short> current = m_ptCurrent;
     bool plain = false;
     const int count = stitches.length();
@@ -134,7 +134,8 @@ void CSaurerFile::SaveT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, i
     // written. Not the stitch where a jump lands: it starts a section, however
     // near the jump's end it lies.
     const bool landing = index > 0 && stitches[index - 1].getFlags() == kStitchJump;
-    if (type == kStitchNormal && index != 0 && !landing && !longerThan(dx, dy, m_nMinStitch))
+    if (type == kStitchNormal && index != 0 && !landing &&
+        !longerThan(dx, dy, m_settings.minStitch))
         return;
     m_ptCurrent = point;
     SetT15Step(steps, dx, dy);
@@ -161,7 +162,7 @@ void CSaurerFile::SaveT15BorerOffsetReset(CMemFile& mem, unsigned char type,
     if (type != kStitchBorerOff)
         return;
     SetT15State(mem, m_bJumpMode, 1, kT15ToggleJump);
-    SetT15Step(steps, -m_nBorerOffsetX, -m_nBorerOffsetY);
+    SetT15Step(steps, -m_settings.borerOffsetX, -m_settings.borerOffsetY);
     SaveT15Steps(mem, steps, kT15Step);
 }
 
@@ -197,7 +198,7 @@ void CSaurerFile::SaveT15BorerOffset(CMemFile& mem, unsigned char type,
                                      TevXArray<TevCoord<short>>& steps) {
     if (type != kStitchBorerOn)
         return;
-    SetT15Step(steps, m_nBorerOffsetX, m_nBorerOffsetY);
+    SetT15Step(steps, m_settings.borerOffsetX, m_settings.borerOffsetY);
     SaveT15Steps(mem, steps, kT15Step);
 }
 
@@ -213,6 +214,6 @@ void CSaurerFile::SaveT15SetNeedlesAfter(CMemFile& mem, unsigned char type) {
 void CSaurerFile::SaveT15EmptyStitchesAfterStop(CMemFile& mem, unsigned char type) {
     if (!isStop(type))
         return;
-    for (int i = 0; i < m_nEmptyStitchesAfterStop; ++i)
+    for (int i = 0; i < m_settings.emptyStitchesAfterStop; ++i)
         mem.Write(kT15EmptyRecord.bytes, kT15RecordSize);
 }

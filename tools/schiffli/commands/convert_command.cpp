@@ -5,7 +5,7 @@
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
-#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <CLI/CLI.hpp>
@@ -42,8 +42,10 @@ int runConvert(const ConvertArgs& args) {
     if (const int failed = CheckLongStitchOutput(args.splitLongStitches, *output))
         return failed;
     Conversion done;
-    const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options, args.strict, done, error);
-    return ReportConversion(args.input, args.output, converted, done, error);
+    Failure failure;
+    const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options,
+                                       args.strict, done, failure);
+    return ReportConversion(args.input, args.output, converted, done, FailureLine(failure));
 }
 
 } // namespace

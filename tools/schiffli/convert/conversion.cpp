@@ -73,20 +73,21 @@ struct PendingDamage {
 constexpr std::size_t kReadOnce = 1 << 20;
 
 bool loadChecked(const fs::path& input, const DesignOptions& options, bool grouped, Design& design,
-                 PendingDamage& damage, std::string& error) {
+                 PendingDamage& damage, Failure& failure) {
     const DesignFormat* format = grouped ? FindDesignFormat(input) : nullptr;
-    std::string bytes, cause;
-    if (!format || !format->check || !format->loadBytes || !ReadWholeFile(input, bytes, cause)) {
+    std::string bytes;
+    Failure unread;
+    if (!format || !format->check || !format->loadBytes || !ReadWholeFile(input, bytes, unread)) {
         damage.later = checkDamage(input, grouped ? std::launch::deferred : std::launch::async);
-        return LoadDesign(input, options, design, error);
+        return LoadDesign(input, options, design, failure);
     }
     damage.found.emplace();
     damage.found->read = true;
     FindInputDamage(*format, bytes, damage.found->damage);
     if (bytes.size() <= kReadOnce)
-        return LoadDesignBytes(*format, input, options, bytes, design, error);
+        return LoadDesignBytes(*format, input, options, bytes, design, failure);
     std::string().swap(bytes);
-    return LoadDesign(input, options, design, error);
+    return LoadDesign(input, options, design, failure);
 }
 
 // What one written file changed, or why it could not be written.
@@ -109,9 +110,9 @@ SettingValue settingOf(const DesignOptions& options) {
 std::vector<std::string> changesOf(const fs::path& written, const DesignOptions& options,
                                    const ReadWritten& read, const Design& design) {
     Design back;
-    std::string cause;
+    Failure cause;
     if (!read(back, cause))
-        return {"does not read back: " + cause};
+        return {"does not read back: " + cause.Cause()};
     ChangeSummary summary(FindDesignFormat(written)->extension);
     summary.AddDesign(design);
     CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
@@ -122,7 +123,7 @@ std::vector<std::string> changesOf(const fs::path& written, const DesignOptions&
 std::vector<std::string> changesInRuns(const fs::path& written, const DesignOptions& options,
                                        const ReadWrittenRun& runs, const Design& design) {
     Design run;
-    std::string cause;
+    Failure cause;
     bool failed = false;
     const std::function<bool()> more = [&] {
         failed = failed || !runs(run, cause);
@@ -136,19 +137,19 @@ std::vector<std::string> changesInRuns(const fs::path& written, const DesignOpti
                            [&summary](const DesignChange& c) { summary.Add(c); });
         else if (!failed) {
             failed = true;
-            cause = "the design has no stitches";
+            cause = Failure::Of(FailureKind::Damaged, "the design has no stitches");
         }
         while (more()) {
         }
     } catch (const std::bad_alloc&) {
         failed = true;
-        cause = "not enough memory for the design";
+        cause = Failure::Of(FailureKind::NoMemory, "not enough memory for the design");
     } catch (const std::exception& e) {
         failed = true;
-        cause = e.what();
+        cause = Failure::Of(FailureKind::Unreadable, e.what());
     }
     if (failed)
-        return {"does not read back: " + cause};
+        return {"does not read back: " + cause.Cause()};
     return summary.Lines(settingOf(options));
 }
 
@@ -162,7 +163,7 @@ std::vector<std::string> changesOfBuilt(const fs::path& written, const DesignOpt
 // The read-back runs while the output goes to disk, on the bytes written;
 // first runs before that, once the output is built.
 Written saveAndReadBack(const fs::path& output, const DesignOptions& options, const Design& design,
-                        std::string& error, const std::function<void()>& first = {}) {
+                        Failure& failure, const std::function<void()>& first = {}) {
     Written w;
     w.saved = SaveDesignBuilt(
         output, options, design,
@@ -172,7 +173,7 @@ Written saveAndReadBack(const fs::path& output, const DesignOptions& options, co
             return CommitWhile(file.commit,
                                [&] { w.changes = changesOfBuilt(output, options, file, design); });
         },
-        error);
+        failure);
     if (!w.saved)
         w.changes.clear();
     return w;
@@ -181,7 +182,7 @@ Written saveAndReadBack(const fs::path& output, const DesignOptions& options, co
 // In a group the commit only hands the file to the group, so the bytes built
 // are read back first, on this thread; the output is never read from disk.
 Written readBackAndHand(const fs::path& output, const DesignOptions& options, const Design& design,
-                        std::string& error) {
+                        Failure& failure) {
     Written w;
     w.saved = SaveDesignBuilt(
         output, options, design,
@@ -189,7 +190,7 @@ Written readBackAndHand(const fs::path& output, const DesignOptions& options, co
             w.changes = changesOfBuilt(output, options, file, design);
             return file.commit();
         },
-        error);
+        failure);
     if (!w.saved)
         w.changes.clear();
     return w;
@@ -222,10 +223,9 @@ bool makeScratchFolder(const fs::path& output, fs::path& folder, std::error_code
 // Under strict the design is first written beside the output and read back
 // there, so that a change leaves the output as it was.
 Written tryBeside(const fs::path& output, const DesignOptions& options, const Design& design,
-                  std::string& error) {
-    std::string cause;
-    if (!CheckWritable(output, cause)) {
-        error = DisplayPath(output) + ": " + cause;
+                  Failure& failure) {
+    if (!CheckWritable(output, failure)) {
+        failure.path = output;
         return {};
     }
     fs::path folder;
@@ -234,17 +234,19 @@ Written tryBeside(const fs::path& output, const DesignOptions& options, const De
     {
         LeftoverLock lock;
         if (!makeScratchFolder(output, folder, ec)) {
-            error = DisplayPath(output) + ": cannot write: " + ec.message();
+            failure = Failure::Of(FailureKind::Unwritable, "cannot write: " + ec.message());
+            failure.path = output;
+            failure.system = ec;
             return {};
         }
         leftover = lock.Add(LongSystemPath(folder));
     }
     const fs::path trial = folder / output.filename();
-    Written w = saveAndReadBack(trial, options, design, error);
+    Written w = saveAndReadBack(trial, options, design, failure);
     RemoveFolderOfFiles(folder);
     LeftoverLock().Forget(leftover);
     if (!w.saved)
-        error = DisplayPath(output) + ": " + error.substr(DisplayPath(trial).size() + 2);
+        failure.path = output;
     return w;
 }
 
@@ -252,25 +254,29 @@ Written tryBeside(const fs::path& output, const DesignOptions& options, const De
 // strict the failure.
 bool judge(const fs::path& input, const fs::path& output, const DamageCheck& check,
            const std::vector<std::string>& notes, const Written& written, bool strict,
-           Conversion& result, std::string& error) {
+           Conversion& result, Failure& failure) {
     if (!check.read) {
-        error = DisplayPath(input) + ": " + check.cause;
+        failure = Failure::Of(FailureKind::Unreadable, check.cause);
+        failure.path = input;
         return false;
     }
     if (check.damage.problems) {
-        const std::string text = DisplayPath(input) + ": " + DamageText(input, check.damage);
+        Failure damage = Failure::Of(FailureKind::Damaged, DamageText(input, check.damage));
+        damage.path = input;
         if (strict) {
-            error = text;
+            failure = std::move(damage);
             return false;
         }
-        result.warnings.push_back(text);
+        result.warnings.push_back(FailureLine(damage));
     }
     for (const std::string& note : notes)
         result.warnings.push_back(note);
     for (const std::string& change : written.changes)
         result.warnings.push_back(DisplayPath(output) + ": " + change);
     if (strict && !written.changes.empty()) {
-        error = DisplayPath(output) + ": not written: its format changes the design (--strict)";
+        failure = Failure::Of(FailureKind::Unwritable,
+                              "not written: its format changes the design (--strict)");
+        failure.path = output;
         return false;
     }
     return true;
@@ -283,7 +289,7 @@ std::vector<std::string> ReadBackChanges(const fs::path& written, const DesignOp
     const DesignFormat& format = *FindDesignFormat(written);
     return changesOf(
         written, options,
-        [&](Design& back, std::string& cause) {
+        [&](Design& back, Failure& cause) {
             return LoadDesignAs(format, written, options, back, cause);
         },
         design);
@@ -316,19 +322,19 @@ int GroupedConversion::Stitches() const {
 
 // Under strict every check is made on a file tried beside the output, so the
 // output itself is written last and never read back.
-bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::string& error) {
+bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, Failure& failure) {
     result = Conversion();
     PendingDamage damage;
-    if (!loadChecked(m->input, m->options, group != nullptr, m->design, damage, error))
+    if (!loadChecked(m->input, m->options, group != nullptr, m->design, damage, failure))
         return false;
-    if (m->edit && !m->edit(m->design, m->notes, error))
+    if (m->edit && !m->edit(m->design, m->notes, failure))
         return false;
     result.stitches = m->stitches = m->design.length();
     result.needlePoints = CountNeedlePoints(m->design);
     if (m->strict) {
-        const Written written = tryBeside(m->output, m->options, m->design, error);
+        const Written written = tryBeside(m->output, m->options, m->design, failure);
         if (!written.saved ||
-            !judge(m->input, m->output, damage.get(), m->notes, written, true, result, error))
+            !judge(m->input, m->output, damage.get(), m->notes, written, true, result, failure))
             return false;
     }
     if (!group && !m->strict) {
@@ -336,7 +342,7 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
         // check, which the building of the output hides, is done with
         // first, so that its thread and its copy of the input are gone
         // before the read-back takes a second design.
-        m->written = saveAndReadBack(m->output, m->options, m->design, error,
+        m->written = saveAndReadBack(m->output, m->options, m->design, failure,
                                      [&] { m->damage = damage.get(); });
         return m->written->saved;
     }
@@ -345,10 +351,10 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
         collecting.emplace(*group);
     const DesignFormat* format = FindDesignFormat(m->output);
     if (!m->strict && format && format->saveBuilt) {
-        m->written = readBackAndHand(m->output, m->options, m->design, error);
+        m->written = readBackAndHand(m->output, m->options, m->design, failure);
         if (!m->written->saved)
             return false;
-    } else if (!SaveDesign(m->output, m->options, m->design, error)) {
+    } else if (!SaveDesign(m->output, m->options, m->design, failure)) {
         return false;
     }
     // Taken here, so that no thread of a group's checks outlives its file's
@@ -362,9 +368,12 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
 }
 
 bool GroupedConversion::Finish(const std::error_code& committed, Conversion& result,
-                               std::string& error) {
+                               Failure& failure) {
     if (committed) {
-        error = DisplayPath(m->output) + ": " + DescribeFailure("cannot write the file", committed);
+        failure = Failure::Of(FailureKind::Unwritable,
+                              DescribeFailure("cannot write the file", committed));
+        failure.path = m->output;
+        failure.system = committed;
         return false;
     }
     if (m->strict)
@@ -372,35 +381,37 @@ bool GroupedConversion::Finish(const std::error_code& committed, Conversion& res
     const Written written =
         m->written ? *m->written : Written{true, ReadBackChanges(m->output, m->options, m->design)};
     m->design.reset();
-    return judge(m->input, m->output, m->damage, m->notes, written, false, result, error);
+    return judge(m->input, m->output, m->damage, m->notes, written, false, result, failure);
 }
 
 bool LoadDesignChecked(const fs::path& input, const DesignOptions& options, Design& design,
-                       InputDamage& damage, DesignError& error) {
+                       InputDamage& damage, Failure& failure) {
     PendingDamage pending;
     pending.later = checkDamage(input, std::launch::async);
-    const bool loaded = LoadDesign(input, options, design, error);
+    const bool loaded = LoadDesign(input, options, design, failure);
     const DamageCheck check = pending.get();
     damage = check.read ? check.damage : InputDamage();
     return loaded;
 }
 
 bool WriteDesignChecked(const fs::path& output, const DesignOptions& options, const Design& design,
-                        bool strict, std::vector<std::string>& changes, std::string& error) {
-    const Written written = strict ? tryBeside(output, options, design, error)
-                                   : saveAndReadBack(output, options, design, error);
+                        bool strict, std::vector<std::string>& changes, Failure& failure) {
+    const Written written = strict ? tryBeside(output, options, design, failure)
+                                   : saveAndReadBack(output, options, design, failure);
     changes = written.changes;
     if (!written.saved || !strict)
         return written.saved;
     if (!changes.empty()) {
-        error = DisplayPath(output) + ": not written: its format changes the design";
+        failure = Failure::Of(FailureKind::Unwritable,
+                              "not written: its format changes the design");
+        failure.path = output;
         return false;
     }
-    return SaveDesign(output, options, design, error);
+    return SaveDesign(output, options, design, failure);
 }
 
 bool ConvertFile(const fs::path& input, const fs::path& output, const DesignOptions& options,
-                 bool strict, Conversion& result, std::string& error, const DesignEditStep& edit) {
+                 bool strict, Conversion& result, Failure& failure, const DesignEditStep& edit) {
     GroupedConversion conversion(input, output, options, strict, edit);
-    return conversion.Start(nullptr, result, error) && conversion.Finish({}, result, error);
+    return conversion.Start(nullptr, result, failure) && conversion.Finish({}, result, failure);
 }

@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_NEEDLE_FORMATS_H
 #define SCHIFFLI_TOOLS_NEEDLE_FORMATS_H
 
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/machine/needle_data.h"
 #include "tools/schiffli/machine/needle_examine.h"
 
@@ -17,8 +18,9 @@ struct NeedleFormat {
     const char* name;      // "NPF needle-pattern file"
     const char* holds;     // "needle patterns"
     bool hasRecords;       // whether it keeps machine records beside the patterns
-    bool (*load)(const std::filesystem::path& path, NeedleData& data, std::string& cause);
-    bool (*save)(const std::filesystem::path& path, const NeedleData& data, std::string& cause);
+    // The failure without the path, as the design formats give theirs.
+    bool (*load)(const std::filesystem::path& path, NeedleData& data, Failure& failure);
+    bool (*save)(const std::filesystem::path& path, const NeedleData& data, Failure& failure);
     bool (*dump)(const std::string& bytes, std::ostream& out);
     void (*check)(const std::string& bytes, const FindingSink& report);
 };
@@ -28,7 +30,9 @@ const std::vector<NeedleFormat>& NeedleFormats();
 // By extension, case-insensitive; null when the path names no needle file.
 const NeedleFormat* FindNeedleFormat(const std::filesystem::path& path);
 
-// Loads by the format; error names the file and the cause.
+// Loads by the format; failure names the file.
+bool LoadNeedleFile(const std::filesystem::path& path, NeedleData& data, Failure& failure);
+// The same with error as one line naming the file and the cause.
 bool LoadNeedleFile(const std::filesystem::path& path, NeedleData& data, std::string& error);
 
 #endif
