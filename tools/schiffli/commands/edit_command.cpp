@@ -193,8 +193,8 @@ int runEdit(const EditArgs& args) {
                                        args.strict, done, failure, step);
     for (const std::string& warning : warnings)
         std::cerr << "warning: " << Printable(warning) << '\n';
-    if (const int failed = ReportConversion(args.input, args.output, converted, done,
-                                            FailureLine(failure)))
+    if (const int failed =
+            ReportConversion(args.input, args.output, converted, done, FailureLine(failure)))
         return failed;
     if (edit.fitWidth)
         std::cout << "scaled " << percentText(outcome.scale) << " to fit the repeat of "
