@@ -27,7 +27,7 @@ public:
     // data must outlive the runs.
     DstStitchRuns(const unsigned char* data, std::size_t size) : m_data(data), m_size(size) {}
 
-    // Adds up to n more stitches to stitches. False, with the failure DecodeDst
+    // Adds up to n more stitches to stitches. False, with the failure as DecodeDst
     // gives it, when the file does not read; once every record is read,
     // Done() and no more stitches come.
     bool Next(TevXArray<TevStitch>& stitches, int n, Failure& failure);
