@@ -6,7 +6,7 @@
 #include "tools/schiffli/commands/float_limit_option.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/examine/design_info.h"
-#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/machine/production_estimate.h"
 #include "tools/schiffli/model/needle_points.h"
 #include "tools/schiffli/platform_files.h"

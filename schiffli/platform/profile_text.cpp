@@ -1,5 +1,7 @@
 #include "schiffli/platform/profile_text.h"
 
+#include "schiffli/platform/trim.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -36,15 +38,6 @@ std::vector<Line> splitLines(const std::string& text) {
     return lines;
 }
 
-std::string_view trim(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(s[a])))
-        ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1])))
-        --b;
-    return s.substr(a, b - a);
-}
-
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
@@ -57,26 +50,26 @@ bool sameName(std::string_view a, std::string_view b) {
 
 // "[name]" gives name; anything else gives false.
 bool sectionName(std::string_view body, std::string_view& name) {
-    const std::string_view t = trim(body);
+    const std::string_view t = Trim(body);
     if (t.size() < 2 || t.front() != '[')
         return false;
     const std::size_t close = t.find(']');
     if (close == std::string_view::npos)
         return false;
-    name = trim(t.substr(1, close - 1));
+    name = Trim(t.substr(1, close - 1));
     return true;
 }
 
 // "key = value" gives both, trimmed; comments and other lines give false.
 bool keyValue(std::string_view body, std::string_view& key, std::string_view& value) {
-    const std::string_view t = trim(body);
+    const std::string_view t = Trim(body);
     if (t.empty() || t[0] == ';' || t[0] == '#')
         return false;
     const std::size_t eq = t.find('=');
     if (eq == std::string_view::npos)
         return false;
-    key = trim(t.substr(0, eq));
-    value = trim(t.substr(eq + 1));
+    key = Trim(t.substr(0, eq));
+    value = Trim(t.substr(eq + 1));
     return true;
 }
 
@@ -169,7 +162,7 @@ std::string ProfileSetValue(const std::string& text, const std::string& section,
             return join(lines);
         }
     std::size_t at = last;
-    while (at > first && trim(lines[at - 1].body).empty())
+    while (at > first && Trim(lines[at - 1].body).empty())
         --at;
     if (at > 0)
         endLine(lines[at - 1], eol);

@@ -5,7 +5,7 @@
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
-#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <CLI/CLI.hpp>

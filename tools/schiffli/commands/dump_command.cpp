@@ -3,7 +3,7 @@
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/stitch_fields.h"
-#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
 

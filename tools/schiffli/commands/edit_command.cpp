@@ -124,7 +124,7 @@ StitchLimits limitsOf(const MachineProfile& profile, const DesignOptions& option
     StitchLimits limits;
     limits.longestMm = profile.longestStitchMm;
     limits.unitMm = profile.designUnitMm;
-    MakeConverter(options).GetSetting(L"MIN_STITCH", limits.minStitch);
+    limits.minStitch = T15SettingsOf(options).minStitch;
     return limits;
 }
 

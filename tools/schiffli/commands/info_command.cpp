@@ -9,7 +9,7 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/machine/machine_options.h"
-#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/production_estimate.h"
 #include "tools/schiffli/model/needle_figures.h"

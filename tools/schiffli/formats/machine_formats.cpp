@@ -1,8 +1,11 @@
 #include "tools/schiffli/formats/machine_formats.h"
 
 #include "schiffli/core/saurer_file_parts.h"
+#include "schiffli/core/saurer_file_with.h"
+#include "schiffli/core/settings_file.h"
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/mem_file.h"
+#include "schiffli/t15/t15_setting_table.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/settings_location.h"
 #include "tools/schiffli/platform_files.h"
@@ -43,16 +46,6 @@ Failure failureOf(const SaurerFileError& error, const std::filesystem::path& pat
     }
 }
 
-// A new converter reads the settings file; the command reads it once, for
-// its first converter, and copies that one for every load and save after.
-const CSaurerFile& RunConverter() {
-    static const CSaurerFile first = [] {
-        const SettingsLocation& location = ProcessSettingsLocation();
-        return CSaurerFile(LibraryPath(location.file).c_str(), location.create);
-    }();
-    return first;
-}
-
 // The save opens its target before it builds: a target it could not open
 // is told as every save of the command tells it. A setting the save refuses
 // is checked before that, so an unwritable target, which a check beside the
@@ -70,11 +63,24 @@ void buildFailure(const std::filesystem::path& path, const CSaurerFile& converte
 
 } // namespace
 
-CSaurerFile MakeConverter(const DesignOptions& options) {
-    CSaurerFile converter = options.prototype ? *options.prototype : RunConverter();
+const T15Settings& RunT15Settings() {
+    static const T15Settings settings = [] {
+        const SettingsLocation& location = ProcessSettingsLocation();
+        return LoadT15Settings(LibraryPath(location.file), location.create);
+    }();
+    return settings;
+}
+
+T15Settings T15SettingsOf(const DesignOptions& options) {
+    T15Settings settings = options.t15 ? *options.t15 : RunT15Settings();
     for (const SettingOverride& setting : options.settings)
-        converter.SetSetting(setting.key.c_str(), setting.value);
-    return converter;
+        if (const T15SettingRow* row = FindT15Setting(setting.key.c_str()))
+            SetT15Setting(settings, *row, setting.value);
+    return settings;
+}
+
+CSaurerFile MakeConverter(const DesignOptions& options) {
+    return SaurerFileWith(T15SettingsOf(options));
 }
 
 bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& options,

@@ -1,19 +1,12 @@
 #include "tools/schiffli/machine/needle_runs.h"
 
+#include "schiffli/platform/trim.h"
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    std::size_t from = 0, to = text.size();
-    while (from < to && std::isspace(static_cast<unsigned char>(text[from])))
-        ++from;
-    while (to > from && std::isspace(static_cast<unsigned char>(text[to - 1])))
-        --to;
-    return text.substr(from, to - from);
-}
 
 // A decimal number of 32 bits, and nothing else.
 bool number(const std::string& text, std::uint32_t& value) {
@@ -33,13 +26,13 @@ bool parseRun(const std::string& item, NeedleRun& run) {
     const std::string span = item.substr(0, slash);
     const std::size_t dash = span.find('-');
     if (slash != std::string::npos &&
-        (dash == std::string::npos || !number(trimmed(item.substr(slash + 1)), run.step) ||
-         run.step == 0))
+        (dash == std::string::npos ||
+         !number(std::string(Trim(item.substr(slash + 1))), run.step) || run.step == 0))
         return false;
-    if (!number(trimmed(span.substr(0, dash)), run.first))
+    if (!number(std::string(Trim(span.substr(0, dash))), run.first))
         return false;
     run.last = run.first;
-    if (dash != std::string::npos && !number(trimmed(span.substr(dash + 1)), run.last))
+    if (dash != std::string::npos && !number(std::string(Trim(span.substr(dash + 1))), run.last))
         return false;
     return run.last >= run.first;
 }
@@ -103,13 +96,13 @@ std::string NeedleRunText::Text() {
 
 bool ParseNeedleRuns(const std::string& text, std::uint64_t from, std::uint64_t to,
                      const std::function<void(const NeedleRun&)>& visit, std::string& error) {
-    if (trimmed(text).empty())
+    if (Trim(text).empty())
         return true;
     for (std::size_t at = 0; at <= text.size();) {
         std::size_t comma = text.find(',', at);
         if (comma == std::string::npos)
             comma = text.size();
-        const std::string item = trimmed(text.substr(at, comma - at));
+        const std::string item(Trim(text.substr(at, comma - at)));
         NeedleRun run;
         if (!parseRun(item, run)) {
             error = "'" + item + "' is not a number n, a range a-b or a range with a step a-b/k";

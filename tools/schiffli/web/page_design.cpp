@@ -8,7 +8,7 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/setting_override.h"
-#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/web/page_findings.h"
@@ -155,18 +155,18 @@ std::string ConvertOpenFile(const std::string& output, const std::string& settin
 std::string SettingsInEffect() {
     const DesignOptions& options = Session().options;
     ordered_json out = ordered_json::array();
-    for (const SettingInfo& info : SettingTable()) {
-        int value = info.fallback;
+    for (const T15SettingRow& row : kT15SettingRows) {
+        int value = T15SettingDefault(row);
         for (const SettingOverride& given : options.settings)
-            if (FindSettingInfo(given.key.c_str()) == &info)
-                value = ValueInEffect(info, given.value);
-        out.push_back({{"key", SettingKeyText(info.key)},
+            if (FindT15Setting(given.key.c_str()) == &row)
+                value = T15ValueInEffect(row, given.value);
+        out.push_back({{"key", SettingKeyText(row.key)},
                        {"value", value},
-                       {"default", info.fallback},
-                       {"unit", info.unit},
-                       {"meaning", info.meaning},
-                       {"range", RangeText(info)},
-                       {"acts", UseText(info)}});
+                       {"default", T15SettingDefault(row)},
+                       {"unit", row.unit},
+                       {"meaning", row.meaning},
+                       {"range", RangeText(row)},
+                       {"acts", UseText(row)}});
     }
     return out.dump();
 }

@@ -1,4 +1,4 @@
-#include "tools/schiffli/machine/needle_commands.h"
+#include "tools/schiffli/commands/needle_commands.h"
 
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
