@@ -20,9 +20,12 @@ std::string formatName(const std::filesystem::path& path) {
 // What the converter's LastError tells of a failure, as a value.
 Failure toldFailure(const SaurerFileError& error) {
     switch (error.code) {
-    case SaurerFileErrorCode::CannotRead: return Failure::Of(FailureKind::Unreadable, error.message);
-    case SaurerFileErrorCode::NoMemory: return Failure::Of(FailureKind::NoMemory, error.message);
-    default: return Failure::Of(FailureKind::Unwritable, error.message);
+    case SaurerFileErrorCode::CannotRead:
+        return Failure::Of(FailureKind::Unreadable, error.message);
+    case SaurerFileErrorCode::NoMemory:
+        return Failure::Of(FailureKind::NoMemory, error.message);
+    default:
+        return Failure::Of(FailureKind::Unwritable, error.message);
     }
 }
 
