@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_COMMANDS_H
 #define SCHIFFLI_TOOLS_COMMANDS_H
 
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/commands/cli_types.h"
 
 #include <functional>
@@ -38,13 +39,10 @@ int ReportFailure(const std::string& message);
 int ReportUsageError(const std::string& message);
 
 // A failure told rather than reported, by code that other callers share with
-// the commands: the line after "schiffli: ", and whether it is a usage error.
-struct CommandFailure {
-    std::string message;
-    bool usage = false;
-};
+// the commands: a usage error (kind Usage) or the failure of a file.
+using CommandFailure = Failure;
 // Reports it by ReportUsageError or ReportFailure and returns their code.
-int ReportCommandFailure(const CommandFailure& failure);
+int ReportCommandFailure(const Failure& failure);
 
 // Adds "Example:" lines under the subcommand's help.
 void AddExamples(CLI::App* sub, const std::vector<std::string>& examples);

@@ -161,8 +161,9 @@ int runEdit(const EditArgs& args) {
         return failed;
     MachineProfile profile;
     std::string error, repeatText;
-    if (!ResolveProfile(args.machine, profile, error))
-        return ReportFailure(error);
+    Failure failure;
+    if (!ResolveProfile(args.machine, profile, failure))
+        return ReportCommandFailure(failure);
     if (const int failed = fitRepeat(args, profile, edit, repeatText))
         return failed;
     const DesignFormat* output = FindDesignFormat(FilePath(args.output), error);
@@ -179,11 +180,11 @@ int runEdit(const EditArgs& args) {
     }
     const StitchLimits limits = limitsOf(profile, options);
     EditOutcome outcome;
-    const auto step = [&](Design& design, std::vector<std::string>& notes, Failure& failure) {
+    const auto step = [&](Design& design, std::vector<std::string>& notes, Failure& refused) {
         std::string cause;
         if (!ApplyEdit(design, edit, &limits, outcome, cause)) {
-            failure = Failure::Of(FailureKind::Unwritable, "not written: " + cause);
-            failure.path = FilePath(args.output);
+            refused = Failure::Of(FailureKind::Refused, "not written: " + cause);
+            refused.path = FilePath(args.output);
             return false;
         }
         for (const std::string& w : outcome.warnings)
@@ -191,13 +192,12 @@ int runEdit(const EditArgs& args) {
         return true;
     };
     Conversion done;
-    Failure failure;
     const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options,
                                        args.strict, done, failure, step);
     for (const std::string& warning : warnings)
         std::cerr << "warning: " << Printable(warning) << '\n';
-    if (const int failed = ReportConversion(args.input, args.output, converted, done,
-                                            FailureLine(failure)))
+    if (const int failed =
+            ReportConversion(args.input, args.output, converted, done, FailureLine(failure)))
         return failed;
     if (edit.fitWidth)
         std::cout << "scaled " << percentText(outcome.scale) << " to fit the repeat of "

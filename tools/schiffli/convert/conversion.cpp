@@ -402,8 +402,8 @@ bool WriteDesignChecked(const fs::path& output, const DesignOptions& options, co
     if (!written.saved || !strict)
         return written.saved;
     if (!changes.empty()) {
-        failure = Failure::Of(FailureKind::Unwritable,
-                              "not written: its format changes the design");
+        failure =
+            Failure::Of(FailureKind::Unwritable, "not written: its format changes the design");
         failure.path = output;
         return false;
     }

@@ -150,8 +150,7 @@ bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design
 
 bool LoadDesignAs(const DesignFormat& format, const fs::path& path, const DesignOptions& options,
                   Design& design, Failure& failure) {
-    return readDesign([&] { return format.load(path, options, design, failure); }, design,
-                      failure);
+    return readDesign([&] { return format.load(path, options, design, failure); }, design, failure);
 }
 
 bool LoadDesignBytes(const DesignFormat& format, const fs::path& path, const DesignOptions& options,
@@ -169,6 +168,5 @@ bool LoadDesignBytes(const DesignFormat& format, const fs::path& path, const Des
 bool ReadDesignAs(const DesignFormat& format, TextSource& text, Design& design, Failure& failure,
                   std::uint64_t& offset) {
     offset = 0;
-    return readDesign([&] { return format.read(text, design, failure, offset); }, design,
-                      failure);
+    return readDesign([&] { return format.read(text, design, failure, offset); }, design, failure);
 }

@@ -27,7 +27,7 @@ void AddNeedleRowOptions(CLI::App* sub, MachineArgs& args);
 // --working-needles N, after AddNeedleRowOptions, which it excludes.
 void AddWorkingNeedlesOption(CLI::App* sub, MachineArgs& args);
 
-// The profile of --machine, or the defaults without it. error names the file.
-bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, std::string& error);
+// The profile of --machine, or the defaults without it. failure names the file.
+bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, Failure& failure);
 
 #endif
