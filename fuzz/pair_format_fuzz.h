@@ -4,7 +4,7 @@
 #include "fuzz/fuzz_support.h"
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/finding.h"
 
 #include <cstdint>
 #include <string>

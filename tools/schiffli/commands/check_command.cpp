@@ -7,6 +7,7 @@
 #include "tools/schiffli/examine/finding_json.h"
 #include "tools/schiffli/examine/finding_report.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
@@ -94,13 +95,14 @@ FileCheck failed(FileCheck check, CommandFailure failure) {
 }
 
 // The check of one file, its text on out.
-FileCheck checkOne(const std::filesystem::path& path, const CheckArgs& args,
-                   const MachineFit& fit, std::ostream& out) {
+FileCheck checkOne(const std::filesystem::path& path, const CheckArgs& args, const MachineFit& fit,
+                   std::ostream& out) {
     FileCheck check;
     check.path = path;
     std::string error;
-    const NeedleFormat* needles = FindNeedleFormat(path);
-    const DesignFormat* format = needles ? nullptr : FindDesignFormat(path, error);
+    const FileKind kind = FileKindOf(path);
+    const NeedleFormat* needles = kind.needles;
+    const DesignFormat* format = needles ? nullptr : DesignFormatOf(path, kind, error);
     if (!needles && !format)
         return failed(check, {error});
     if (args.Fits() && needles)

@@ -1,11 +1,11 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/conversion_report.h"
 #include "tools/schiffli/commands/long_stitch_option.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/convert/conversion.h"
-#include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
-#include "tools/schiffli/commands/needle_commands.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <CLI/CLI.hpp>
@@ -34,10 +34,11 @@ int runConvert(const ConvertArgs& args) {
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
     std::string error;
-    if (!FindDesignFormat(FilePath(args.output), error))
+    if (!DesignFormatOf(FilePath(args.output), FileKindOf(FilePath(args.output)), error))
         return ReportFailure(error);
     Conversion done;
-    const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options, args.strict, done, error);
+    const bool converted =
+        ConvertFile(FilePath(args.input), FilePath(args.output), options, args.strict, done, error);
     return ReportConversion(args.input, args.output, converted, done, error);
 }
 

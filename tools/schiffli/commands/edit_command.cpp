@@ -7,6 +7,7 @@
 #include "tools/schiffli/edit/design_edit.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/platform_files.h"
@@ -136,7 +137,7 @@ bool loadMerge(const std::string& name, const DesignOptions& options, Design& de
         return false;
     InputDamage damage;
     std::string cause;
-    const DesignFormat* format = FindDesignFormat(file);
+    const DesignFormat* format = FileKindOf(file).design;
     if (format && FindInputDamage(*format, file, damage, cause) && damage.problems)
         warnings.push_back(DisplayPath(file) + ": " + DamageText(file, damage));
     return true;
@@ -165,7 +166,7 @@ int runEdit(const EditArgs& args) {
         return ReportFailure(error);
     if (const int failed = fitRepeat(args, profile, edit, repeatText))
         return failed;
-    if (!FindDesignFormat(FilePath(args.output), error))
+    if (!DesignFormatOf(FilePath(args.output), FileKindOf(FilePath(args.output)), error))
         return ReportFailure(error);
     std::vector<std::string> warnings;
     Design other;
@@ -199,16 +200,15 @@ int runEdit(const EditArgs& args) {
 }
 
 void addOptions(CLI::App* sub, EditArgs& args) {
-    CLI::Option* scale = sub->add_option("--scale", args.scale, "Scale by PCT percent, both ways")
-                                 ->type_name("PCT");
+    CLI::Option* scale =
+        sub->add_option("--scale", args.scale, "Scale by PCT percent, both ways")->type_name("PCT");
     CLI::Option* scaleX =
         sub->add_option("--scale-x", args.scaleX, "Scale across (x) by PCT percent")
             ->type_name("PCT")
             ->excludes(scale);
-    CLI::Option* scaleY =
-        sub->add_option("--scale-y", args.scaleY, "Scale down (y) by PCT percent")
-            ->type_name("PCT")
-            ->excludes(scale);
+    CLI::Option* scaleY = sub->add_option("--scale-y", args.scaleY, "Scale down (y) by PCT percent")
+                              ->type_name("PCT")
+                              ->excludes(scale);
     sub->add_option("--fit-repeat", args.fitRepeat,
                     "Scale by the largest percentage, both ways, at which the design is no wider "
                     "than the repeat n/4 of the machine (e.g. 8/4)")
@@ -218,8 +218,7 @@ void addOptions(CLI::App* sub, EditArgs& args) {
         ->excludes(scaleY);
     sub->add_option("--mirror", args.mirror, "x: left and right change places; y: top and bottom")
         ->check(CLI::IsMember({"x", "y"}));
-    sub->add_option("--rotate", args.rotate,
-                    "Turn by DEG degrees, clockwise as the design is seen")
+    sub->add_option("--rotate", args.rotate, "Turn by DEG degrees, clockwise as the design is seen")
         ->type_name("DEG");
     sub->add_option("--about", args.about,
                     "X,Y: the point that --scale, --mirror and --rotate keep in place (default "

@@ -2,7 +2,7 @@
 #define SCHIFFLI_TOOLS_MOVE_EXAMINE_H
 
 #include "schiffli/codec/move_record.h"
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/finding.h"
 
 #include <cstddef>
 #include <functional>

@@ -3,8 +3,8 @@
 
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
-#include "tools/schiffli/examine/file_fact.h"
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/file_fact.h"
+#include "tools/schiffli/formats/finding.h"
 #include "tools/schiffli/text_source.h"
 
 #include <cstdint>
@@ -70,17 +70,6 @@ struct DesignFormat {
 
 // Every format, in the order that messages list them.
 const std::vector<DesignFormat>& DesignFormats();
-
-// The format of a path by its extension, case-insensitive; null when none.
-const DesignFormat* FindDesignFormat(const std::filesystem::path& path);
-// The same; when there is none, error names the file and its extension.
-const DesignFormat* FindDesignFormat(const std::filesystem::path& path, std::string& error);
-// Why a path names no design format: "unknown extension .x (known: ...)", a
-// folder, or a needle file.
-std::string UnknownFormatCause(const std::filesystem::path& path);
-
-// The extension without the dot, in lower case: "t15".
-std::string LowerExtension(const std::filesystem::path& path);
 
 // "t15, pat, csv, json": for messages and help texts.
 std::string FormatList();

@@ -1,6 +1,7 @@
 #include "tools/schiffli/formats/design_io.h"
 
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <exception>
@@ -30,10 +31,10 @@ constexpr char kNoMemoryToWrite[] = "not enough memory to write it";
 // The format of path, or null with the cause in error.
 const DesignFormat* formatOf(const fs::path& path, DesignError& error) {
     error = DesignError{DisplayPath(path), {}};
-    const DesignFormat* format = FindDesignFormat(path);
-    if (!format)
-        error.cause = UnknownFormatCause(path);
-    return format;
+    const FileKind kind = FileKindOf(path);
+    if (!kind.design)
+        error.cause = UnknownFormatCause(path, kind);
+    return kind.design;
 }
 
 // A read that gave no stitches failed too.
