@@ -8,6 +8,7 @@
 #include "bench/bench_files.h"
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/platform_files.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,11 +60,11 @@ void Convert(benchmark::State& state, const char* from, const char* to) {
         if (!plainFirst)
             plain += LoadAndSave(input, output, false);
         plainFirst = !plainFirst;
-        std::string error;
+        Failure failure;
         const auto start = Clock::now();
         Conversion done;
-        if (!ConvertFile(input, output, DesignOptions(), false, done, error))
-            throw std::runtime_error(error);
+        if (!ConvertFile(input, output, DesignOptions(), false, done, failure))
+            throw std::runtime_error(FailureLine(failure));
         const double s = SecondsSince(start);
         converted += s;
         state.SetIterationTime(s);

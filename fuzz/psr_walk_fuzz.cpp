@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteScratch(input, data, size);
     NeedleData loaded;
     const bool loads = loadSaurerData(input.c_str(), loaded.patterns, loaded.records);
-    const bool refused = !PsrRefusal(bytes).empty();
+    const bool refused = PsrRefusal(bytes).kind != FailureKind::None;
     Require(loads != refused, "the walk refuses a file exactly when the load does");
     Require(checkFindsProblems(bytes) == refused, "check finds a problem exactly on a refusal");
     std::ostringstream dump;

@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     const bool read = ReadWholeAndInPieces(
         text,
-        [](auto& in, Design& d, std::string& e, std::uint64_t& o) {
-            return ReadStitchCsv(in, d, e, o);
+        [](TextSource& in, Design& d, Failure& f, std::uint64_t& o) {
+            return ReadStitchCsv(in, d, f, o);
         },
         design, error);
     if (!read) {

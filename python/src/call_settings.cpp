@@ -1,13 +1,13 @@
 #include "python/src/call_settings.h"
 
 #include "python/src/failure.h"
+#include "schiffli/t15/t15_setting_table.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/formats/setting_override.h"
 #include "tools/schiffli/formats/settings_location.h"
 #include "tools/schiffli/platform_files.h"
 
-#include <cwchar>
 #include <utility>
 #include <vector>
 
@@ -27,14 +27,10 @@ std::string valueText(py::handle value) {
 }
 
 // In the order of the settings file.
-std::vector<std::pair<std::string, int>> settingsOf(const CSaurerFile& converter) {
+std::vector<std::pair<std::string, int>> settingsOf(const T15Settings& settings) {
     std::vector<std::pair<std::string, int>> values;
-    for (int i = 0; i < CSaurerFile::GetSettingCount(); ++i) {
-        const wchar_t* key = CSaurerFile::GetSettingKey(i);
-        int value = 0;
-        converter.GetSetting(key, value);
-        values.emplace_back(std::string(key, key + std::wcslen(key)), value);
-    }
+    for (const T15SettingRow& row : kT15SettingRows)
+        values.emplace_back(SettingKeyText(row.key), T15SettingOf(settings, row));
     return values;
 }
 
@@ -79,7 +75,7 @@ void BindSettings(py::module_& m) {
             std::vector<std::pair<std::string, int>> values;
             {
                 py::gil_scoped_release unlocked;
-                values = settingsOf(MakeConverter(call.Options()));
+                values = settingsOf(T15SettingsOf(call.Options()));
             }
             py::dict byKey;
             for (const auto& [key, value] : values)

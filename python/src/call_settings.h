@@ -10,8 +10,8 @@
 // as the command checks --setting, with a SettingWarning for a value that
 // does not act as given. A script reads and writes with the same settings,
 // so a setting that one call leaves alone is no mistake and gets none. They
-// apply, as the command's do, on top of the converter that reads the
-// settings file once, on the first call that needs it; a file named by
+// apply, as the command's do, on top of the settings file, read once, on
+// the first call that needs it; a file named by
 // SCHIFFLI_SETTINGS_FILE that cannot be read is a FileError. Parse with the GIL
 // held; the options may be used without it.
 class CallSettings {

@@ -23,19 +23,22 @@ py::tuple readDesign(const fs::path& path, bool strict, const py::kwargs& settin
     CallSettings call(settings);
     Design design;
     InputDamage damage;
-    DesignError error;
+    Failure failure;
     bool read = false;
     {
         py::gil_scoped_release unlocked;
-        read = LoadDesignChecked(path, call.Options(), design, damage, error);
+        read = LoadDesignChecked(path, call.Options(), design, damage, failure);
     }
     if (!read)
-        ThrowDesignFailure(path, error);
+        ThrowFailure(std::move(failure));
     py::object found = py::none();
     if (damage.problems) {
         const std::string cause = DamageText(path, damage);
-        if (strict)
-            throw Failure(Failure::Kind::File, DisplayPath(path), path, cause, damage.first.offset);
+        if (strict) {
+            Failure failure = Failure::Of(FailureKind::Damaged, cause);
+            failure.path = path;
+            throw RaisedFailure(std::move(failure), {}, damage.first.offset);
+        }
         found = py::make_tuple(FileSystemText(DisplayPath(path) + ": " + cause),
                                FileSystemText(cause), damage.first.offset);
     }
@@ -49,22 +52,22 @@ std::vector<std::string> writeDesign(const SharedDesign& design, const fs::path&
                                      bool strict, const py::kwargs& settings) {
     CallSettings call(settings);
     std::vector<std::string> changes;
-    std::string error;
+    Failure failure;
     bool saved = false;
     {
         py::gil_scoped_release unlocked;
-        saved = verify ? WriteDesignChecked(path, call.Options(), *design, strict, changes, error)
-                       : SaveDesign(path, call.Options(), *design, error);
+        saved = verify
+                    ? WriteDesignChecked(path, call.Options(), *design, strict, changes, failure)
+                    : SaveDesign(path, call.Options(), *design, failure);
     }
     if (saved)
         return changes;
-    const std::string shown = DisplayPath(path) + ": ";
-    std::string cause = error.rfind(shown, 0) == 0 ? error.substr(shown.size()) : error;
     for (std::size_t i = 0; i < changes.size(); ++i)
-        cause += (i ? "; " : " (") + changes[i];
+        failure.text += (i ? "; " : " (") + changes[i];
     if (!changes.empty())
-        cause += ")";
-    ThrowPathFailure(path, cause);
+        failure.text += ")";
+    failure.path = path;
+    ThrowFailure(std::move(failure));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "python/src/failure.h"
 
-#include "tools/schiffli/formats/damage_cause.h"
-#include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/platform_files.h"
 
 namespace py = pybind11;
@@ -10,46 +8,45 @@ namespace fs = std::filesystem;
 namespace {
 
 // The path attribute: the file as the caller named it where it is theirs.
-py::object pathOf(const Failure& failure) {
-    if (failure.file)
-        return FileSystemText(failure.file->native());
-    return failure.shown.empty() ? py::object(py::none())
-                                 : py::object(FileSystemText(failure.shown));
+py::object pathOf(const RaisedFailure& raised) {
+    if (!raised.failure.path.empty())
+        return FileSystemText(raised.failure.path.native());
+    return raised.shown.empty() ? py::object(py::none()) : py::object(FileSystemText(raised.shown));
 }
 
-void raise(const Failure& failure) {
+void raise(const RaisedFailure& raised) {
+    const Failure& failure = raised.failure;
     const py::module_ errors = py::module_::import("schiffli._errors");
     const py::object type =
-        errors.attr(failure.kind == Failure::Kind::File ? "FileError" : "UsageError");
-    const std::string message =
-        failure.shown.empty() ? failure.cause : failure.shown + ": " + failure.cause;
-    const py::object offset = failure.offset ? py::int_(*failure.offset) : py::object(py::none());
+        errors.attr(failure.kind == FailureKind::Usage ? "UsageError" : "FileError");
+    const std::string shown = failure.path.empty() ? raised.shown : DisplayPath(failure.path);
+    const std::string cause = failure.Cause();
+    const std::string message = shown.empty() ? cause : shown + ": " + cause;
+    const std::optional<std::uint64_t> at = failure.offset ? failure.offset : raised.damagedAt;
+    const py::object offset = at ? py::int_(*at) : py::object(py::none());
     const py::object error =
-        type(FileSystemText(message), pathOf(failure), FileSystemText(failure.cause), offset);
+        type(FileSystemText(message), pathOf(raised), FileSystemText(cause), offset);
     PyErr_SetObject(type.ptr(), error.ptr());
-}
-
-[[noreturn]] void throwFile(std::string shown, std::optional<fs::path> file, std::string cause) {
-    const std::optional<std::uint64_t> offset = ByteOfCause(cause);
-    throw Failure(Failure::Kind::File, std::move(shown), std::move(file), std::move(cause), offset);
 }
 
 } // namespace
 
+void ThrowFailure(Failure failure) {
+    throw RaisedFailure(std::move(failure), {});
+}
+
 void ThrowPathFailure(const fs::path& file, std::string cause) {
-    throwFile(DisplayPath(file), file, std::move(cause));
+    Failure failure = Failure::Of(FailureKind::Unreadable, std::move(cause));
+    failure.path = file;
+    ThrowFailure(std::move(failure));
 }
 
 void ThrowFileFailure(std::string shown, std::string cause) {
-    throwFile(std::move(shown), std::nullopt, std::move(cause));
+    throw RaisedFailure(Failure::Of(FailureKind::Unreadable, std::move(cause)), std::move(shown));
 }
 
 void ThrowUsageFailure(std::string cause) {
-    throw Failure(Failure::Kind::Usage, {}, std::nullopt, std::move(cause), std::nullopt);
-}
-
-void ThrowDesignFailure(const fs::path& file, const DesignError& error) {
-    throwFile(error.file, file, error.cause);
+    ThrowFailure(Failure::Of(FailureKind::Usage, std::move(cause)));
 }
 
 py::str FileSystemText(const std::string& text) {
@@ -64,7 +61,7 @@ void RegisterFailures() {
         try {
             if (pending)
                 std::rethrow_exception(pending);
-        } catch (const Failure& failure) {
+        } catch (const RaisedFailure& failure) {
             try {
                 raise(failure);
             } catch (py::error_already_set& e) {

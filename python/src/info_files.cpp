@@ -29,17 +29,20 @@ ordered_json needleInfo(const fs::path& path, const NeedleFormat& format,
                           DisplayPath(path) + " holds no design");
     MachineProfile profile;
     NeedleData data;
-    std::string error, cause;
+    std::string error;
+    Failure failure;
     bool resolved = false, loaded = false;
     {
         py::gil_scoped_release unlocked;
         resolved = ResolveProfile(machine, profile, error);
-        loaded = resolved && format.load(path, data, cause);
+        loaded = resolved && format.load(path, data, failure);
     }
     if (!resolved)
         ThrowMachineFailure(CommandFailure{error, false}, machine);
-    if (!loaded)
-        ThrowPathFailure(path, cause);
+    if (!loaded) {
+        failure.path = path;
+        ThrowFailure(std::move(failure));
+    }
     return NeedleInfoJson(DisplayPath(path), format, data, profile.needleGaugeMm);
 }
 
@@ -49,7 +52,7 @@ ordered_json designInfo(const fs::path& path, double floatLimit, const MachineAr
     ProductionMachine production;
     CommandFailure failure;
     Design design;
-    DesignError error;
+    Failure error;
     bool prepared = true, loaded = false;
     ordered_json out;
     {
@@ -68,7 +71,7 @@ ordered_json designInfo(const fs::path& path, double floatLimit, const MachineAr
     if (!prepared)
         ThrowMachineFailure(failure, machine);
     if (!loaded)
-        ThrowDesignFailure(path, error);
+        ThrowFailure(std::move(error));
     return out;
 }
 

@@ -74,31 +74,33 @@ std::vector<TevSaurerFileRec> recordsOf(const py::array_t<RecordRow, py::array::
 
 // The tool's load or save, without the GIL.
 template <typename Call> void run(const fs::path& path, Call call) {
-    std::string cause;
+    Failure failure;
     bool done = false;
     {
         py::gil_scoped_release unlocked;
-        done = call(cause);
+        done = call(failure);
     }
-    if (!done)
-        ThrowPathFailure(path, cause);
+    if (done)
+        return;
+    failure.path = path;
+    ThrowFailure(std::move(failure));
 }
 
 py::list readNpf(const fs::path& path) {
     NeedleData data;
-    run(path, [&](std::string& cause) { return LoadNpf(path, data, cause); });
+    run(path, [&](Failure& failure) { return LoadNpf(path, data, failure); });
     return partsOf(data.patterns);
 }
 
 void writeNpf(const fs::path& path, const py::iterable& parts) {
     NeedleData data;
     data.patterns = patternsOf(parts);
-    run(path, [&](std::string& cause) { return SaveNpf(path, data, cause); });
+    run(path, [&](Failure& failure) { return SaveNpf(path, data, failure); });
 }
 
 py::tuple readPsr(const fs::path& path) {
     NeedleData data;
-    run(path, [&](std::string& cause) { return LoadPsr(path, data, cause); });
+    run(path, [&](Failure& failure) { return LoadPsr(path, data, failure); });
     return py::make_tuple(partsOf(data.patterns), rowsOf(data.records));
 }
 
@@ -107,7 +109,7 @@ void writePsr(const fs::path& path, const py::iterable& parts,
     NeedleData data;
     data.patterns = patternsOf(parts);
     data.records = recordsOf(rows);
-    run(path, [&](std::string& cause) { return SavePsr(path, data, cause); });
+    run(path, [&](Failure& failure) { return SavePsr(path, data, failure); });
 }
 
 } // namespace

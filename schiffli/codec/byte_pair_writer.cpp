@@ -1,12 +1,15 @@
 #include "schiffli/codec/byte_pair_writer.h"
 
 #include "schiffli/codec/byte_pairs.h"
+#include "schiffli/codec/long_move.h"
 #include "schiffli/core/stitch_type.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
+
+// Cut in integers, as DST is.
+constexpr StepLimit kPairStepLimit{kPairMaxMove, MoveRounding::TowardZero};
 
 class PairWriter {
 public:
@@ -16,17 +19,10 @@ public:
     // `last`; a zero move writes a record only when `always` is set.
     void MoveTo(int x, int y, int kind, int last, bool always) {
         const int dx = x - m_x, dy = -y - m_y;
-        const int longest = std::max(std::abs(dx), std::abs(dy));
-        if (longest == 0 && !always)
+        if (dx == 0 && dy == 0 && !always)
             return;
-        const int steps = std::max(1, (longest + kPairMaxMove - 1) / kPairMaxMove);
-        int doneX = 0, doneY = 0;
-        for (int i = 1; i <= steps; ++i) {
-            const int endX = StepEnd(dx, i, steps), endY = StepEnd(dy, i, steps);
-            Put(endX - doneX, endY - doneY, i == steps ? last : kind);
-            doneX = endX;
-            doneY = endY;
-        }
+        CutMove(dx, dy, kPairStepLimit,
+                [&](int sx, int sy, bool isLast) { Put(sx, sy, isLast ? last : kind); });
     }
 
     void ChangeColor() {
@@ -35,11 +31,6 @@ public:
     }
 
 private:
-    static int StepEnd(int d, int i, int n) {
-        const long long v = static_cast<long long>(std::abs(d)) * i / n;
-        return static_cast<int>(d < 0 ? -v : v);
-    }
-
     void Put(int dx, int dy, int type) {
         std::vector<unsigned char>& out = m_body.bytes;
         if (type != kStitchNormal)

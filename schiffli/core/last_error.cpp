@@ -1,7 +1,7 @@
 #include "schiffli/core/saurer_file.h"
 
-#include "schiffli/core/settings_keys.h"
 #include "schiffli/platform/file_error.h"
+#include "schiffli/t15/t15_setting_table.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ const char* standardText(SaurerFileErrorCode code) {
 // "NUMBER_OF_EMPTY_STITCHES_AFTER_STOP is more than 10000, ..."
 std::string settingText(int index) {
     std::string text;
-    for (const wchar_t* c = kSettingKeys[index].key; *c; ++c)
+    for (const wchar_t* c = kT15SettingRows[index].key; *c; ++c)
         text += static_cast<char>(*c); // the keys are plain ASCII
     return text.append(" is more than ")
-        .append(std::to_string(kSettingKeys[index].most))
+        .append(std::to_string(kT15SettingRows[index].most))
         .append(", more empty records in a row than a machine tape can use");
 }
 

@@ -1,6 +1,6 @@
 #include "schiffli/core/saurer_file.h"
 
-#include "schiffli/core/settings_keys.h"
+#include "schiffli/core/settings_file.h"
 #include "schiffli/host/string_utils.h"
 #include "schiffli/pat/pat_layout.h"
 #include "schiffli/platform/atomic_file.h"
@@ -35,15 +35,13 @@ std::wstring formatOf(const wchar_t* path) {
 CSaurerFile::CSaurerFile() : CSaurerFile(nullptr, true) {}
 
 CSaurerFile::CSaurerFile(const wchar_t* settingsFile, bool create)
+    : CSaurerFile(settingsFile ? LoadT15Settings(settingsFile, create) : LoadAppT15Settings()) {}
+
+CSaurerFile::CSaurerFile(const T15Settings& settings)
     : m_reserved{}, m_bPatBorer(0), m_bPatMode6(0), m_bPatMode7(0), m_nColor(0),
       m_nPatBorerCode(kPatBorer2), m_nPatBorerParam(kPatDefaultBorerParam), m_bJumpMode(1),
-      m_bCode5Mode(1), m_bBorerActive(0), m_failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1} {
-    for (int i = 0; i < kSettingCount; ++i)
-        StoreSetting(i, kSettingKeys[i].fallback);
-    if (settingsFile)
-        LoadIniFile(settingsFile, create);
-    else
-        LoadIni();
+      m_bCode5Mode(1), m_bBorerActive(0),
+      m_settings(settings), m_failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1} {
     m_bCode5Mode = 1;
     m_bJumpMode = 1;
     m_bBorerActive = 0;

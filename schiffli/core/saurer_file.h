@@ -6,6 +6,7 @@
 #include "schiffli/host/tev_coord.h"
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
+#include "schiffli/t15/t15_settings.h"
 
 #include <string>
 #include <system_error>
@@ -84,14 +85,9 @@ private:
     int CommitWhole(CAtomicFile& target, const CMemFile& mem);
     bool LoadWhole(const wchar_t* path, CMemFile& mem);
 
-    // Settings file.
-    void LoadIni();
-    void LoadIniFile(std::wstring file, bool create);
-    void GetAppPath(std::wstring& out);
-    int FileExists(std::wstring& path);
-    void SetIniValues(const std::wstring& file);
-    int LoadSetting(int index) const;
-    void StoreSetting(int index, int value);
+    // Settings: a converter made from a value read elsewhere reads no file.
+    friend CSaurerFile SaurerFileWith(const T15Settings& settings);
+    explicit CSaurerFile(const T15Settings& settings);
     bool CheckT15Settings();
 
     // Marker stitches (PAT reader, T15 reader).
@@ -173,14 +169,7 @@ private:
     int m_bCode5Mode;
     int m_bBorerActive;
     TevCoord<short> m_ptCurrent;
-    int m_nEmptyStitchesAfterStop;
-    int m_nEmptyHeaderStitches;
-    int m_nEmptyTrailerStitches;
-    short m_nBorerOffsetX;
-    short m_nBorerOffsetY;
-    int m_bAutoBorerOffset;
-    short m_nMinStitch;
-    short m_nMaxStitch;
+    T15Settings m_settings;
     TevCoord<short> m_ptBorerStart;
     int m_bBorerStitchAdded;
     TevCoord<short> m_ptBorerShift;

@@ -1,76 +1,38 @@
 #include "schiffli/core/saurer_file.h"
 
-#include "schiffli/core/settings_keys.h"
+#include "schiffli/core/saurer_file_with.h"
+#include "schiffli/t15/t15_setting_table.h"
 
-#include <cwchar>
-
-namespace {
-
-int indexOf(const wchar_t* key) {
-    for (int i = 0; i < kSettingCount; ++i)
-        if (key && std::wcscmp(key, kSettingKeys[i].key) == 0)
-            return i;
-    return -1;
+CSaurerFile SaurerFileWith(const T15Settings& settings) {
+    return CSaurerFile(settings);
 }
 
-} // namespace
-
-int CSaurerFile::GetSettingCount() { return kSettingCount; }
+int CSaurerFile::GetSettingCount() { return kT15SettingCount; }
 
 const wchar_t* CSaurerFile::GetSettingKey(int index) {
-    return index >= 0 && index < kSettingCount ? kSettingKeys[index].key : nullptr;
+    return index >= 0 && index < kT15SettingCount ? kT15SettingRows[index].key : nullptr;
 }
 
 bool CSaurerFile::GetSetting(const wchar_t* key, int& value) const {
-    const int i = indexOf(key);
-    if (i < 0)
+    const T15SettingRow* row = FindT15Setting(key);
+    if (!row)
         return false;
-    value = LoadSetting(i);
+    value = T15SettingOf(m_settings, *row);
     return true;
 }
 
 bool CSaurerFile::SetSetting(const wchar_t* key, int value) {
-    const int i = indexOf(key);
-    if (i < 0)
+    const T15SettingRow* row = FindT15Setting(key);
+    if (!row)
         return false;
-    StoreSetting(i, value);
+    SetT15Setting(m_settings, *row, value);
     return true;
-}
-
-int CSaurerFile::LoadSetting(int index) const {
-    switch (index) {
-    case 0: return m_nEmptyStitchesAfterStop;
-    case 1: return m_nEmptyHeaderStitches;
-    case 2: return m_nEmptyTrailerStitches;
-    case 3: return m_nBorerOffsetX;
-    case 4: return m_nBorerOffsetY;
-    case 5: return m_bAutoBorerOffset;
-    case 6: return m_nMinStitch;
-    default: return m_nMaxStitch;
-    }
-}
-
-// A 16-bit setting keeps the low 16 bits of the value.
-void CSaurerFile::StoreSetting(int index, int value) {
-    const auto low16 = static_cast<short>(static_cast<unsigned>(value) & 0xFFFFu);
-    switch (index) {
-    case 0: m_nEmptyStitchesAfterStop = value; break;
-    case 1: m_nEmptyHeaderStitches = value; break;
-    case 2: m_nEmptyTrailerStitches = value; break;
-    case 3: m_nBorerOffsetX = low16; break;
-    case 4: m_nBorerOffsetY = low16; break;
-    case 5: m_bAutoBorerOffset = value; break;
-    case 6: m_nMinStitch = low16; break;
-    default: m_nMaxStitch = low16; break;
-    }
 }
 
 // Counts beyond what a tape can use are refused before anything is written.
 bool CSaurerFile::CheckT15Settings() {
-    for (int i = 0; i < kSettingCount; ++i)
-        if (LoadSetting(i) > kSettingKeys[i].most) {
-            m_failure = Failure{SaurerFileErrorCode::BadSetting, nullptr, -1, {}, i};
-            return false;
-        }
-    return true;
+    const int refused = RefusedT15Setting(m_settings);
+    if (refused >= 0)
+        m_failure = Failure{SaurerFileErrorCode::BadSetting, nullptr, -1, {}, refused};
+    return refused < 0;
 }

@@ -1,11 +1,9 @@
-#include "schiffli/core/saurer_file.h"
+#include "schiffli/core/settings_file.h"
 
-#include "schiffli/core/settings_keys.h"
 #include "schiffli/platform/file.h"
 #include "schiffli/platform/paths.h"
 #include "schiffli/platform/profile.h"
-
-#include <string>
+#include "schiffli/t15/t15_setting_table.h"
 
 namespace {
 
@@ -21,10 +19,7 @@ void makeFoldersOf(const std::wstring& file) {
             MakeDirectory(file.substr(0, i).c_str());
 }
 
-} // namespace
-
-void CSaurerFile::GetAppPath(std::wstring& out) {
-    out.clear();
+std::wstring appFolder() {
     std::wstring path = ExecutablePath();
     bool found = false;
     for (std::size_t i = path.size(); i >= 1; --i) {
@@ -36,48 +31,44 @@ void CSaurerFile::GetAppPath(std::wstring& out) {
     }
     if (!found)
         path = CurrentDirectory();
-    out = !path.empty() && path[0] == L'"' ? path.substr(1) : path;
+    return !path.empty() && path[0] == L'"' ? path.substr(1) : path;
 }
 
-int CSaurerFile::FileExists(std::wstring& path) {
-    return CFile::GetStatus(path.c_str()) ? 1 : 0;
+// All keys in one file written at once: converters that start together and
+// all find no file each write a whole one, and none loses another's keys.
+void writeSettings(const std::wstring& file, const T15Settings& settings) {
+    std::wstring values[kT15SettingCount];
+    ProfileEntry entries[kT15SettingCount];
+    for (int i = 0; i < kT15SettingCount; ++i) {
+        values[i] = std::to_wstring(T15SettingOf(settings, kT15SettingRows[i]));
+        entries[i] = {kT15SettingRows[i].key, values[i].c_str()};
+    }
+    ProfileCreate(kSettingsSection, entries, kT15SettingCount, file.c_str());
 }
 
-void CSaurerFile::LoadIni() {
-    std::wstring dir;
-    GetAppPath(dir);
-    dir += kPathSeparator;
-    dir += kSettingsFolder;
-    MakeDirectory(dir.c_str());
-    LoadIniFile(dir + kPathSeparator + kSettingsFile, true);
-}
+} // namespace
 
-void CSaurerFile::LoadIniFile(std::wstring file, bool create) {
-    if (!FileExists(file)) {
+T15Settings LoadT15Settings(const std::wstring& file, bool create) {
+    T15Settings settings;
+    if (!CFile::GetStatus(file.c_str())) {
         if (create) {
             makeFoldersOf(file);
-            SetIniValues(file);
+            writeSettings(file, settings);
         }
-        return;
+        return settings;
     }
-    // One read for all eight: a converter is made for every file a batch
-    // or a script converts.
-    ProfileInt values[kSettingCount];
-    for (int i = 0; i < kSettingCount; ++i)
-        values[i] = {kSettingKeys[i].key, kSettingKeys[i].fallback, 0};
-    ProfileGetInts(kSettingsSection, values, kSettingCount, file.c_str());
-    for (int i = 0; i < kSettingCount; ++i)
-        StoreSetting(i, values[i].value);
+    // One read for all keys: a host may make a converter for every file.
+    ProfileInt values[kT15SettingCount];
+    for (int i = 0; i < kT15SettingCount; ++i)
+        values[i] = {kT15SettingRows[i].key, T15SettingDefault(kT15SettingRows[i]), 0};
+    ProfileGetInts(kSettingsSection, values, kT15SettingCount, file.c_str());
+    for (int i = 0; i < kT15SettingCount; ++i)
+        SetT15Setting(settings, kT15SettingRows[i], values[i].value);
+    return settings;
 }
 
-// All eight keys in one file written at once: converters that start together
-// and all find no file each write a whole one, and none loses another's keys.
-void CSaurerFile::SetIniValues(const std::wstring& file) {
-    std::wstring values[kSettingCount];
-    ProfileEntry entries[kSettingCount];
-    for (int i = 0; i < kSettingCount; ++i) {
-        values[i] = std::to_wstring(LoadSetting(i));
-        entries[i] = {kSettingKeys[i].key, values[i].c_str()};
-    }
-    ProfileCreate(kSettingsSection, entries, kSettingCount, file.c_str());
+T15Settings LoadAppT15Settings() {
+    const std::wstring dir = appFolder() + kPathSeparator + kSettingsFolder;
+    MakeDirectory(dir.c_str());
+    return LoadT15Settings(dir + kPathSeparator + kSettingsFile, true);
 }

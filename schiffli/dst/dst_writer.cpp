@@ -1,12 +1,12 @@
 #include "schiffli/dst/dst_writer.h"
 
+#include "schiffli/codec/long_move.h"
 #include "schiffli/core/stitch_type.h"
 #include "schiffli/dst/dst_header.h"
 #include "schiffli/dst/dst_record.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -30,6 +30,9 @@ constexpr DstMoveWords MakeDstMoveWords() {
 
 constexpr DstMoveWords kMoveWords = MakeDstMoveWords();
 
+// A DST writer cuts a longer move in integers.
+constexpr StepLimit kDstStepLimit{kDstMaxMove, MoveRounding::TowardZero};
+
 // Builds the records and keeps the counts and extents the header reports,
 // all in DST terms.
 class DstRecordWriter {
@@ -46,19 +49,11 @@ public:
 
     void MoveTo(int x, int y, DstRecordKind kind, DstRecordKind lastKind, bool always) {
         const int dx = x - m_x, dy = -y - m_y;
-        const int longest = std::max(std::abs(dx), std::abs(dy));
-        if (longest == 0 && !always)
+        if (dx == 0 && dy == 0 && !always)
             return;
-        if (longest <= kDstMaxMove)
-            return Put({dx, dy, lastKind});
-        const int steps = (longest + kDstMaxMove - 1) / kDstMaxMove;
-        int doneX = 0, doneY = 0;
-        for (int i = 1; i <= steps; ++i) {
-            const int endX = StepEnd(dx, i, steps), endY = StepEnd(dy, i, steps);
-            Put({endX - doneX, endY - doneY, i == steps ? lastKind : kind});
-            doneX = endX;
-            doneY = endY;
-        }
+        CutMove(dx, dy, kDstStepLimit, [&](int sx, int sy, bool last) {
+            Put({sx, sy, last ? lastKind : kind});
+        });
     }
 
     // Stitches from `from` on that one record reaches each, the most of any
@@ -72,10 +67,10 @@ public:
         for (; i < count && out <= limit; ++i) {
             const TevStitch& stitch = stitches[i];
             const int nx = stitch.getPoint().x, ny = -stitch.getPoint().y;
-            const unsigned sx = unsigned(nx - x + kDstMaxMove), sy = unsigned(ny - y + kDstMaxMove);
-            if (!OneRecordStitch(stitch.getFlags()) || sx > 2 * kDstMaxMove || sy > 2 * kDstMaxMove)
+            if (!OneRecordStitch(stitch.getFlags()) || kDstStepLimit.TooLong(nx - x, ny - y))
                 break;
-            const std::uint32_t record = kMoveWords.x[sx] | kMoveWords.y[sy];
+            const std::uint32_t record =
+                kMoveWords.x[nx - x + kDstMaxMove] | kMoveWords.y[ny - y + kDstMaxMove];
             out[0] = static_cast<unsigned char>(record);
             out[1] = static_cast<unsigned char>(record >> 8);
             out[2] = static_cast<unsigned char>(record >> 16);
@@ -127,13 +122,6 @@ private:
         default:
             return true;
         }
-    }
-
-    // Where step i of n along d ends, rounded towards zero, so that the
-    // steps differ by at most one and add up to d exactly.
-    static int StepEnd(int d, int i, int n) {
-        const long long v = static_cast<long long>(std::abs(d)) * i / n;
-        return static_cast<int>(d < 0 ? -v : v);
     }
 
     void Put(const DstRecord& record) {

@@ -21,8 +21,8 @@ void CSaurerFile::SaveT15Header(CMemFile& mem) {
     mem.Write(kZeros, kT15HeaderZeros);
     // One record fewer than the setting, none for a setting of 1 or less;
     // tested first, since the smallest int has no value one less.
-    if (m_nEmptyHeaderStitches > 1)
-        writeEmptyRecords(mem, m_nEmptyHeaderStitches - 1);
+    if (m_settings.emptyHeaderStitches > 1)
+        writeEmptyRecords(mem, m_settings.emptyHeaderStitches - 1);
 }
 
 void CSaurerFile::SaveT15Command(T15Record& record, unsigned char code) {
@@ -49,7 +49,7 @@ void CSaurerFile::SaveT15Trailer(CMemFile& mem) {
     SetT15State(mem, m_bCode5Mode, 1, kT15ToggleCode5);
     SetT15State(mem, m_bJumpMode, 1, kT15ToggleJump);
     WriteT15Record(mem, kT15Stop, 0, 0);
-    writeEmptyRecords(mem, m_nEmptyTrailerStitches);
+    writeEmptyRecords(mem, m_settings.emptyTrailerStitches);
     mem.Write(kT15EndRecord.bytes, kT15RecordSize);
     // A length that is already whole blocks still gets a full block of zeros.
     mem.Write(kZeros, kT15BlockSize - mem.GetLength() % kT15BlockSize);

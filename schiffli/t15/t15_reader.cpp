@@ -200,7 +200,7 @@ bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, uns
             // Jump mode off after a jump: that jump was the move to a stitch.
             // Inside a compensated borer section the jumps were not kept, so
             // the stitch is put where they led.
-            if (!m_bJumpMode && m_bAutoBorerOffset && m_bBorerActive) {
+            if (!m_bJumpMode && m_settings.autoBorerOffset && m_bBorerActive) {
                 stitches.add(newStitch(BorerT15NeedlePoint(), kStitchNormal, m_nColor));
                 m_bBorerStitchAdded = 1;
                 return false;
@@ -238,7 +238,7 @@ bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, uns
         s.setFlags(kStitchBorerOff);
         // Under compensation the borer-off stitch lands where all steps since
         // borer on add up to, also those of the jumps that were not kept.
-        if (m_bAutoBorerOffset)
+        if (m_settings.autoBorerOffset)
             s.setPoint(m_ptBorerStart);
         return true;
     case kT15ToggleCode5:
@@ -253,7 +253,7 @@ bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, uns
 // borer offset; the first stitch behind them is placed back by that offset.
 bool CSaurerFile::CompensateT15Borer(TevXArray<TevStitch>& stitches, TevStitch& s,
                                      const TevCoord<short>& d) {
-    if (!m_bAutoBorerOffset || !m_bBorerActive)
+    if (!m_settings.autoBorerOffset || !m_bBorerActive)
         return true;
     const unsigned char type = s.getFlags();
     if (m_bJumpMode) {
@@ -272,8 +272,8 @@ bool CSaurerFile::CompensateT15Borer(TevXArray<TevStitch>& stitches, TevStitch& 
     const TevCoord<short> last = n ? stitches[n - 1].getPoint() : TevCoord<short>(0, 0);
     // The shift holds the offset run in design terms, (x, -y): taking the
     // offset off leaves the moves of the jumps alone.
-    const TevCoord<short> offset(static_cast<short>(m_ptBorerShift.x - m_nBorerOffsetX),
-                                 static_cast<short>(m_ptBorerShift.y + m_nBorerOffsetY));
+    const TevCoord<short> offset(static_cast<short>(m_ptBorerShift.x - m_settings.borerOffsetX),
+                                 static_cast<short>(m_ptBorerShift.y + m_settings.borerOffsetY));
     const TevCoord<short> q = plus(last, offset);
     stitches.add(newStitch(q, kStitchNormal, m_nColor));
     s.setPoint(plus(q, d));
@@ -283,8 +283,8 @@ bool CSaurerFile::CompensateT15Borer(TevXArray<TevStitch>& stitches, TevStitch& 
 // Inside a borer section the frame stands off the design by the offset
 // run, which moves it by (x, -y) in design terms.
 TevCoord<short> CSaurerFile::BorerT15NeedlePoint() const {
-    return TevCoord<short>(static_cast<short>(m_ptBorerStart.x - m_nBorerOffsetX),
-                           static_cast<short>(m_ptBorerStart.y + m_nBorerOffsetY));
+    return TevCoord<short>(static_cast<short>(m_ptBorerStart.x - m_settings.borerOffsetX),
+                           static_cast<short>(m_ptBorerStart.y + m_settings.borerOffsetY));
 }
 
 void CSaurerFile::RemoveTheUnusedLastStop(TevXArray<TevStitch>& stitches) {

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -33,11 +32,6 @@ bool longerThan(int dx, int dy, short limit) {
     return std::int64_t{limit} * limit < std::int64_t{dx} * dx + std::int64_t{dy} * dy;
 }
 
-// The vector SetT15Step leaves whole.
-bool isSingleStep(int dx, int dy, int limit) {
-    return std::abs(dx) <= limit && std::abs(dy) <= limit;
-}
-
 // What x and y put into a record's coordinate bytes lie in bits of their
 // own, so the record of a step is the OR of its two halves.
 struct StepHalves {
@@ -58,7 +52,7 @@ struct StepHalves {
 // in a buffer of the function's own, which the compiler knows nothing else
 // can touch.
 int WritePlainStitches(CMemFile& mem, const StepHalves& halves, const TevStitch* s, int i,
-                       int count, TevCoord<short>& current, int limit, short minStitch) {
+                       int count, TevCoord<short>& current, StepLimit limit, short minStitch) {
     constexpr int kBatch = 256;
     unsigned char batch[kBatch * kT15RecordSize];
     int filled = 0;
@@ -69,7 +63,7 @@ int WritePlainStitches(CMemFile& mem, const StepHalves& halves, const TevStitch*
         const int dy = at.y - point.y;
         if (!longerThan(dx, dy, minStitch))
             continue;
-        if (!isSingleStep(dx, dy, limit))
+        if (limit.TooLong(dx, dy))
             break;
         at = point;
         halves.Put(batch + filled * kT15RecordSize, dx, dy);
@@ -105,8 +99,8 @@ int WritePlainStitches(CMemFile& mem, const StepHalves& halves, const TevStitch*
     SaveT15Header(mem);
     // Runs of plain stitches are written apart; every other stitch goes
     // through SaveT15Record, and the first one always does.
-    const int limit = T15StepLimit(m_nMaxStitch);
-    const short minStitch = m_nMinStitch;
+    const StepLimit limit = T15MoveLimit(m_settings.maxStitch);
+    const short minStitch = m_settings.minStitch;
     TevCoord<short> current = m_ptCurrent;
     bool plain = false;
     const int count = stitches.length();
@@ -140,7 +134,8 @@ void CSaurerFile::SaveT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, i
     // written. Not the stitch where a jump lands: it starts a section, however
     // near the jump's end it lies.
     const bool landing = index > 0 && stitches[index - 1].getFlags() == kStitchJump;
-    if (type == kStitchNormal && index != 0 && !landing && !longerThan(dx, dy, m_nMinStitch))
+    if (type == kStitchNormal && index != 0 && !landing &&
+        !longerThan(dx, dy, m_settings.minStitch))
         return;
     m_ptCurrent = point;
     SetT15Step(steps, dx, dy);
@@ -167,7 +162,7 @@ void CSaurerFile::SaveT15BorerOffsetReset(CMemFile& mem, unsigned char type,
     if (type != kStitchBorerOff)
         return;
     SetT15State(mem, m_bJumpMode, 1, kT15ToggleJump);
-    SetT15Step(steps, -m_nBorerOffsetX, -m_nBorerOffsetY);
+    SetT15Step(steps, -m_settings.borerOffsetX, -m_settings.borerOffsetY);
     SaveT15Steps(mem, steps, kT15Step);
 }
 
@@ -203,7 +198,7 @@ void CSaurerFile::SaveT15BorerOffset(CMemFile& mem, unsigned char type,
                                      TevXArray<TevCoord<short>>& steps) {
     if (type != kStitchBorerOn)
         return;
-    SetT15Step(steps, m_nBorerOffsetX, m_nBorerOffsetY);
+    SetT15Step(steps, m_settings.borerOffsetX, m_settings.borerOffsetY);
     SaveT15Steps(mem, steps, kT15Step);
 }
 
@@ -219,6 +214,6 @@ void CSaurerFile::SaveT15SetNeedlesAfter(CMemFile& mem, unsigned char type) {
 void CSaurerFile::SaveT15EmptyStitchesAfterStop(CMemFile& mem, unsigned char type) {
     if (!isStop(type))
         return;
-    for (int i = 0; i < m_nEmptyStitchesAfterStop; ++i)
+    for (int i = 0; i < m_settings.emptyStitchesAfterStop; ++i)
         mem.Write(kT15EmptyRecord.bytes, kT15RecordSize);
 }

@@ -1,5 +1,4 @@
 #include "schiffli/core/saurer_file.h"
-#include "tests/support/saurer_file_probe.h"
 #include "tests/support/test_files.h"
 
 #include <filesystem>
@@ -39,8 +38,11 @@ protected:
     }
     static std::vector<int> Settings(const CSaurerFile& f) {
         std::vector<int> v;
-        for (int i = 0; i < CSaurerFile::GetSettingCount(); ++i)
-            v.push_back(CSaurerFileProbe::Setting(f, i));
+        for (int i = 0; i < CSaurerFile::GetSettingCount(); ++i) {
+            int value = 0;
+            EXPECT_TRUE(f.GetSetting(CSaurerFile::GetSettingKey(i), value));
+            v.push_back(value);
+        }
         return v;
     }
 };

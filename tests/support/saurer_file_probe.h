@@ -12,7 +12,6 @@
 // only. The one definition every test binary shares.
 struct CSaurerFileProbe {
     // Fields and settings.
-    static int Setting(const CSaurerFile& f, int index) { return f.LoadSetting(index); }
     static void SetState(CSaurerFile& f, int value) {
         f.m_bPatBorer = f.m_bPatMode6 = f.m_bPatMode7 = f.m_nColor = value;
         f.m_bJumpMode = f.m_bCode5Mode = f.m_bBorerActive = f.m_bBorerStitchAdded = value;
@@ -26,9 +25,13 @@ struct CSaurerFileProbe {
         for (int i = 0; i < 4; ++i)
             if (a.m_reserved[i] != b.m_reserved[i])
                 return false;
-        for (int i = 0; i < CSaurerFile::GetSettingCount(); ++i)
-            if (a.LoadSetting(i) != b.LoadSetting(i))
+        for (int i = 0; i < CSaurerFile::GetSettingCount(); ++i) {
+            int first = 0, second = 0;
+            a.GetSetting(CSaurerFile::GetSettingKey(i), first);
+            b.GetSetting(CSaurerFile::GetSettingKey(i), second);
+            if (first != second)
                 return false;
+        }
         return a.m_bPatBorer == b.m_bPatBorer && a.m_bPatMode6 == b.m_bPatMode6 &&
                a.m_bPatMode7 == b.m_bPatMode7 && a.m_nColor == b.m_nColor &&
                a.m_nPatBorerCode == b.m_nPatBorerCode && a.m_nPatBorerParam == b.m_nPatBorerParam &&

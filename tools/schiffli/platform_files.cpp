@@ -28,6 +28,18 @@ std::string readCause(const std::error_code& cause) {
     return DescribeFailure("cannot read the file", cause);
 }
 
+Failure readFailure(const std::error_code& cause) {
+    Failure failure = Failure::Of(FailureKind::Unreadable, readCause(cause));
+    failure.system = cause;
+    return failure;
+}
+
+Failure writeFailure(const fs::path& target, const std::error_code& cause) {
+    Failure failure = Failure::Of(FailureKind::Unwritable, WriteCause(target, cause));
+    failure.system = cause;
+    return failure;
+}
+
 // Hands what the stream gathers to the temporary file; the first failure is
 // kept and nothing more is written after it.
 class AtomicFileBuffer : public std::streambuf {
@@ -133,10 +145,10 @@ constexpr std::size_t kTextPiece = 4 << 20;
 // finds; only a reader that asks for more learns that memory ran short.
 class FileText : public TextSource {
 public:
-    bool Open(const fs::path& path, std::string& error);
+    bool Open(const fs::path& path, Failure& failure);
     // Whether a read failed, the file held less than its length or memory
-    // could not hold it; error then tells why.
-    bool Failed(std::string& error) const;
+    // could not hold it; failure then tells why.
+    bool Failed(Failure& failure) const;
 
 protected:
     bool ReadOn() override;
@@ -151,14 +163,14 @@ private:
     std::string m_shortOfMemory; // said once a reader asks beyond the room
 };
 
-bool FileText::Open(const fs::path& path, std::string& error) {
+bool FileText::Open(const fs::path& path, Failure& failure) {
     if (!m_file.Open(LibraryPath(path).c_str(), CFile::modeRead)) {
-        error = readCause(m_file.Error());
+        failure = readFailure(m_file.Error());
         return false;
     }
     const std::uint64_t length = m_file.GetLength();
     if (length > SIZE_MAX) {
-        error = readCause(FileError::TooLarge);
+        failure = readFailure(FileError::TooLarge);
         return false;
     }
     // A large file lands on huge pages, as the library reads its own; only
@@ -175,7 +187,7 @@ bool FileText::Open(const fs::path& path, std::string& error) {
             m_store = m_firstPiece.get();
             m_shortOfMemory = lack;
         } catch (const std::bad_alloc&) {
-            error = lack;
+            failure = Failure::Of(FailureKind::NoMemory, lack);
             return false;
         }
     }
@@ -207,17 +219,20 @@ bool FileText::ReadOn() {
     return true;
 }
 
-bool FileText::Failed(std::string& error) const {
-    if (m_failure)
-        error = m_failure == std::errc::not_enough_memory ? m_shortOfMemory : readCause(m_failure);
+bool FileText::Failed(Failure& failure) const {
+    if (m_failure == std::errc::not_enough_memory)
+        failure = Failure::Of(FailureKind::NoMemory, m_shortOfMemory);
+    else if (m_failure)
+        failure = readFailure(m_failure);
     return bool(m_failure);
 }
+
 
 } // namespace
 
 namespace {
 
-template <typename Buffer> bool readWhole(const fs::path& path, Buffer& bytes, std::string& error) {
+template <typename Buffer> bool readWhole(const fs::path& path, Buffer& bytes, Failure& failure) {
     std::error_code cause;
     try {
         if (ReadWholeFile(LibraryPath(path).c_str(), bytes, cause))
@@ -225,35 +240,66 @@ template <typename Buffer> bool readWhole(const fs::path& path, Buffer& bytes, s
     } catch (const CFileException& e) {
         cause = e.Cause();
     }
-    error = readCause(cause);
+    failure = readFailure(cause);
+    return false;
+}
+
+// The calls that tell their cause as text, over those that give the value.
+template <typename Run> bool asText(Run run, std::string& error) {
+    Failure failure;
+    if (run(failure))
+        return true;
+    error = failure.Cause();
     return false;
 }
 
 } // namespace
 
+bool ReadWholeFile(const fs::path& path, std::string& bytes, Failure& failure) {
+    return readWhole(path, bytes, failure);
+}
+
+bool ReadWholeFile(const fs::path& path, CMemFile& bytes, Failure& failure) {
+    return readWhole(path, bytes, failure);
+}
+
 bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& error) {
-    return readWhole(path, bytes, error);
+    return asText([&](Failure& failure) { return readWhole(path, bytes, failure); }, error);
 }
 
 bool ReadWholeFile(const fs::path& path, CMemFile& bytes, std::string& error) {
-    return readWhole(path, bytes, error);
+    return asText([&](Failure& failure) { return readWhole(path, bytes, failure); }, error);
+}
+
+bool ReadFileText(const fs::path& path, const std::function<bool(TextSource&, Failure&)>& read,
+                  Failure& failure) {
+    FileText text;
+    if (!text.Open(path, failure))
+        return false;
+    const bool done = read(text, failure);
+    return !text.Failed(failure) && done;
 }
 
 bool ReadFileText(const fs::path& path, const std::function<bool(TextSource&, std::string&)>& read,
                   std::string& error) {
-    FileText text;
-    if (!text.Open(path, error))
-        return false;
-    const bool done = read(text, error);
-    return !text.Failed(error) && done;
+    return asText(
+        [&](Failure& failure) {
+            return ReadFileText(
+                path, [&](TextSource& text, Failure& f) { return read(text, f.text); }, failure);
+        },
+        error);
 }
 
-bool CheckReadable(const fs::path& path, std::string& error) {
+bool CheckReadable(const fs::path& path, Failure& failure) {
     CFile file;
     if (file.Open(LibraryPath(path).c_str(), CFile::modeRead))
         return true;
-    error = readCause(file.Error());
+    failure = readFailure(file.Error());
     return false;
+}
+
+bool CheckReadable(const fs::path& path, std::string& error) {
+    return asText([&](Failure& failure) { return CheckReadable(path, failure); }, error);
 }
 
 bool ReadFileStream(const fs::path& path,
@@ -273,25 +319,29 @@ bool ReadFileStream(const fs::path& path,
     return done;
 }
 
-bool CheckWritable(const fs::path& target, std::string& error) {
+bool CheckWritable(const fs::path& target, Failure& failure) {
     CAtomicFile file;
     if (file.Open(LibraryPath(target).c_str()))
         return true;
-    error = WriteCause(target, file.Error());
+    failure = writeFailure(target, file.Error());
     return false;
 }
 
+bool CheckWritable(const fs::path& target, std::string& error) {
+    return asText([&](Failure& failure) { return CheckWritable(target, failure); }, error);
+}
+
 bool WriteFileAtomically(const fs::path& target,
-                         const std::function<bool(std::ostream&, std::string&)>& write,
-                         std::string& error) {
+                         const std::function<bool(std::ostream&, Failure&)>& write,
+                         Failure& failure) {
     CAtomicFile file;
     if (!file.Open(LibraryPath(target).c_str())) {
-        error = WriteCause(target, file.Error());
+        failure = writeFailure(target, file.Error());
         return false;
     }
     AtomicFileBuffer buffer(file);
     std::ostream out(&buffer);
-    const bool written = write(out, error);
+    const bool written = write(out, failure);
     out.flush();
     std::error_code cause = buffer.Failure();
     if (written && !cause) {
@@ -304,8 +354,19 @@ bool WriteFileAtomically(const fs::path& target,
     }
     file.Abandon();
     if (cause)
-        error = WriteCause(target, cause);
+        failure = writeFailure(target, cause);
     return false;
+}
+
+bool WriteFileAtomically(const fs::path& target,
+                         const std::function<bool(std::ostream&, std::string&)>& write,
+                         std::string& error) {
+    return asText(
+        [&](Failure& failure) {
+            return WriteFileAtomically(
+                target, [&](std::ostream& out, Failure& f) { return write(out, f.text); }, failure);
+        },
+        error);
 }
 
 std::string WriteCause(const fs::path& target, const std::error_code& cause) {
@@ -323,4 +384,8 @@ std::wstring LibraryPath(const fs::path& path) {
 
 std::string DisplayPath(const fs::path& path) {
     return Printable(path.u8string());
+}
+
+std::string FailureLine(const Failure& failure) {
+    return failure.path.empty() ? failure.Cause() : DisplayPath(failure.path) + ": " + failure.Cause();
 }

@@ -1,6 +1,8 @@
 #ifndef SCHIFFLI_TOOLS_PLATFORM_FILES_H
 #define SCHIFFLI_TOOLS_PLATFORM_FILES_H
 
+#include "schiffli/platform/failure.h"
+
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -13,11 +15,15 @@ class TextSource;
 // Every file of the tool is read and written through the library's platform
 // layer, with its refusals: a folder, a FIFO or a device is never read or
 // replaced, every output replaces its target atomically. Each error is the
-// cause alone, as a message puts it after "FILE: ".
+// cause alone, as a message puts it after "FILE: "; where a call takes a
+// Failure, it is that failure as a value, Unreadable or Unwritable with the
+// system's cause.
 
 // Reads the whole file, in one buffer of its length.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error);
 bool ReadWholeFile(const std::filesystem::path& path, CMemFile& bytes, std::string& error);
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, Failure& failure);
+bool ReadWholeFile(const std::filesystem::path& path, CMemFile& bytes, Failure& failure);
 
 // Opens the file and hands read its text, which comes in a piece at a time,
 // into one buffer of the file's length, as read asks for more: a reader that
@@ -25,9 +31,12 @@ bool ReadWholeFile(const std::filesystem::path& path, CMemFile& bytes, std::stri
 // or read (error then holds the cause) or read returns false (with its own).
 bool ReadFileText(const std::filesystem::path& path,
                   const std::function<bool(TextSource&, std::string&)>& read, std::string& error);
+bool ReadFileText(const std::filesystem::path& path,
+                  const std::function<bool(TextSource&, Failure&)>& read, Failure& failure);
 
 // Whether the file can be opened for reading.
 bool CheckReadable(const std::filesystem::path& path, std::string& error);
+bool CheckReadable(const std::filesystem::path& path, Failure& failure);
 
 // Opens the file and hands read a stream of it, for inputs of any size; false
 // when the file cannot be opened, a read fails (error then holds the cause)
@@ -39,6 +48,7 @@ bool ReadFileStream(const std::filesystem::path& path,
 // Whether the target could be replaced as a plain create would find: its
 // folder, its permissions, what is there now.
 bool CheckWritable(const std::filesystem::path& target, std::string& error);
+bool CheckWritable(const std::filesystem::path& target, Failure& failure);
 // Why target could not be written, as CheckWritable and every save tell it.
 std::string WriteCause(const std::filesystem::path& target, const std::error_code& cause);
 
@@ -48,6 +58,9 @@ std::string WriteCause(const std::filesystem::path& target, const std::error_cod
 bool WriteFileAtomically(const std::filesystem::path& target,
                          const std::function<bool(std::ostream&, std::string&)>& write,
                          std::string& error);
+bool WriteFileAtomically(const std::filesystem::path& target,
+                         const std::function<bool(std::ostream&, Failure&)>& write,
+                         Failure& failure);
 
 // A file name as the command line and the files' own text give it, UTF-8 on
 // every system, as a path. (A plain conversion on Windows would read it in
@@ -63,5 +76,9 @@ std::wstring LibraryPath(const std::filesystem::path& path);
 // The path as the person typed it, for messages, its control characters and
 // bytes that are no UTF-8 escaped (printable.h).
 std::string DisplayPath(const std::filesystem::path& path);
+
+// The failure as the command's messages put it: "FILE: cause", or the cause
+// alone when it concerns no file.
+std::string FailureLine(const Failure& failure);
 
 #endif

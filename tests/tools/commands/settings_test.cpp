@@ -157,15 +157,14 @@ TEST_F(SettingsTest, ASettingsFileIsReadAsTheOneBesideTheExecutableWouldBe) {
 std::string MarkdownTable() {
     std::string text = "| setting | default | unit | accepted | acts on | meaning |\n"
                        "| --- | --- | --- | --- | --- | --- |\n";
-    for (const SettingInfo& info : SettingTable()) {
-        std::string accepted = RangeText(info);
-        if (*info.outside)
-            accepted += " (" + std::string(info.outside) + ")";
-        if (info.is16Bit)
+    for (const T15SettingRow& row : kT15SettingRows) {
+        std::string accepted = RangeText(row);
+        if (*row.outside)
+            accepted += " (" + std::string(row.outside) + ")";
+        if (T15SettingBits(row) == 16)
             accepted += "; 16-bit";
-        text += "| `" + narrow(info.key) + "` | " + std::to_string(info.fallback) + " | " +
-                info.unit + " | " + accepted + " | " + UseText(info) + " | " + info.meaning +
-                " |\n";
+        text += "| `" + narrow(row.key) + "` | " + std::to_string(T15SettingDefault(row)) + " | " +
+                row.unit + " | " + accepted + " | " + UseText(row) + " | " + row.meaning + " |\n";
     }
     return text;
 }

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using ReadText = bool (*)(TextSource&, Design&, std::string&, std::uint64_t&);
+using ReadText = bool (*)(TextSource&, Design&, Failure&, std::uint64_t&);
 
 struct PieceRead {
     bool read = false;
@@ -28,15 +28,17 @@ struct PieceRead {
 
 PieceRead readFile(const fs::path& path, ReadText read, Design& design) {
     PieceRead result;
+    Failure failure;
     result.read = ReadFileText(
         path,
-        [&](TextSource& text, std::string& cause) {
+        [&](TextSource& text, Failure& cause) {
             std::uint64_t offset = 0;
             const bool done = read(text, design, cause, offset);
             result.atHand = std::size_t(text.End() - text.Begin());
             return done;
         },
-        result.error);
+        failure);
+    result.error = failure.Cause();
     return result;
 }
 
@@ -103,18 +105,19 @@ TEST_F(StitchListPiecesTest, PiecesEndingAnywhereReadAsTheWholeText) {
     for (const auto& c : cases) {
         Design whole;
         std::uint64_t wholeOffset = 0;
-        std::string wholeError;
+        Failure wholeError;
         TextSource text(c.text);
         const bool read = c.read(text, whole, wholeError, wholeOffset);
-        EXPECT_EQ(read, std::string(c.name).find(',') == std::string::npos) << wholeError;
+        EXPECT_EQ(read, std::string(c.name).find(',') == std::string::npos) << wholeError.text;
         for (std::size_t piece : {1, 2, 3, 5, 7, 64}) {
             SCOPED_TRACE(std::string(c.name) + " in pieces of " + std::to_string(piece));
             Design pieces;
             std::uint64_t offset = 0;
-            std::string error;
+            Failure error;
             TextInPieces small(c.text, piece);
             EXPECT_EQ(c.read(small, pieces, error, offset), read);
-            EXPECT_EQ(error, wholeError);
+            EXPECT_EQ(error.text, wholeError.text);
+            EXPECT_EQ(error.kind, wholeError.kind);
             EXPECT_EQ(offset, wholeOffset);
             EXPECT_TRUE(sameStitches(whole, pieces));
         }
@@ -133,9 +136,9 @@ TEST_F(StitchListPiecesTest, AFileReadInPiecesGivesTheDesignOfItsWholeText) {
         std::ofstream(Path(c.name), std::ios::binary) << c.text;
         Design whole, pieces;
         std::uint64_t offset = 0;
-        std::string error;
+        Failure error;
         TextSource text(c.text);
-        ASSERT_TRUE(c.read(text, whole, error, offset)) << error;
+        ASSERT_TRUE(c.read(text, whole, error, offset)) << error.text;
         const PieceRead got = readFile(Path(c.name), c.read, pieces);
         ASSERT_TRUE(got.read) << got.error;
         EXPECT_EQ(got.atHand, c.text.size());
@@ -179,17 +182,18 @@ TEST_F(StitchListPiecesTest, AFaultNearTheStartStopsTheReading) {
 TEST_F(StitchListPiecesTest, AFileThatShrinksWhileReadIsAReadFailure) {
     std::ofstream(Path("list.csv"), std::ios::binary) << csvText();
     Design design;
-    std::string error;
+    Failure error;
     const bool read = ReadFileText(
         Path("list.csv"),
-        [&](TextSource& source, std::string& cause) {
+        [&](TextSource& source, Failure& cause) {
             fs::resize_file(Path("list.csv"), 1 << 20);
             std::uint64_t offset = 0;
             return ReadStitchCsv(source, design, cause, offset);
         },
         error);
     EXPECT_FALSE(read);
-    EXPECT_EQ(error, "fewer bytes could be read than the file's length");
+    EXPECT_EQ(error.text, "fewer bytes could be read than the file's length");
+    EXPECT_EQ(error.kind, FailureKind::Unreadable);
 }
 
 } // namespace

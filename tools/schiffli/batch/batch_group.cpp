@@ -13,7 +13,8 @@ constexpr long kGroupStitches = 1000000;
 
 void BatchGroup::Add(const BatchJob& job) {
     Started s{&job, GroupedConversion(job.input, job.output, m_options, m_strict), {}, {}};
-    std::string error, refusal;
+    Failure failure;
+    std::string refusal;
     m_files.Guard(
         [&](const FileIdentity& id) {
             refusal = m_targets.Refusal(job, id);
@@ -21,13 +22,13 @@ void BatchGroup::Add(const BatchJob& job) {
         },
         [&](const FileIdentity& id) { m_targets.Written(job, id); });
     const std::size_t before = m_files.Size();
-    const bool started = s.conversion.Start(&m_files, s.result, error);
+    const bool started = s.conversion.Start(&m_files, s.result, failure);
     m_files.Guard(nullptr);
     if (!started) {
         if (!refusal.empty())
-            error = DisplayPath(job.input) + ": " + refusal;
+            failure = Failure::Of(FailureKind::Unwritable, refusal), failure.path = job.input;
         BatchProgress::Lines lines;
-        Report(s, false, error, lines);
+        Report(s, false, FailureLine(failure), lines);
         return m_progress.Tell(lines);
     }
     if (m_files.Size() > before)
@@ -42,10 +43,10 @@ void BatchGroup::Commit() {
     const std::vector<std::error_code> causes = m_files.Commit();
     BatchProgress::Lines lines;
     for (Started& s : m_started) {
-        std::string error;
+        Failure failure;
         const bool converted =
-            s.conversion.Finish(s.file ? causes[*s.file] : std::error_code(), s.result, error);
-        Report(s, converted, error, lines);
+            s.conversion.Finish(s.file ? causes[*s.file] : std::error_code(), s.result, failure);
+        Report(s, converted, FailureLine(failure), lines);
     }
     m_started.clear();
     m_progress.Tell(lines);

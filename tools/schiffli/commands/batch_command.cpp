@@ -60,13 +60,11 @@ void addJob(const BatchJob& job, const BatchArgs& args, BatchGroup& group,
 }
 
 // Each worker takes the next job until none is left, its outputs committed
-// in groups. The library keeps its running state in the converter object, so
-// every file gets a converter of its own, copied from one made here once.
+// in groups. The settings file is read here, before any worker starts.
 void runJobs(const std::vector<BatchJob>& jobs, BatchTargets& targets, const DesignOptions& options,
              unsigned workers, const BatchArgs& args, BatchProgress& progress) {
-    const CSaurerFile prototype = MakeConverter(options);
     DesignOptions shared = options;
-    shared.prototype = &prototype;
+    shared.t15 = RunT15Settings();
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         BatchGroup group(shared, args.strict, targets, progress);

@@ -37,9 +37,10 @@ int runConvert(const ConvertArgs& args) {
     if (!DesignFormatOf(FilePath(args.output), FileKindOf(FilePath(args.output)), error))
         return ReportFailure(error);
     Conversion done;
-    const bool converted =
-        ConvertFile(FilePath(args.input), FilePath(args.output), options, args.strict, done, error);
-    return ReportConversion(args.input, args.output, converted, done, error);
+    Failure failure;
+    const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options,
+                                       args.strict, done, failure);
+    return ReportConversion(args.input, args.output, converted, done, FailureLine(failure));
 }
 
 } // namespace

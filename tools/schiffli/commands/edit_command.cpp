@@ -125,7 +125,7 @@ StitchLimits limitsOf(const MachineProfile& profile, const DesignOptions& option
     StitchLimits limits;
     limits.longestMm = profile.longestStitchMm;
     limits.unitMm = profile.designUnitMm;
-    MakeConverter(options).GetSetting(L"MIN_STITCH", limits.minStitch);
+    limits.minStitch = T15SettingsOf(options).minStitch;
     return limits;
 }
 
@@ -177,9 +177,11 @@ int runEdit(const EditArgs& args) {
     }
     const StitchLimits limits = limitsOf(profile, options);
     EditOutcome outcome;
-    const auto step = [&](Design& design, std::vector<std::string>& notes, std::string& cause) {
+    const auto step = [&](Design& design, std::vector<std::string>& notes, Failure& failure) {
+        std::string cause;
         if (!ApplyEdit(design, edit, &limits, outcome, cause)) {
-            cause = DisplayPath(FilePath(args.output)) + ": not written: " + cause;
+            failure = Failure::Of(FailureKind::Unwritable, "not written: " + cause);
+            failure.path = FilePath(args.output);
             return false;
         }
         for (const std::string& w : outcome.warnings)
@@ -187,11 +189,13 @@ int runEdit(const EditArgs& args) {
         return true;
     };
     Conversion done;
+    Failure failure;
     const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options,
-                                       args.strict, done, error, step);
+                                       args.strict, done, failure, step);
     for (const std::string& warning : warnings)
         std::cerr << "warning: " << Printable(warning) << '\n';
-    if (const int failed = ReportConversion(args.input, args.output, converted, done, error))
+    if (const int failed = ReportConversion(args.input, args.output, converted, done,
+                                            FailureLine(failure)))
         return failed;
     if (edit.fitWidth)
         std::cout << "scaled " << percentText(outcome.scale) << " to fit the repeat of "

@@ -43,9 +43,11 @@ bool saveJson(const std::string& file, const NeedleData& data, bool withRecords,
 
 bool save(const NeedleFormat& format, const std::string& file, const NeedleData& data,
           std::string& error) {
-    if (format.save(FilePath(file), data, error))
+    Failure failure;
+    if (format.save(FilePath(file), data, failure))
         return true;
-    error = DisplayPath(FilePath(file)) + ": " + error;
+    failure.path = FilePath(file);
+    error = FailureLine(failure);
     return false;
 }
 

@@ -20,8 +20,8 @@ bool loadSettingsFile(const std::string& file, DesignOptions& options, std::stri
         return false;
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const SettingInfo& info = SettingTable()[i];
-        options.settings.push_back({info.key, values[i].value_or(info.fallback)});
+        const T15SettingRow& row = kT15SettingRows[i];
+        options.settings.push_back({row.key, values[i].value_or(T15SettingDefault(row))});
     }
     return true;
 }

@@ -9,19 +9,19 @@ std::string SettingOverrideText(const SettingOverride& setting) {
 }
 
 std::string SettingEffectWarning(const SettingOverride& setting, T15Use use) {
-    const SettingInfo& info = *FindSettingInfo(setting.key.c_str());
-    if (!(info.use.reads && use.reads) && !(info.use.writes && use.writes))
-        return "has no effect here; it acts on " + UseText(info);
-    const int stored = StoredValue(info, setting.value);
-    const int effect = ValueInEffect(info, setting.value);
+    const T15SettingRow& row = *FindT15Setting(setting.key.c_str());
+    if (!(row.use.reads && use.reads) && !(row.use.writes && use.writes))
+        return "has no effect here; it acts on " + UseText(row);
+    const int stored = T15StoredValue(row, setting.value);
+    const int effect = T15ValueInEffect(row, setting.value);
     if (effect == setting.value)
         return {};
     std::string why;
     if (stored != setting.value)
         why = "a 16-bit setting keeps the low 16 bits: " + std::to_string(stored);
     if (effect != stored)
-        why += (why.empty() ? "" : "; ") + std::string("accepted: ") + RangeText(info) + "; " +
-               info.outside;
+        why += (why.empty() ? "" : "; ") + std::string("accepted: ") + RangeText(row) + "; " +
+               row.outside;
     return "acts as " + std::to_string(effect) + " (" + why + ")";
 }
 

@@ -24,7 +24,7 @@ struct SettingsArgs {
 
 // One setting as it stands for this run, and where its value comes from.
 struct SettingState {
-    const SettingInfo* info;
+    const T15SettingRow* row;
     int value;
     std::string source;
 };
@@ -33,25 +33,25 @@ struct SettingState {
 // settings file in effect or the default, then those of options.
 int valueOf(std::size_t index, const std::vector<std::optional<int>>& inFile,
             const DesignOptions& options) {
-    const SettingInfo& info = SettingTable()[index];
-    int value = index < inFile.size() && inFile[index] ? *inFile[index] : info.fallback;
+    const T15SettingRow& row = kT15SettingRows[index];
+    int value = index < inFile.size() && inFile[index] ? *inFile[index] : T15SettingDefault(row);
     for (const SettingOverride& setting : options.settings)
-        if (setting.key == info.key)
+        if (setting.key == row.key)
             value = setting.value;
-    return StoredValue(info, value);
+    return T15StoredValue(row, value);
 }
 
 std::vector<SettingState> statesOf(const std::vector<int>& values, const DesignOptions& given,
                                    const std::vector<std::optional<int>>& inFile) {
     std::vector<SettingState> states;
-    for (std::size_t i = 0; i < SettingTable().size(); ++i) {
-        const SettingInfo& info = SettingTable()[i];
+    for (std::size_t i = 0; i < std::size(kT15SettingRows); ++i) {
+        const T15SettingRow& row = kT15SettingRows[i];
         const int value = values[i];
         std::string source = i < inFile.size() && inFile[i] ? "settings file" : "default";
         for (const SettingOverride& setting : given.settings)
-            if (setting.key == info.key)
+            if (setting.key == row.key)
                 source = "--setting";
-        states.push_back({&info, value, source});
+        states.push_back({&row, value, source});
     }
     return states;
 }
@@ -77,36 +77,38 @@ void printText(const FileInEffect& file, const std::string& fileProblem,
               << (fileProblem.empty() ? "" : " (" + fileProblem + "; built-in defaults)") << '\n'
               << "  " << file.reason << '\n';
     for (const SettingState& s : states) {
-        const SettingInfo& info = *s.info;
-        const int effect = ValueInEffect(info, s.value);
+        const T15SettingRow& row = *s.row;
+        const int effect = T15ValueInEffect(row, s.value);
         std::cout << '\n'
-                  << SettingKeyText(info.key) << " = " << s.value
+                  << SettingKeyText(row.key) << " = " << s.value
                   << (effect != s.value ? ", acts as " + std::to_string(effect) : "") << "  ("
                   << s.source << ")\n"
-                  << "  " << info.meaning << "\n"
-                  << "  unit: " << info.unit << "; accepted: " << RangeText(info)
-                  << (*info.outside ? std::string(" (") + info.outside + ")" : "")
-                  << (info.is16Bit ? "; 16 bits: of a wider value the low 16 bits count" : "")
-                  << "; acts on " << UseText(info) << '\n';
+                  << "  " << row.meaning << "\n"
+                  << "  unit: " << row.unit << "; accepted: " << RangeText(row)
+                  << (*row.outside ? std::string(" (") + row.outside + ")" : "")
+                  << (T15SettingBits(row) == 16
+                          ? "; 16 bits: of a wider value the low 16 bits count"
+                          : "")
+                  << "; acts on " << UseText(row) << '\n';
     }
 }
 
 ordered_json toJson(const FileInEffect& file, const std::vector<SettingState>& states) {
     ordered_json settings = ordered_json::array();
     for (const SettingState& s : states) {
-        const SettingInfo& info = *s.info;
-        settings.push_back({{"key", SettingKeyText(info.key)},
+        const T15SettingRow& row = *s.row;
+        settings.push_back({{"key", SettingKeyText(row.key)},
                             {"value", s.value},
-                            {"inEffect", ValueInEffect(info, s.value)},
+                            {"inEffect", T15ValueInEffect(row, s.value)},
                             {"source", s.source},
-                            {"default", info.fallback},
-                            {"unit", info.unit},
-                            {"meaning", info.meaning},
-                            {"min", info.min},
-                            {"max", info.max},
-                            {"outside", info.outside},
-                            {"bits", info.is16Bit ? 16 : 32},
-                            {"actsOn", UseText(info)}});
+                            {"default", T15SettingDefault(row)},
+                            {"unit", row.unit},
+                            {"meaning", row.meaning},
+                            {"min", row.least},
+                            {"max", row.most},
+                            {"outside", row.outside},
+                            {"bits", T15SettingBits(row)},
+                            {"actsOn", UseText(row)}});
     }
     return {
         {"settingsFile", file.shown}, {"settingsFileReason", file.reason}, {"settings", settings}};
@@ -125,20 +127,17 @@ int runSettings(const SettingsArgs& args) {
     std::vector<int> values;
     if (args.settings.file.empty() && ReadSettingsFile(file.path, inFile, fileProblem)) {
         // The file a converter would read, read once: no converter is needed.
-        for (std::size_t i = 0; i < SettingTable().size(); ++i)
+        for (std::size_t i = 0; i < std::size(kT15SettingRows); ++i)
             values.push_back(valueOf(i, inFile, options));
     } else {
-        // A converter creates the user's settings file when it is missing,
-        // so the file is read after it.
-        const CSaurerFile converter = MakeConverter(options);
+        // The run's settings file is made when it is missing, so it is read
+        // after that.
+        const T15Settings settings = T15SettingsOf(options);
         fileProblem.clear();
         if (!ReadSettingsFile(file.path, inFile, fileProblem))
             inFile.clear();
-        for (const SettingInfo& info : SettingTable()) {
-            int value = 0;
-            converter.GetSetting(info.key, value);
-            values.push_back(value);
-        }
+        for (const T15SettingRow& row : kT15SettingRows)
+            values.push_back(T15SettingOf(settings, row));
     }
     const std::vector<SettingState> states = statesOf(values, given, inFile);
     if (args.json)

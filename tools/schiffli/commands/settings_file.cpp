@@ -1,8 +1,8 @@
 #include "tools/schiffli/commands/settings_file.h"
 
-#include "schiffli/core/settings_keys.h"
+#include "schiffli/core/settings_file.h"
 #include "schiffli/platform/profile.h"
-#include "tools/schiffli/commands/setting_table.h"
+#include "schiffli/t15/t15_setting_table.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <climits>
@@ -18,9 +18,9 @@ bool ReadSettingsFile(const fs::path& file, std::vector<std::optional<int>>& val
         return false;
     const std::wstring wide = LibraryPath(file);
     std::vector<ProfileInt> keys;
-    for (const SettingInfo& info : SettingTable()) {
-        keys.push_back({info.key, INT_MIN, 0});
-        keys.push_back({info.key, INT_MAX, 0});
+    for (const T15SettingRow& row : kT15SettingRows) {
+        keys.push_back({row.key, INT_MIN, 0});
+        keys.push_back({row.key, INT_MAX, 0});
     }
     ProfileGetInts(kSettingsSection, keys.data(), keys.size(), wide.c_str());
     values.clear();

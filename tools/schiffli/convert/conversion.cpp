@@ -75,21 +75,22 @@ struct PendingDamage {
 constexpr std::size_t kReadOnce = 1 << 20;
 
 bool loadChecked(const DesignFormat* format, const fs::path& input, const DesignOptions& options,
-                 bool grouped, Design& design, PendingDamage& damage, std::string& error) {
-    std::string bytes, cause;
+                 bool grouped, Design& design, PendingDamage& damage, Failure& failure) {
+    std::string bytes;
+    Failure unread;
     if (!grouped || !format || !format->check || !format->loadBytes ||
-        !ReadWholeFile(input, bytes, cause)) {
+        !ReadWholeFile(input, bytes, unread)) {
         damage.later =
             checkDamage(format, input, grouped ? std::launch::deferred : std::launch::async);
-        return LoadDesign(input, options, design, error);
+        return LoadDesign(input, options, design, failure);
     }
     damage.found.emplace();
     damage.found->read = true;
     FindInputDamage(*format, bytes, damage.found->damage);
     if (bytes.size() <= kReadOnce)
-        return LoadDesignBytes(*format, input, options, bytes, design, error);
+        return LoadDesignBytes(*format, input, options, bytes, design, failure);
     std::string().swap(bytes);
-    return LoadDesign(input, options, design, error);
+    return LoadDesign(input, options, design, failure);
 }
 
 // What one written file changed, or why it could not be written.
@@ -112,9 +113,9 @@ SettingValue settingOf(const DesignOptions& options) {
 std::vector<std::string> changesOf(const DesignFormat& format, const DesignOptions& options,
                                    const ReadWritten& read, const Design& design) {
     Design back;
-    std::string cause;
+    Failure cause;
     if (!read(back, cause))
-        return {"does not read back: " + cause};
+        return {"does not read back: " + cause.Cause()};
     ChangeSummary summary(format.extension);
     summary.AddDesign(design);
     CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
@@ -125,7 +126,7 @@ std::vector<std::string> changesOf(const DesignFormat& format, const DesignOptio
 std::vector<std::string> changesInRuns(const DesignFormat& format, const DesignOptions& options,
                                        const ReadWrittenRun& runs, const Design& design) {
     Design run;
-    std::string cause;
+    Failure cause;
     bool failed = false;
     const std::function<bool()> more = [&] {
         failed = failed || !runs(run, cause);
@@ -139,19 +140,19 @@ std::vector<std::string> changesInRuns(const DesignFormat& format, const DesignO
                            [&summary](const DesignChange& c) { summary.Add(c); });
         else if (!failed) {
             failed = true;
-            cause = "the design has no stitches";
+            cause = Failure::Of(FailureKind::Damaged, "the design has no stitches");
         }
         while (more()) {
         }
     } catch (const std::bad_alloc&) {
         failed = true;
-        cause = "not enough memory for the design";
+        cause = Failure::Of(FailureKind::NoMemory, "not enough memory for the design");
     } catch (const std::exception& e) {
         failed = true;
-        cause = e.what();
+        cause = Failure::Of(FailureKind::Unreadable, e.what());
     }
     if (failed)
-        return {"does not read back: " + cause};
+        return {"does not read back: " + cause.Cause()};
     return summary.Lines(settingOf(options));
 }
 
@@ -165,7 +166,7 @@ std::vector<std::string> changesOfBuilt(const DesignFormat& format, const Design
 // The read-back runs while the output goes to disk, on the bytes written;
 // first runs before that, once the output is built.
 Written saveAndReadBack(const DesignFormat* format, const fs::path& output,
-                        const DesignOptions& options, const Design& design, std::string& error,
+                        const DesignOptions& options, const Design& design, Failure& failure,
                         const std::function<void()>& first = {}) {
     Written w;
     w.saved = SaveDesignBuilt(
@@ -176,7 +177,7 @@ Written saveAndReadBack(const DesignFormat* format, const fs::path& output,
             return CommitWhile(file.commit,
                                [&] { w.changes = changesOfBuilt(*format, options, file, design); });
         },
-        error);
+        failure);
     if (!w.saved)
         w.changes.clear();
     return w;
@@ -185,7 +186,7 @@ Written saveAndReadBack(const DesignFormat* format, const fs::path& output,
 // In a group the commit only hands the file to the group, so the bytes built
 // are read back first, on this thread; the output is never read from disk.
 Written readBackAndHand(const DesignFormat* format, const fs::path& output,
-                        const DesignOptions& options, const Design& design, std::string& error) {
+                        const DesignOptions& options, const Design& design, Failure& failure) {
     Written w;
     w.saved = SaveDesignBuilt(
         output, options, design,
@@ -193,7 +194,7 @@ Written readBackAndHand(const DesignFormat* format, const fs::path& output,
             w.changes = changesOfBuilt(*format, options, file, design);
             return file.commit();
         },
-        error);
+        failure);
     if (!w.saved)
         w.changes.clear();
     return w;
@@ -226,10 +227,9 @@ bool makeScratchFolder(const fs::path& output, fs::path& folder, std::error_code
 // Under strict the design is first written beside the output and read back
 // there, so that a change leaves the output as it was.
 Written tryBeside(const DesignFormat* format, const fs::path& output, const DesignOptions& options,
-                  const Design& design, std::string& error) {
-    std::string cause;
-    if (!CheckWritable(output, cause)) {
-        error = DisplayPath(output) + ": " + cause;
+                  const Design& design, Failure& failure) {
+    if (!CheckWritable(output, failure)) {
+        failure.path = output;
         return {};
     }
     fs::path folder;
@@ -238,17 +238,19 @@ Written tryBeside(const DesignFormat* format, const fs::path& output, const Desi
     {
         LeftoverLock lock;
         if (!makeScratchFolder(output, folder, ec)) {
-            error = DisplayPath(output) + ": cannot write: " + ec.message();
+            failure = Failure::Of(FailureKind::Unwritable, "cannot write: " + ec.message());
+            failure.path = output;
+            failure.system = ec;
             return {};
         }
         leftover = lock.Add(LongSystemPath(folder));
     }
     const fs::path trial = folder / output.filename();
-    Written w = saveAndReadBack(format, trial, options, design, error);
+    Written w = saveAndReadBack(format, trial, options, design, failure);
     RemoveFolderOfFiles(folder);
     LeftoverLock().Forget(leftover);
     if (!w.saved)
-        error = DisplayPath(output) + ": " + error.substr(DisplayPath(trial).size() + 2);
+        failure.path = output;
     return w;
 }
 
@@ -256,25 +258,29 @@ Written tryBeside(const DesignFormat* format, const fs::path& output, const Desi
 // strict the failure.
 bool judge(const fs::path& input, const fs::path& output, const DamageCheck& check,
            const std::vector<std::string>& notes, const Written& written, bool strict,
-           Conversion& result, std::string& error) {
+           Conversion& result, Failure& failure) {
     if (!check.read) {
-        error = DisplayPath(input) + ": " + check.cause;
+        failure = Failure::Of(FailureKind::Unreadable, check.cause);
+        failure.path = input;
         return false;
     }
     if (check.damage.problems) {
-        const std::string text = DisplayPath(input) + ": " + DamageText(input, check.damage);
+        Failure damage = Failure::Of(FailureKind::Damaged, DamageText(input, check.damage));
+        damage.path = input;
         if (strict) {
-            error = text;
+            failure = std::move(damage);
             return false;
         }
-        result.warnings.push_back(text);
+        result.warnings.push_back(FailureLine(damage));
     }
     for (const std::string& note : notes)
         result.warnings.push_back(note);
     for (const std::string& change : written.changes)
         result.warnings.push_back(DisplayPath(output) + ": " + change);
     if (strict && !written.changes.empty()) {
-        error = DisplayPath(output) + ": not written: its format changes the design (--strict)";
+        failure = Failure::Of(FailureKind::Unwritable,
+                              "not written: its format changes the design (--strict)");
+        failure.path = output;
         return false;
     }
     return true;
@@ -288,7 +294,7 @@ std::vector<std::string> readBackChanges(const DesignFormat& format, const fs::p
                                          const DesignOptions& options, const Design& design) {
     return changesOf(
         format, options,
-        [&](Design& back, std::string& cause) {
+        [&](Design& back, Failure& cause) {
             return LoadDesignAs(format, written, options, back, cause);
         },
         design);
@@ -341,20 +347,21 @@ int GroupedConversion::Stitches() const {
 
 // Under strict every check is made on a file tried beside the output, so the
 // output itself is written last and never read back.
-bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::string& error) {
+bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, Failure& failure) {
     result = Conversion();
     PendingDamage damage;
     if (!loadChecked(m->inputFormat, m->input, m->options, group != nullptr, m->design, damage,
-                     error))
+                     failure))
         return false;
-    if (m->edit && !m->edit(m->design, m->notes, error))
+    if (m->edit && !m->edit(m->design, m->notes, failure))
         return false;
     result.stitches = m->stitches = m->design.length();
     result.needlePoints = CountNeedlePoints(m->design);
     if (m->strict) {
-        const Written written = tryBeside(m->outputFormat, m->output, m->options, m->design, error);
+        const Written written =
+            tryBeside(m->outputFormat, m->output, m->options, m->design, failure);
         if (!written.saved ||
-            !judge(m->input, m->output, damage.get(), m->notes, written, true, result, error))
+            !judge(m->input, m->output, damage.get(), m->notes, written, true, result, failure))
             return false;
     }
     if (!group && !m->strict) {
@@ -362,7 +369,7 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
         // check, which the building of the output hides, is done with
         // first, so that its thread and its copy of the input are gone
         // before the read-back takes a second design.
-        m->written = saveAndReadBack(m->outputFormat, m->output, m->options, m->design, error,
+        m->written = saveAndReadBack(m->outputFormat, m->output, m->options, m->design, failure,
                                      [&] { m->damage = damage.get(); });
         return m->written->saved;
     }
@@ -370,10 +377,10 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
     if (group)
         collecting.emplace(*group);
     if (!m->strict && m->outputFormat && m->outputFormat->saveBuilt) {
-        m->written = readBackAndHand(m->outputFormat, m->output, m->options, m->design, error);
+        m->written = readBackAndHand(m->outputFormat, m->output, m->options, m->design, failure);
         if (!m->written->saved)
             return false;
-    } else if (!SaveDesign(m->output, m->options, m->design, error)) {
+    } else if (!SaveDesign(m->output, m->options, m->design, failure)) {
         return false;
     }
     // Taken here, so that no thread of a group's checks outlives its file's
@@ -387,9 +394,12 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, std::
 }
 
 bool GroupedConversion::Finish(const std::error_code& committed, Conversion& result,
-                               std::string& error) {
+                               Failure& failure) {
     if (committed) {
-        error = DisplayPath(m->output) + ": " + DescribeFailure("cannot write the file", committed);
+        failure = Failure::Of(FailureKind::Unwritable,
+                              DescribeFailure("cannot write the file", committed));
+        failure.path = m->output;
+        failure.system = committed;
         return false;
     }
     if (m->strict)
@@ -399,36 +409,38 @@ bool GroupedConversion::Finish(const std::error_code& committed, Conversion& res
             ? *m->written
             : Written{true, readBackChanges(*m->outputFormat, m->output, m->options, m->design)};
     m->design.reset();
-    return judge(m->input, m->output, m->damage, m->notes, written, false, result, error);
+    return judge(m->input, m->output, m->damage, m->notes, written, false, result, failure);
 }
 
 bool LoadDesignChecked(const fs::path& input, const DesignOptions& options, Design& design,
-                       InputDamage& damage, DesignError& error) {
+                       InputDamage& damage, Failure& failure) {
     PendingDamage pending;
     pending.later = checkDamage(FileKindOf(input).design, input, std::launch::async);
-    const bool loaded = LoadDesign(input, options, design, error);
+    const bool loaded = LoadDesign(input, options, design, failure);
     const DamageCheck check = pending.get();
     damage = check.read ? check.damage : InputDamage();
     return loaded;
 }
 
 bool WriteDesignChecked(const fs::path& output, const DesignOptions& options, const Design& design,
-                        bool strict, std::vector<std::string>& changes, std::string& error) {
+                        bool strict, std::vector<std::string>& changes, Failure& failure) {
     const DesignFormat* format = FileKindOf(output).design;
-    const Written written = strict ? tryBeside(format, output, options, design, error)
-                                   : saveAndReadBack(format, output, options, design, error);
+    const Written written = strict ? tryBeside(format, output, options, design, failure)
+                                   : saveAndReadBack(format, output, options, design, failure);
     changes = written.changes;
     if (!written.saved || !strict)
         return written.saved;
     if (!changes.empty()) {
-        error = DisplayPath(output) + ": not written: its format changes the design";
+        failure =
+            Failure::Of(FailureKind::Unwritable, "not written: its format changes the design");
+        failure.path = output;
         return false;
     }
-    return SaveDesign(output, options, design, error);
+    return SaveDesign(output, options, design, failure);
 }
 
 bool ConvertFile(const fs::path& input, const fs::path& output, const DesignOptions& options,
-                 bool strict, Conversion& result, std::string& error, const DesignEditStep& edit) {
+                 bool strict, Conversion& result, Failure& failure, const DesignEditStep& edit) {
     GroupedConversion conversion(input, output, options, strict, edit);
-    return conversion.Start(nullptr, result, error) && conversion.Finish({}, result, error);
+    return conversion.Start(nullptr, result, failure) && conversion.Finish({}, result, failure);
 }

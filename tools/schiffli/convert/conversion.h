@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_CONVERSION_H
 #define SCHIFFLI_TOOLS_CONVERSION_H
 
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/convert/input_damage.h"
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_io.h"
@@ -27,16 +28,16 @@ struct Conversion {
 // and the output read back as a user would read it, to say what its format
 // changed: one warning per kind of change. Under strict, damage or a change
 // is a failure and no output is written (an existing one stays as it was).
-// False, with error naming the file and the cause, on failure.
+// False, with the failure of the file it concerns, on failure.
 //
 // An edit, when given, changes the design between its load and its save:
-// false, with error naming the file and the cause, fails the conversion
+// false, with its failure, fails the conversion
 // before anything is written; its notes are warnings, said after the
 // input's damage and before what the output's format changed.
 using DesignEditStep =
-    std::function<bool(Design& design, std::vector<std::string>& notes, std::string& error)>;
+    std::function<bool(Design& design, std::vector<std::string>& notes, Failure& failure)>;
 bool ConvertFile(const std::filesystem::path& input, const std::filesystem::path& output,
-                 const DesignOptions& options, bool strict, Conversion& result, std::string& error,
+                 const DesignOptions& options, bool strict, Conversion& result, Failure& failure,
                  const DesignEditStep& edit = {});
 
 // The same in two steps, for files whose outputs are committed together
@@ -53,11 +54,11 @@ public:
     GroupedConversion(GroupedConversion&&) noexcept;
     GroupedConversion& operator=(GroupedConversion&&) noexcept;
 
-    // False, with error, when the conversion failed already: nothing went
-    // to the group then.
-    bool Start(CAtomicFileGroup* group, Conversion& result, std::string& error);
+    // False, with the failure, when the conversion failed already: nothing
+    // went to the group then.
+    bool Start(CAtomicFileGroup* group, Conversion& result, Failure& failure);
     int Stitches() const;
-    bool Finish(const std::error_code& committed, Conversion& result, std::string& error);
+    bool Finish(const std::error_code& committed, Conversion& result, Failure& failure);
 
 private:
     struct State;
@@ -66,19 +67,18 @@ private:
 
 // A design loaded as a conversion loads its input, for a caller that wants
 // the design (Python): the input's damage looked for beside the load, as
-// `check` finds it (none for a format without a check). False, with error
-// naming the file and the cause, when it does not load.
+// `check` finds it (none for a format without a check). False, with the
+// failure, when it does not load.
 bool LoadDesignChecked(const std::filesystem::path& input, const DesignOptions& options,
-                       Design& design, InputDamage& damage, DesignError& error);
+                       Design& design, InputDamage& damage, Failure& failure);
 
 // A design written as a conversion writes its output, for a caller that
 // holds the design (Python): read back, with the changes its format made in
 // changes, one line per kind (without the file name). Under strict a change
-// is a failure, and nothing is written. False, with error naming the file
-// and the cause, on failure.
+// is a failure, and nothing is written. False, with the failure, on failure.
 bool WriteDesignChecked(const std::filesystem::path& output, const DesignOptions& options,
                         const Design& design, bool strict, std::vector<std::string>& changes,
-                        std::string& error);
+                        Failure& failure);
 
 // What the format of a written file changed of the design: the file read
 // back by its format's load and compared, one line per kind of change

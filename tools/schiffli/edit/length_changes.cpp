@@ -1,5 +1,6 @@
 #include "tools/schiffli/edit/length_changes.h"
 
+#include "schiffli/codec/long_move.h"
 #include "tools/schiffli/machine/needle_repeat.h"
 #include "tools/schiffli/machine/needle_runs.h"
 #include "tools/schiffli/model/needle_points.h"
@@ -46,7 +47,7 @@ std::vector<std::string> LengthChanges(const Design& before, const Design& edite
         if (b.kind != NeedleKind::Stitch || b.line != LineKind::Stitched)
             continue;
         const double from = a.LineLength(), to = b.LineLength();
-        if (to > longest && from <= longest)
+        if (TooLongForMachine(to, longest) && !TooLongForMachine(from, longest))
             longer.Add(b.index, to, true);
         if (to <= limits.minStitch && from > limits.minStitch)
             shorter.Add(b.index, to, false);

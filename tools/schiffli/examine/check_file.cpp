@@ -8,7 +8,11 @@ namespace {
 // What stops the text from being read; false when nothing does.
 bool readFault(const DesignFormat& format, TextSource& text, Finding& fault) {
     Design design;
-    return !ReadDesignAs(format, text, design, fault.message, fault.offset);
+    Failure failure;
+    if (ReadDesignAs(format, text, design, failure, fault.offset))
+        return false;
+    fault.message = failure.Cause();
+    return true;
 }
 
 } // namespace
@@ -27,9 +31,9 @@ void CheckFile(const DesignFormat& format, const std::filesystem::path& path,
         return;
     }
     Design design;
-    std::string cause;
-    if (!LoadDesignAs(format, path, DesignOptions(), design, cause))
-        report({0, cause});
+    Failure failure;
+    if (!LoadDesignAs(format, path, DesignOptions(), design, failure))
+        report({0, failure.Cause()});
 }
 
 bool CheckFile(const DesignFormat& format, const std::filesystem::path& path,

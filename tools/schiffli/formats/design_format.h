@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_DESIGN_FORMAT_H
 #define SCHIFFLI_TOOLS_DESIGN_FORMAT_H
 
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
 #include "tools/schiffli/formats/file_fact.h"
@@ -16,13 +17,13 @@
 #include <vector>
 
 // The design a written file holds, read as the format's load reads the file;
-// false with the cause when it does not read.
-using ReadWritten = std::function<bool(Design& back, std::string& cause)>;
+// false with the failure when it does not read.
+using ReadWritten = std::function<bool(Design& back, Failure& failure)>;
 
 // The same a run of stitches at a time, where a format can: each call
 // empties run and puts the next stitches in it, none once all are read;
-// false with the cause as read gives it when the bytes do not read.
-using ReadWrittenRun = std::function<bool(Design& run, std::string& cause)>;
+// false with the failure as read gives it when the bytes do not read.
+using ReadWrittenRun = std::function<bool(Design& run, Failure& failure)>;
 
 // A file a save has built and not yet committed: read gives the design its
 // bytes hold, and runs, when there is one, the same in runs; commit puts
@@ -35,8 +36,8 @@ struct BuiltFile {
 // Commits a built file, maybe reading it meanwhile; gives commit's result.
 using BuiltFileUse = std::function<bool(const BuiltFile& file)>;
 
-// One file format the tool reads and writes. load and save report the cause
-// of a failure in error (without the file name); the registry adds the name.
+// One file format the tool reads and writes. load and save report a failure
+// in failure, without its path: the caller that named the file adds it.
 // save must leave no file behind when it fails: write through
 // WriteFileAtomically. read, dump, check and info are optional: without
 // them, dump lists the design, check reports what stops it from being read
@@ -45,12 +46,13 @@ struct DesignFormat {
     const char* extension; // lower case, without the dot
     const char* name;      // as shown to people: "T15", "CSV stitch list"
     bool (*load)(const std::filesystem::path& path, const DesignOptions& options, Design& design,
-                 std::string& error);
+                 Failure& failure);
     bool (*save)(const std::filesystem::path& path, const DesignOptions& options,
-                 const Design& design, std::string& error);
+                 const Design& design, Failure& failure);
     // The design from text in memory, for a format that reads from bytes, as
-    // the text comes in; offset is where a failure was found.
-    bool (*read)(TextSource& text, Design& design, std::string& error, std::uint64_t& offset);
+    // the text comes in; offset is where a failure was found, which the
+    // failure's text tells by its line or stitch.
+    bool (*read)(TextSource& text, Design& design, Failure& failure, std::uint64_t& offset);
     // One line per record to out, reading as it goes. False when the file is
     // empty or cut short; damage then says where.
     bool (*dump)(std::istream& in, std::ostream& out, std::string& damage);
@@ -61,11 +63,11 @@ struct DesignFormat {
     // save in two steps: the file built in memory, then handed to finish,
     // which commits it and may read it while it goes to disk. Optional.
     bool (*saveBuilt)(const std::filesystem::path& path, const DesignOptions& options,
-                      const Design& design, const BuiltFileUse& finish, std::string& error);
+                      const Design& design, const BuiltFileUse& finish, Failure& failure);
     // load from the file's whole bytes, read already; path names the file
     // for the format and the messages. Optional.
     bool (*loadBytes)(const std::filesystem::path& path, const DesignOptions& options,
-                      const std::string& bytes, Design& design, std::string& error);
+                      const std::string& bytes, Design& design, Failure& failure);
 };
 
 // Every format, in the order that messages list them.

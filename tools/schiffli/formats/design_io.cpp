@@ -13,14 +13,15 @@ namespace {
 
 // The library lets a read fault or a lack of memory pass as an exception; here
 // it is the failure of that one file.
-template <typename F> bool guarded(F run, std::string& cause, const char* lacking) {
+template <typename F>
+bool guarded(F run, Failure& failure, FailureKind faulty, const char* lacking) {
     try {
         return run();
     } catch (const std::bad_alloc&) {
-        cause = lacking;
+        failure = Failure::Of(FailureKind::NoMemory, lacking);
         return false;
     } catch (const std::exception& e) {
-        cause = e.what();
+        failure = Failure::Of(faulty, e.what());
         return false;
     }
 }
@@ -28,117 +29,145 @@ template <typename F> bool guarded(F run, std::string& cause, const char* lackin
 constexpr char kNoMemoryToRead[] = "not enough memory for the design";
 constexpr char kNoMemoryToWrite[] = "not enough memory to write it";
 
-// The format of path, or null with the cause in error.
-const DesignFormat* formatOf(const fs::path& path, DesignError& error) {
-    error = DesignError{DisplayPath(path), {}};
+template <typename F> bool guardedRead(F run, Failure& failure) {
+    return guarded(run, failure, FailureKind::Unreadable, kNoMemoryToRead);
+}
+
+template <typename F> bool guardedWrite(F run, Failure& failure) {
+    return guarded(run, failure, FailureKind::Unwritable, kNoMemoryToWrite);
+}
+
+// The format of path, or null with the failure.
+const DesignFormat* formatOf(const fs::path& path, Failure& failure) {
     const FileKind kind = FileKindOf(path);
     if (!kind.design)
-        error.cause = UnknownFormatCause(path, kind);
+        failure = Failure::Of(FailureKind::Unreadable, UnknownFormatCause(path, kind));
     return kind.design;
 }
 
 // A read that gave no stitches failed too.
-template <typename Read> bool readDesign(Read read, Design& design, std::string& cause) {
+template <typename Read> bool readDesign(Read read, Design& design, Failure& failure) {
     design.reset();
-    if (!guarded(read, cause, kNoMemoryToRead)) {
+    if (!guardedRead(read, failure)) {
         design.reset();
         return false;
     }
     if (design.length() == 0) {
-        cause = "the design has no stitches";
+        failure = Failure::Of(FailureKind::Damaged, "the design has no stitches");
         return false;
     }
     return true;
 }
 
-template <typename Run> bool withMessage(Run run, std::string& error) {
-    DesignError failure;
+// A failure of path's, whatever the step that failed left in it.
+template <typename Run> bool ofPath(const fs::path& path, Run run, Failure& failure) {
+    if (run())
+        return true;
+    failure.path = path;
+    return false;
+}
+
+template <typename Run> bool asLine(Run run, std::string& error) {
+    Failure failure;
     if (run(failure))
         return true;
-    error = failure.Message();
+    error = FailureLine(failure);
     return false;
 }
 
 } // namespace
 
 bool LoadDesign(const fs::path& path, const DesignOptions& options, Design& design,
-                DesignError& error) {
+                Failure& failure) {
     design.reset();
-    std::error_code ec;
-    if (!fs::exists(path, ec) && !fs::is_symlink(path, ec)) {
-        error = DesignError{DisplayPath(path), "no such file"};
-        return false;
-    }
-    const DesignFormat* format = formatOf(path, error);
-    return format && LoadDesignAs(*format, path, options, design, error.cause);
+    return ofPath(
+        path,
+        [&] {
+            std::error_code ec;
+            if (!fs::exists(path, ec) && !fs::is_symlink(path, ec)) {
+                failure = Failure::Of(FailureKind::Unreadable, "no such file");
+                return false;
+            }
+            const DesignFormat* format = formatOf(path, failure);
+            return format && LoadDesignAs(*format, path, options, design, failure);
+        },
+        failure);
 }
 
 bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design& design,
-                DesignError& error) {
-    const DesignFormat* format = formatOf(path, error);
-    return format && CheckWritable(path, error.cause) &&
-           guarded([&] { return format->save(path, options, design, error.cause); }, error.cause,
-                   kNoMemoryToWrite);
+                Failure& failure) {
+    return ofPath(
+        path,
+        [&] {
+            const DesignFormat* format = formatOf(path, failure);
+            return format && CheckWritable(path, failure) &&
+                   guardedWrite([&] { return format->save(path, options, design, failure); },
+                                failure);
+        },
+        failure);
 }
 
 bool SaveDesignBuilt(const fs::path& path, const DesignOptions& options, const Design& design,
-                     const BuiltFileUse& finish, std::string& error) {
-    return withMessage(
-        [&](DesignError& e) {
-            const DesignFormat* format = formatOf(path, e);
+                     const BuiltFileUse& finish, Failure& failure) {
+    return ofPath(
+        path,
+        [&] {
+            const DesignFormat* format = formatOf(path, failure);
             // A save that builds first opens its target as a check would.
-            if (!format || (!format->saveBuilt && !CheckWritable(path, e.cause)))
+            if (!format || (!format->saveBuilt && !CheckWritable(path, failure)))
                 return false;
             const auto checked = [&finish](const BuiltFile& file) {
-                return finish({[&file](Design& back, std::string& cause) {
+                return finish({[&file](Design& back, Failure& cause) {
                                    return readDesign([&] { return file.read(back, cause); }, back,
                                                      cause);
                                },
                                file.commit, file.runs});
             };
-            return guarded(
+            return guardedWrite(
                 [&] {
                     if (format->saveBuilt)
-                        return format->saveBuilt(path, options, design, checked, e.cause);
-                    return format->save(path, options, design, e.cause) &&
-                           checked({[&](Design& back, std::string& cause) {
+                        return format->saveBuilt(path, options, design, checked, failure);
+                    return format->save(path, options, design, failure) &&
+                           checked({[&](Design& back, Failure& cause) {
                                         return format->load(path, options, back, cause);
                                     },
                                     [] { return true; },
                                     {}});
                 },
-                e.cause, kNoMemoryToWrite);
+                failure);
         },
-        error);
+        failure);
 }
 
 bool LoadDesign(const fs::path& path, const DesignOptions& options, Design& design,
                 std::string& error) {
-    return withMessage([&](DesignError& e) { return LoadDesign(path, options, design, e); }, error);
+    return asLine([&](Failure& f) { return LoadDesign(path, options, design, f); }, error);
 }
 
 bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design& design,
                 std::string& error) {
-    return withMessage([&](DesignError& e) { return SaveDesign(path, options, design, e); }, error);
+    return asLine([&](Failure& f) { return SaveDesign(path, options, design, f); }, error);
 }
 
 bool LoadDesignAs(const DesignFormat& format, const fs::path& path, const DesignOptions& options,
-                  Design& design, std::string& cause) {
-    return readDesign([&] { return format.load(path, options, design, cause); }, design, cause);
+                  Design& design, Failure& failure) {
+    return readDesign([&] { return format.load(path, options, design, failure); }, design, failure);
 }
 
 bool LoadDesignBytes(const DesignFormat& format, const fs::path& path, const DesignOptions& options,
-                     const std::string& bytes, Design& design, std::string& error) {
-    std::string cause;
-    if (readDesign([&] { return format.loadBytes(path, options, bytes, design, cause); }, design,
-                   cause))
-        return true;
-    error = DesignError{DisplayPath(path), cause}.Message();
-    return false;
+                     const std::string& bytes, Design& design, Failure& failure) {
+    return ofPath(
+        path,
+        [&] {
+            return readDesign(
+                [&] { return format.loadBytes(path, options, bytes, design, failure); }, design,
+                failure);
+        },
+        failure);
 }
 
-bool ReadDesignAs(const DesignFormat& format, TextSource& text, Design& design, std::string& cause,
+bool ReadDesignAs(const DesignFormat& format, TextSource& text, Design& design, Failure& failure,
                   std::uint64_t& offset) {
     offset = 0;
-    return readDesign([&] { return format.read(text, design, cause, offset); }, design, cause);
+    return readDesign([&] { return format.read(text, design, failure, offset); }, design, failure);
 }

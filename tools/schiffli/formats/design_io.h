@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_DESIGN_IO_H
 #define SCHIFFLI_TOOLS_DESIGN_IO_H
 
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_options.h"
@@ -12,21 +13,12 @@
 
 class TextSource;
 
-// Why a load or a save failed, in parts, for callers that show them apart.
-struct DesignError {
-    std::string file;  // as the person typed it
-    std::string cause; // without the file name
-
-    // "FILE: cause", the one line the command prints.
-    std::string Message() const { return file + ": " + cause; }
-};
-
-// Load and save by extension. On failure nothing was created or changed. A
-// design without stitches counts as a failure to read.
+// Load and save by extension. On failure nothing was created or changed, and
+// failure names path. A design without stitches counts as a failure to read.
 bool LoadDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
-                DesignError& error);
+                Failure& failure);
 bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,
-                const Design& design, DesignError& error);
+                const Design& design, Failure& failure);
 
 // The same with error as one line naming the file and the cause.
 bool LoadDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
@@ -40,22 +32,21 @@ bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,
 // a file apart, the file is saved first and read from disk. finish is not
 // called when the file could not be built.
 bool SaveDesignBuilt(const std::filesystem::path& path, const DesignOptions& options,
-                     const Design& design, const BuiltFileUse& finish, std::string& error);
+                     const Design& design, const BuiltFileUse& finish, Failure& failure);
 
-// Load in a format known already; cause is the failure's cause alone,
-// without the file name.
+// Load in a format known already; failure does not name the file.
 bool LoadDesignAs(const DesignFormat& format, const std::filesystem::path& path,
-                  const DesignOptions& options, Design& design, std::string& cause);
+                  const DesignOptions& options, Design& design, Failure& failure);
 
 // The same from the file's whole bytes, read already, for a format that has
-// loadBytes; error names the file as LoadDesign's does.
+// loadBytes; failure names the file as LoadDesign's does.
 bool LoadDesignBytes(const DesignFormat& format, const std::filesystem::path& path,
                      const DesignOptions& options, const std::string& bytes, Design& design,
-                     std::string& error);
+                     Failure& failure);
 
 // The same from text in memory, for a format that has read; offset is where
 // a failure was found.
-bool ReadDesignAs(const DesignFormat& format, TextSource& text, Design& design,
-                  std::string& cause, std::uint64_t& offset);
+bool ReadDesignAs(const DesignFormat& format, TextSource& text, Design& design, Failure& failure,
+                  std::uint64_t& offset);
 
 #endif

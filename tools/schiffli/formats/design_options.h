@@ -3,6 +3,7 @@
 
 #include "schiffli/schiffli.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,9 @@ struct SettingOverride {
 
 struct DesignOptions {
     std::vector<SettingOverride> settings;
-    // When set, the machine formats work on a copy of this converter, with the
-    // settings above applied to the copy, rather than on a new one: a copy
-    // does not read the settings file again, so batch workers never race on it.
-    const CSaurerFile* prototype = nullptr;
+    // The T15 settings the ones above apply to; unset, those of the run's
+    // settings file.
+    std::optional<T15Settings> t15;
     // DST: a long stitch in stitch records all the way instead of jumps and
     // one stitch at its end.
     bool splitLongStitches = false;

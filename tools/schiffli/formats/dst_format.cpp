@@ -8,20 +8,18 @@
 
 #include <utility>
 
-bool LoadDstDesign(const std::filesystem::path& path, const DesignOptions&, Design& design,
-                   std::string& error) {
-    // Held once, in one buffer of the file's size, as the machine formats are.
-    CMemFile bytes;
-    if (!ReadWholeFile(path, bytes, error))
-        return false;
+namespace {
+
+bool decode(const unsigned char* data, std::size_t size, Design& design, Failure& failure) {
     DstDesign dst;
-    if (!DecodeDst(bytes.Data(), bytes.GetLength(), dst, error))
+    std::string cause;
+    if (!DecodeDst(data, size, dst, cause)) {
+        failure = Failure::Of(FailureKind::Damaged, std::move(cause));
         return false;
+    }
     design = std::move(dst.stitches);
     return true;
 }
-
-namespace {
 
 std::vector<unsigned char> encode(const std::filesystem::path& path, const DesignOptions& options,
                                   const Design& design) {
@@ -31,28 +29,36 @@ std::vector<unsigned char> encode(const std::filesystem::path& path, const Desig
 
 } // namespace
 
+bool LoadDstDesign(const std::filesystem::path& path, const DesignOptions&, Design& design,
+                   Failure& failure) {
+    // Held once, in one buffer of the file's size, as the machine formats are.
+    CMemFile bytes;
+    return ReadWholeFile(path, bytes, failure) &&
+           decode(bytes.Data(), bytes.GetLength(), design, failure);
+}
+
 bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& options,
-                   const Design& design, std::string& error) {
-    return WriteEncoded(path, encode(path, options, design), error);
+                   const Design& design, Failure& failure) {
+    return WriteEncoded(path, encode(path, options, design), failure);
 }
 
 bool SaveDstBuilt(const std::filesystem::path& path, const DesignOptions& options,
-                  const Design& design, const BuiltFileUse& finish, std::string& error) {
+                  const Design& design, const BuiltFileUse& finish, Failure& failure) {
     const std::vector<unsigned char> bytes = encode(path, options, design);
     // The read-back compares a run at a time, in memory that stays in cache,
     // instead of holding a second design.
     DstStitchRuns runs(bytes.data(), bytes.size());
     constexpr int kRun = 1 << 16;
-    return finish({[&bytes](Design& back, std::string& cause) {
-                       DstDesign dst;
-                       if (!DecodeDst(bytes.data(), bytes.size(), dst, cause))
-                           return false;
-                       back = std::move(dst.stitches);
-                       return true;
+    return finish({[&bytes](Design& back, Failure& cause) {
+                       return decode(bytes.data(), bytes.size(), back, cause);
                    },
-                   [&] { return WriteEncoded(path, bytes, error); },
-                   [&runs](Design& run, std::string& cause) {
+                   [&] { return WriteEncoded(path, bytes, failure); },
+                   [&runs](Design& run, Failure& cause) {
                        run.clear();
-                       return runs.Next(run, kRun, cause);
+                       std::string text;
+                       if (runs.Next(run, kRun, text))
+                           return true;
+                       cause = Failure::Of(FailureKind::Damaged, std::move(text));
+                       return false;
                    }});
 }

@@ -11,11 +11,11 @@
 // DST as one of the tool's design formats. A saved file is labelled with the
 // file's base name.
 bool LoadDstDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
-                   std::string& error);
+                   Failure& failure);
 bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& options,
-                   const Design& design, std::string& error);
+                   const Design& design, Failure& failure);
 // The save in two steps, the built file decoded as the load decodes it.
 bool SaveDstBuilt(const std::filesystem::path& path, const DesignOptions& options,
-                  const Design& design, const BuiltFileUse& finish, std::string& error);
+                  const Design& design, const BuiltFileUse& finish, Failure& failure);
 
 #endif

@@ -5,29 +5,38 @@
 
 #include <ostream>
 
+bool DecodeInto(DecodeBytes decode, const unsigned char* data, std::size_t size, Design& design,
+                Failure& failure) {
+    std::string cause;
+    if (decode(data, size, design, cause))
+        return true;
+    failure = Failure::Of(FailureKind::Damaged, std::move(cause));
+    return false;
+}
+
 bool LoadDecoded(const std::filesystem::path& path, DecodeBytes decode, Design& design,
-                 std::string& error) {
+                 Failure& failure) {
     CMemFile bytes;
-    return ReadWholeFile(path, bytes, error) &&
-           decode(bytes.Data(), bytes.GetLength(), design, error);
+    return ReadWholeFile(path, bytes, failure) &&
+           DecodeInto(decode, bytes.Data(), bytes.GetLength(), design, failure);
 }
 
 bool WriteEncoded(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
-                  std::string& error) {
+                  Failure& failure) {
     return WriteFileAtomically(
         path,
-        [&bytes](std::ostream& out, std::string&) {
+        [&bytes](std::ostream& out, Failure&) {
             out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
             return true;
         },
-        error);
+        failure);
 }
 
 bool FinishEncoded(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
-                   DecodeBytes decode, const BuiltFileUse& finish, std::string& error) {
-    return finish({[&bytes, decode](Design& back, std::string& cause) {
-                       return decode(bytes.data(), bytes.size(), back, cause);
+                   DecodeBytes decode, const BuiltFileUse& finish, Failure& failure) {
+    return finish({[&bytes, decode](Design& back, Failure& cause) {
+                       return DecodeInto(decode, bytes.data(), bytes.size(), back, cause);
                    },
-                   [&] { return WriteEncoded(path, bytes, error); },
+                   [&] { return WriteEncoded(path, bytes, failure); },
                    {}});
 }

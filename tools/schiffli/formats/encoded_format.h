@@ -17,12 +17,15 @@ using DecodeBytes = bool (*)(const unsigned char* data, std::size_t size, Design
                              std::string& error);
 
 bool LoadDecoded(const std::filesystem::path& path, DecodeBytes decode, Design& design,
-                 std::string& error);
+                 Failure& failure);
+// The bytes decoded, a damaged file's cause in failure.
+bool DecodeInto(DecodeBytes decode, const unsigned char* data, std::size_t size, Design& design,
+                Failure& failure);
 bool WriteEncoded(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
-                  std::string& error);
+                  Failure& failure);
 // The save in two steps, the built bytes decoded as the load decodes them.
 bool FinishEncoded(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
-                   DecodeBytes decode, const BuiltFileUse& finish, std::string& error);
+                   DecodeBytes decode, const BuiltFileUse& finish, Failure& failure);
 
 // A design's whole file; split: a long stitch in stitches all the way.
 using EncodeDesign = std::vector<unsigned char> (*)(const Design& design, bool split);
@@ -30,20 +33,20 @@ using EncodeDesign = std::vector<unsigned char> (*)(const Design& design, bool s
 // The DesignFormat entries of such a codec.
 template <DecodeBytes decode>
 bool LoadWith(const std::filesystem::path& path, const DesignOptions&, Design& design,
-              std::string& error) {
-    return LoadDecoded(path, decode, design, error);
+              Failure& failure) {
+    return LoadDecoded(path, decode, design, failure);
 }
 
 template <EncodeDesign encode>
 bool SaveWith(const std::filesystem::path& path, const DesignOptions& options, const Design& design,
-              std::string& error) {
-    return WriteEncoded(path, encode(design, options.splitLongStitches), error);
+              Failure& failure) {
+    return WriteEncoded(path, encode(design, options.splitLongStitches), failure);
 }
 
 template <EncodeDesign encode, DecodeBytes decode>
 bool SaveBuiltWith(const std::filesystem::path& path, const DesignOptions& options,
-                   const Design& design, const BuiltFileUse& finish, std::string& error) {
-    return FinishEncoded(path, encode(design, options.splitLongStitches), decode, finish, error);
+                   const Design& design, const BuiltFileUse& finish, Failure& failure) {
+    return FinishEncoded(path, encode(design, options.splitLongStitches), decode, finish, failure);
 }
 
 #endif

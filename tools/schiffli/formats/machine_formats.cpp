@@ -1,9 +1,11 @@
 #include "tools/schiffli/formats/machine_formats.h"
 
 #include "schiffli/core/saurer_file_parts.h"
+#include "schiffli/core/saurer_file_with.h"
+#include "schiffli/core/settings_file.h"
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/mem_file.h"
-#include "tools/schiffli/formats/damage_cause.h"
+#include "schiffli/t15/t15_setting_table.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/formats/settings_location.h"
@@ -16,30 +18,30 @@ std::string formatName(const std::filesystem::path& path) {
     return format ? format->name : "machine";
 }
 
-// Why the converter's Read or Save returned 0, as it tells it: a damaged file
-// with the byte offset, a file the system refused with the system's cause.
-// A file without stitches is most often no file of its format at all.
-std::string causeOf(const SaurerFileError& error, const std::filesystem::path& path) {
+// What the converter's LastError tells of a failure, as a value.
+Failure toldFailure(const SaurerFileError& error) {
     switch (error.code) {
-    case SaurerFileErrorCode::Damaged:
-        return AtByte(std::uint64_t(error.offset), error.message);
-    case SaurerFileErrorCode::NoStitches:
-    case SaurerFileErrorCode::UnknownFormat:
-        return "no stitches could be read: the file is empty or not a " + formatName(path) +
-               " file";
-    default:
-        return error.message;
+    case SaurerFileErrorCode::CannotRead: return Failure::Of(FailureKind::Unreadable, error.message);
+    case SaurerFileErrorCode::NoMemory: return Failure::Of(FailureKind::NoMemory, error.message);
+    default: return Failure::Of(FailureKind::Unwritable, error.message);
     }
 }
 
-// A new converter reads the settings file; the command reads it once, for
-// its first converter, and copies that one for every load and save after.
-const CSaurerFile& RunConverter() {
-    static const CSaurerFile first = [] {
-        const SettingsLocation& location = ProcessSettingsLocation();
-        return CSaurerFile(LibraryPath(location.file).c_str(), location.create);
-    }();
-    return first;
+// Why the converter's Read or Save returned 0, as it tells it: a damaged file
+// with the byte offset, a file the system refused with the system's cause.
+// A file without stitches is most often no file of its format at all.
+Failure failureOf(const SaurerFileError& error, const std::filesystem::path& path) {
+    switch (error.code) {
+    case SaurerFileErrorCode::Damaged:
+        return Failure::Of(FailureKind::Damaged, error.message, std::uint64_t(error.offset));
+    case SaurerFileErrorCode::NoStitches:
+    case SaurerFileErrorCode::UnknownFormat:
+        return Failure::Of(FailureKind::Damaged,
+                           "no stitches could be read: the file is empty or not a " +
+                               formatName(path) + " file");
+    default:
+        return toldFailure(error);
+    }
 }
 
 // The save opens its target before it builds: a target it could not open
@@ -47,78 +49,93 @@ const CSaurerFile& RunConverter() {
 // is checked before that, so an unwritable target, which a check beside the
 // save would have found first, still comes first.
 void buildFailure(const std::filesystem::path& path, const CSaurerFile& converter,
-                  const CAtomicFile& target, std::string& error) {
-    const SaurerFileError failure = converter.LastError();
-    if (target.Error())
-        error = WriteCause(path, target.Error());
-    else if (failure.code != SaurerFileErrorCode::BadSetting || CheckWritable(path, error))
-        error = failure.message;
+                  const CAtomicFile& target, Failure& failure) {
+    const SaurerFileError error = converter.LastError();
+    if (target.Error()) {
+        failure = Failure::Of(FailureKind::Unwritable, WriteCause(path, target.Error()));
+        failure.system = target.Error();
+    } else if (error.code != SaurerFileErrorCode::BadSetting || CheckWritable(path, failure)) {
+        failure = toldFailure(error);
+    }
 }
 
 } // namespace
 
-CSaurerFile MakeConverter(const DesignOptions& options) {
-    CSaurerFile converter = options.prototype ? *options.prototype : RunConverter();
+const T15Settings& RunT15Settings() {
+    static const T15Settings settings = [] {
+        const SettingsLocation& location = ProcessSettingsLocation();
+        return LoadT15Settings(LibraryPath(location.file), location.create);
+    }();
+    return settings;
+}
+
+T15Settings T15SettingsOf(const DesignOptions& options) {
+    T15Settings settings = options.t15 ? *options.t15 : RunT15Settings();
     for (const SettingOverride& setting : options.settings)
-        converter.SetSetting(setting.key.c_str(), setting.value);
-    return converter;
+        if (const T15SettingRow* row = FindT15Setting(setting.key.c_str()))
+            SetT15Setting(settings, *row, setting.value);
+    return settings;
+}
+
+CSaurerFile MakeConverter(const DesignOptions& options) {
+    return SaurerFileWith(T15SettingsOf(options));
 }
 
 bool LoadMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
-                       Design& design, std::string& error) {
+                       Design& design, Failure& failure) {
     CSaurerFile converter = MakeConverter(options);
     if (converter.Read(LibraryPath(path).c_str(), design))
         return true;
     // A file the system refused is told as every read of the command tells it.
-    const SaurerFileError failure = converter.LastError();
-    if (failure.code != SaurerFileErrorCode::CannotRead || CheckReadable(path, error))
-        error = causeOf(failure, path);
+    const SaurerFileError error = converter.LastError();
+    if (error.code != SaurerFileErrorCode::CannotRead || CheckReadable(path, failure))
+        failure = failureOf(error, path);
     return false;
 }
 
 bool LoadMachineBytes(const std::filesystem::path& path, const DesignOptions& options,
-                      const std::string& bytes, Design& design, std::string& error) {
+                      const std::string& bytes, Design& design, Failure& failure) {
     CMemFile mem;
     mem.Write(bytes.data(), bytes.size());
     CSaurerFile converter = MakeConverter(options);
     if (SaurerFileParts::Read(converter, LibraryPath(path).c_str(), mem, design))
         return true;
-    error = causeOf(converter.LastError(), path);
+    failure = failureOf(converter.LastError(), path);
     return false;
 }
 
 bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
-                       const Design& design, std::string& error) {
+                       const Design& design, Failure& failure) {
     // Save takes the list by reference but leaves it as it is.
     CSaurerFile converter = MakeConverter(options);
     if (converter.Save(LibraryPath(path).c_str(), const_cast<Design&>(design)))
         return true;
-    error = converter.LastError().message;
+    failure = toldFailure(converter.LastError());
     return false;
 }
 
 bool SaveMachineBuilt(const std::filesystem::path& path, const DesignOptions& options,
-                      const Design& design, const BuiltFileUse& finish, std::string& error) {
+                      const Design& design, const BuiltFileUse& finish, Failure& failure) {
     CSaurerFile converter = MakeConverter(options);
     const std::wstring library = LibraryPath(path);
     CAtomicFile target;
     CMemFile bytes;
     if (!SaurerFileParts::Build(converter, library.c_str(), const_cast<Design&>(design), target,
                                 bytes)) {
-        buildFailure(path, converter, target, error);
+        buildFailure(path, converter, target, failure);
         return false;
     }
-    const BuiltFile built{[&](Design& back, std::string& cause) {
+    const BuiltFile built{[&](Design& back, Failure& cause) {
                               CSaurerFile reader = MakeConverter(options);
                               if (SaurerFileParts::Read(reader, library.c_str(), bytes, back))
                                   return true;
-                              cause = causeOf(reader.LastError(), path);
+                              cause = failureOf(reader.LastError(), path);
                               return false;
                           },
                           [&] { return SaurerFileParts::Commit(converter, target, bytes) != 0; },
                           {}};
     if (finish(built))
         return true;
-    error = converter.LastError().message;
+    failure = toldFailure(converter.LastError());
     return false;
 }

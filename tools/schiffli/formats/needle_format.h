@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_NEEDLE_FORMAT_H
 #define SCHIFFLI_TOOLS_NEEDLE_FORMAT_H
 
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/formats/finding.h"
 
 #include <filesystem>
@@ -18,8 +19,9 @@ struct NeedleFormat {
     const char* name;      // "NPF needle-pattern file"
     const char* holds;     // "needle patterns"
     bool hasRecords;       // whether it keeps machine records beside the patterns
-    bool (*load)(const std::filesystem::path& path, NeedleData& data, std::string& cause);
-    bool (*save)(const std::filesystem::path& path, const NeedleData& data, std::string& cause);
+    // The failure without the path, as the design formats give theirs.
+    bool (*load)(const std::filesystem::path& path, NeedleData& data, Failure& failure);
+    bool (*save)(const std::filesystem::path& path, const NeedleData& data, Failure& failure);
     bool (*dump)(const std::string& bytes, std::ostream& out);
     void (*check)(const std::string& bytes, const FindingSink& report);
 };

@@ -1,6 +1,6 @@
 #include "tools/schiffli/formats/settings_location.h"
 
-#include "schiffli/core/settings_keys.h"
+#include "schiffli/core/settings_file.h"
 #include "schiffli/platform/paths.h"
 
 #include <cstdlib>

@@ -5,25 +5,25 @@
 #include <ostream>
 
 bool LoadCsvDesign(const std::filesystem::path& path, const DesignOptions&, Design& design,
-                   std::string& error) {
+                   Failure& failure) {
     return ReadFileText(
         path,
-        [&design](TextSource& text, std::string& cause) {
+        [&design](TextSource& text, Failure& cause) {
             std::uint64_t offset = 0;
             return ReadStitchCsv(text, design, cause, offset);
         },
-        error);
+        failure);
 }
 
 bool SaveCsvDesign(const std::filesystem::path& path, const DesignOptions&, const Design& design,
-                   std::string& error) {
+                   Failure& failure) {
     return WriteFileAtomically(
         path,
-        [&design](std::ostream& out, std::string&) {
+        [&design](std::ostream& out, Failure&) {
             WriteStitchCsv(design, [&out](const char* bytes, std::size_t size) {
                 out.write(bytes, std::streamsize(size));
             });
             return true;
         },
-        error);
+        failure);
 }

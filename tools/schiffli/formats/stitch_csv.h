@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_STITCH_CSV_H
 #define SCHIFFLI_TOOLS_STITCH_CSV_H
 
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
 #include "tools/schiffli/formats/stitch_text.h"
@@ -35,11 +36,12 @@ bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error);
 bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error,
                    std::uint64_t& offset);
 // The same as the text comes in: nothing beyond the line at fault is read.
-bool ReadStitchCsv(TextSource& text, Design& design, std::string& error, std::uint64_t& offset);
+// The failure is the damage, its text naming the line.
+bool ReadStitchCsv(TextSource& text, Design& design, Failure& failure, std::uint64_t& offset);
 
 bool LoadCsvDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
-                   std::string& error);
+                   Failure& failure);
 bool SaveCsvDesign(const std::filesystem::path& path, const DesignOptions& options,
-                   const Design& design, std::string& error);
+                   const Design& design, Failure& failure);
 
 #endif

@@ -282,12 +282,13 @@ private:
 
 } // namespace
 
-bool ReadStitchCsv(TextSource& text, Design& design, std::string& error,
-                   std::uint64_t& offset) {
+bool ReadStitchCsv(TextSource& text, Design& design, Failure& failure, std::uint64_t& offset) {
     design.reset();
     CsvReader reader(text, design);
-    if (reader.Run(error))
+    std::string cause;
+    if (reader.Run(cause))
         return true;
+    failure = Failure::Of(FailureKind::Damaged, std::move(cause));
     offset = reader.FaultOffset();
     return false;
 }
@@ -295,7 +296,11 @@ bool ReadStitchCsv(TextSource& text, Design& design, std::string& error,
 bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error,
                    std::uint64_t& offset) {
     TextSource text(bytes);
-    return ReadStitchCsv(text, design, error, offset);
+    Failure failure;
+    if (ReadStitchCsv(text, design, failure, offset))
+        return true;
+    error = failure.text;
+    return false;
 }
 
 bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error) {

@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_STITCH_JSON_H
 #define SCHIFFLI_TOOLS_STITCH_JSON_H
 
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
 #include "tools/schiffli/formats/stitch_text.h"
@@ -28,12 +29,13 @@ bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error);
 // The same; offset is then where the fault was found.
 bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error,
                     std::uint64_t& offset);
-// The same as the text comes in: nothing beyond the fault is read.
-bool ReadStitchJson(TextSource& text, Design& design, std::string& error, std::uint64_t& offset);
+// The same as the text comes in: nothing beyond the fault is read. The
+// failure is the damage, its text naming the stitch or the byte.
+bool ReadStitchJson(TextSource& text, Design& design, Failure& failure, std::uint64_t& offset);
 
 bool LoadJsonDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
-                    std::string& error);
+                    Failure& failure);
 bool SaveJsonDesign(const std::filesystem::path& path, const DesignOptions& options,
-                    const Design& design, std::string& error);
+                    const Design& design, Failure& failure);
 
 #endif

@@ -276,16 +276,23 @@ private:
 
 } // namespace
 
-bool ReadStitchJson(TextSource& text, Design& design, std::string& error,
-                    std::uint64_t& offset) {
+bool ReadStitchJson(TextSource& text, Design& design, Failure& failure, std::uint64_t& offset) {
     design.reset();
-    return JsonStitchReader(text, design).Run(error, offset);
+    std::string cause;
+    if (JsonStitchReader(text, design).Run(cause, offset))
+        return true;
+    failure = Failure::Of(FailureKind::Damaged, std::move(cause));
+    return false;
 }
 
 bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error,
                     std::uint64_t& offset) {
     TextSource text(bytes);
-    return ReadStitchJson(text, design, error, offset);
+    Failure failure;
+    if (ReadStitchJson(text, design, failure, offset))
+        return true;
+    error = failure.text;
+    return false;
 }
 
 bool ReadStitchJson(std::string_view bytes, Design& design, std::string& error) {

@@ -14,7 +14,8 @@ bool DecodePesDesign(const unsigned char* data, std::size_t size, Design& design
 }
 
 bool SavePesDesign(const std::filesystem::path&, const DesignOptions&, const Design&,
-                   std::string& error) {
-    error = "PES is read only: write DST, EXP or JEF for the studio's machines";
+                   Failure& failure) {
+    failure = Failure::Of(FailureKind::Unwritable,
+                          "PES is read only: write DST, EXP or JEF for the studio's machines");
     return false;
 }

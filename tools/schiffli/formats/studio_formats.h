@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_STUDIO_FORMATS_H
 #define SCHIFFLI_TOOLS_STUDIO_FORMATS_H
 
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
 
@@ -14,6 +15,6 @@ bool DecodePesDesign(const unsigned char* data, std::size_t size, Design& design
                      std::string& error);
 // Refused: the tool reads PES but does not write it.
 bool SavePesDesign(const std::filesystem::path& path, const DesignOptions& options,
-                   const Design& design, std::string& error);
+                   const Design& design, Failure& failure);
 
 #endif

@@ -1,5 +1,6 @@
 #include "tools/schiffli/machine/fit_check.h"
 
+#include "schiffli/codec/long_move.h"
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/machine/needle_repeat.h"
@@ -78,7 +79,7 @@ void checkStitchLengths(const Design& design, const MachineProfile& profile, dou
                         const FindingSink& report) {
     const double limit = profile.MmToUnits(profile.longestStitchMm);
     const auto tooLong = [limit](const NeedlePoint& p) {
-        return p.line == LineKind::Stitched && p.LineLength() > limit;
+        return p.line == LineKind::Stitched && TooLongForMachine(p.LineLength(), limit);
     };
     double longest = 0;
     int count = 0;

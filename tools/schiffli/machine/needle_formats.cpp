@@ -14,11 +14,20 @@ const std::vector<NeedleFormat>& NeedleFormats() {
     return all;
 }
 
-bool LoadNeedleFile(const std::filesystem::path& path, NeedleData& data, std::string& error) {
+bool LoadNeedleFile(const std::filesystem::path& path, NeedleData& data, Failure& failure) {
     const NeedleFormat* format = FileKindOf(path).needles;
-    std::string cause = "not a needle-pattern or design data file (.npf, .psr)";
-    if (format && format->load(path, data, cause))
+    failure = Failure::Of(FailureKind::Unreadable,
+                          "not a needle-pattern or design data file (.npf, .psr)");
+    if (format && format->load(path, data, failure))
         return true;
-    error = DisplayPath(path) + ": " + cause;
+    failure.path = path;
+    return false;
+}
+
+bool LoadNeedleFile(const std::filesystem::path& path, NeedleData& data, std::string& error) {
+    Failure failure;
+    if (LoadNeedleFile(path, data, failure))
+        return true;
+    error = FailureLine(failure);
     return false;
 }

@@ -2,7 +2,6 @@
 
 #include "schiffli/needles/packed_size.h"
 #include "schiffli/needles/psr_layout.h"
-#include "tools/schiffli/formats/damage_cause.h"
 #include "tools/schiffli/examine/record_dump.h"
 
 namespace {
@@ -119,9 +118,9 @@ bool Walk::Records() {
 class FirstRefusal : public PsrVisitor {
 public:
     void Refusal(std::uint64_t offset, const std::string& cause) override {
-        text = AtByte(offset, cause);
+        refusal = Failure::Of(FailureKind::Damaged, cause, offset);
     }
-    std::string text;
+    Failure refusal;
 };
 
 } // namespace
@@ -132,10 +131,10 @@ void WalkPsr(const std::string& bytes, PsrVisitor& visitor) {
         walk.Trailing();
 }
 
-std::string PsrRefusal(const std::string& bytes) {
+Failure PsrRefusal(const std::string& bytes) {
     FirstRefusal first;
     WalkPsr(bytes, first);
-    return first.text;
+    return first.refusal;
 }
 
 void PsrVisitor::Header(std::uint32_t, std::uint32_t, std::uint64_t) {}

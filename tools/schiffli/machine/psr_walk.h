@@ -1,6 +1,8 @@
 #ifndef SCHIFFLI_TOOLS_PSR_WALK_H
 #define SCHIFFLI_TOOLS_PSR_WALK_H
 
+#include "schiffli/platform/failure.h"
+
 #include <cstdint>
 #include <string>
 
@@ -26,8 +28,8 @@ public:
 
 void WalkPsr(const std::string& bytes, PsrVisitor& visitor);
 
-// The first refusal of the walk as "at byte N: cause"; empty when the loader
-// takes the whole file.
-std::string PsrRefusal(const std::string& bytes);
+// The first refusal of the walk, damage at its offset; of kind None when the
+// loader takes the whole file.
+Failure PsrRefusal(const std::string& bytes);
 
 #endif

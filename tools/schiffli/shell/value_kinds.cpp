@@ -1,7 +1,7 @@
 #include "tools/schiffli/shell/value_kinds.h"
 
+#include "schiffli/t15/t15_setting_table.h"
 #include "tools/schiffli/commands/help_formatter.h"
-#include "tools/schiffli/commands/setting_table.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/needle_format.h"
 #include "tools/schiffli/formats/picture_format.h"
@@ -43,8 +43,8 @@ std::vector<std::string> anyExtension() {
 
 std::vector<std::string> settingKeys() {
     std::vector<std::string> out;
-    for (const SettingInfo& info : SettingTable())
-        out.push_back(SettingKeyText(info.key) + "=");
+    for (const T15SettingRow& row : kT15SettingRows)
+        out.push_back(SettingKeyText(row.key) + "=");
     return out;
 }
 

@@ -148,28 +148,29 @@ std::string ConvertOpenFile(const std::string& output, const std::string& settin
         !DesignFormatOf(output, FileKindOf(output), error))
         return failure(error, warnings).dump();
     Conversion done;
-    const bool converted = ConvertFile(input, output, options, false, done, error);
+    Failure failed;
+    const bool converted = ConvertFile(input, output, options, false, done, failed);
     warnings.insert(warnings.end(), done.warnings.begin(), done.warnings.end());
     if (!converted)
-        return failure(error, warnings).dump();
+        return failure(FailureLine(failed), warnings).dump();
     return ordered_json{{"ok", true}, {"warnings", warnings}, {"stitches", done.stitches}}.dump();
 }
 
 std::string SettingsInEffect() {
     const DesignOptions& options = Session().options;
     ordered_json out = ordered_json::array();
-    for (const SettingInfo& info : SettingTable()) {
-        int value = info.fallback;
+    for (const T15SettingRow& row : kT15SettingRows) {
+        int value = T15SettingDefault(row);
         for (const SettingOverride& given : options.settings)
-            if (FindSettingInfo(given.key.c_str()) == &info)
-                value = ValueInEffect(info, given.value);
-        out.push_back({{"key", SettingKeyText(info.key)},
+            if (FindT15Setting(given.key.c_str()) == &row)
+                value = T15ValueInEffect(row, given.value);
+        out.push_back({{"key", SettingKeyText(row.key)},
                        {"value", value},
-                       {"default", info.fallback},
-                       {"unit", info.unit},
-                       {"meaning", info.meaning},
-                       {"range", RangeText(info)},
-                       {"acts", UseText(info)}});
+                       {"default", T15SettingDefault(row)},
+                       {"unit", row.unit},
+                       {"meaning", row.meaning},
+                       {"range", RangeText(row)},
+                       {"acts", UseText(row)}});
     }
     return out.dump();
 }
