@@ -3,6 +3,7 @@
 #include "tools/schiffli/batch/in_order.h"
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/float_limit_option.h"
+#include "tools/schiffli/commands/machine_options.h"
 #include "tools/schiffli/examine/check_file.h"
 #include "tools/schiffli/examine/finding_json.h"
 #include "tools/schiffli/examine/finding_report.h"
@@ -180,9 +181,9 @@ int runCheck(const CheckArgs& args) {
     MachineFit fit;
     fit.machine = args.machine.Given();
     fit.floatLimit = FloatLimitUnits(args.floatLimitMm);
-    if (args.Fits())
-        if (const int failed = PrepareFit(args.machine, fit))
-            return failed;
+    CommandFailure failure;
+    if (args.Fits() && !PrepareFit(args.machine, fit, failure))
+        return ReportCommandFailure(failure);
     std::error_code ec;
     if (args.files.size() == 1 &&
         !std::filesystem::is_directory(LongSystemPath(FilePath(args.files[0])), ec))

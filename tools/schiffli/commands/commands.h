@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_COMMANDS_H
 #define SCHIFFLI_TOOLS_COMMANDS_H
 
+#include "tools/schiffli/command_failure.h"
 #include "tools/schiffli/commands/cli_types.h"
 
 #include <functional>
@@ -37,12 +38,6 @@ int ReportFailure(const std::string& message);
 // The same for a usage error: returns kExitUsage.
 int ReportUsageError(const std::string& message);
 
-// A failure told rather than reported, by code that other callers share with
-// the commands: the line after "schiffli: ", and whether it is a usage error.
-struct CommandFailure {
-    std::string message;
-    bool usage = false;
-};
 // Reports it by ReportUsageError or ReportFailure and returns their code.
 int ReportCommandFailure(const CommandFailure& failure);
 

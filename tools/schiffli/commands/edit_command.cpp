@@ -1,6 +1,7 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/conversion_report.h"
 #include "tools/schiffli/commands/long_stitch_option.h"
+#include "tools/schiffli/commands/machine_options.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/convert/input_damage.h"
@@ -194,8 +195,8 @@ int runEdit(const EditArgs& args) {
                                        args.strict, done, failure, step);
     for (const std::string& warning : warnings)
         std::cerr << "warning: " << Printable(warning) << '\n';
-    if (const int failed = ReportConversion(args.input, args.output, converted, done,
-                                            FailureLine(failure)))
+    if (const int failed =
+            ReportConversion(args.input, args.output, converted, done, FailureLine(failure)))
         return failed;
     if (edit.fitWidth)
         std::cout << "scaled " << percentText(outcome.scale) << " to fit the repeat of "

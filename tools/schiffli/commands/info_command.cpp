@@ -3,6 +3,7 @@
 #include "tools/schiffli/batch/in_order.h"
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/float_limit_option.h"
+#include "tools/schiffli/commands/machine_options.h"
 #include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/examine/design_info.h"
@@ -10,7 +11,6 @@
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/file_kind.h"
-#include "tools/schiffli/machine/machine_options.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/production_estimate.h"
 #include "tools/schiffli/model/needle_figures.h"
@@ -240,8 +240,9 @@ int runInfo(const InfoArgs& args) {
     const ProductionMachine* machine = nullptr;
     const bool needlesAlone = args.files.size() == 1 && FileKindOf(FilePath(args.files[0])).needles;
     if (args.machine.Given() && !needlesAlone) {
-        if (const int failed = PrepareProduction(args.machine, production))
-            return failed;
+        CommandFailure failure;
+        if (!PrepareProduction(args.machine, production, failure))
+            return ReportCommandFailure(failure);
         machine = &production;
     }
     std::error_code ec;

@@ -1,6 +1,7 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/design_input.h"
 #include "tools/schiffli/commands/float_limit_option.h"
+#include "tools/schiffli/commands/machine_options.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/fabric_preview.h"
@@ -43,9 +44,9 @@ int RunRender(const RenderArgs& args) {
         return ReportUsageError("--from and --count choose the working needles of a fabric "
                                 "preview (--needles, --repeat or --machine)");
     FabricPreview preview;
-    if (fabric)
-        if (const int failed = PrepareFabric(args.machine, args.from, args.count, preview))
-            return failed;
+    CommandFailure failure;
+    if (fabric && !PrepareFabric(args.machine, args.from, args.count, preview, failure))
+        return ReportCommandFailure(failure);
     const PictureKind* picture = FileKindOf(FilePath(args.output)).picture;
     const auto knownPicture = [&](std::string& cause) {
         const std::string why = picture ? UndrawnPictureCause(picture->format)

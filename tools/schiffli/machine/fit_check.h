@@ -53,8 +53,6 @@ FitSummary CheckFit(const Design& design, const MachineFit& fit, const FindingSi
 
 // From the options; false with the failure when they give no machine.
 bool PrepareFit(const MachineArgs& args, MachineFit& fit, CommandFailure& failure);
-// The same, reporting the failure: kExitOk, or its exit code.
-int PrepareFit(const MachineArgs& args, MachineFit& fit);
 
 // Loads the design and reports how it fits. A design that does not load is
 // left to the file's own check, which says why: nothing then.

@@ -1,6 +1,5 @@
 #include "tools/schiffli/machine/needle_row.h"
 
-#include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/needle_runs.h"
@@ -140,9 +139,4 @@ bool ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, Ne
     row.source = "--repeat " + args.repeat;
     row.label = args.repeat;
     return true;
-}
-
-int ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, NeedleRow& row) {
-    CommandFailure failure;
-    return ResolveNeedleRow(args, profile, row, failure) ? kExitOk : ReportCommandFailure(failure);
 }
