@@ -12,7 +12,7 @@ namespace {
 
 DstDesign decoded(const std::vector<unsigned char>& bytes) {
     DstDesign design;
-    std::string error;
+    Failure error;
     Require(DecodeDst(bytes.data(), bytes.size(), design, error), "a written file reads back");
     return design;
 }
@@ -39,9 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         last = f.offset;
     });
     DstDesign first;
-    std::string error;
+    Failure error;
     if (!DecodeDst(data, size, first, error)) {
-        Require(!error.empty(), "a refused file says why");
+        Require(error.kind == FailureKind::Damaged && !error.text.empty(),
+                "a refused file says why");
         return 0;
     }
     const DstDesign second = decoded(encoded(first));

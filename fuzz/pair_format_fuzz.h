@@ -4,6 +4,7 @@
 #include "fuzz/fuzz_support.h"
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/formats/finding.h"
 
 #include <cstdint>
@@ -17,14 +18,14 @@
 // and reads back; after one write and read, a further one changes nothing.
 struct PairFormatFuzz {
     bool (*decode)(const unsigned char* data, std::size_t size, TevXArray<TevStitch>& design,
-                   std::string& error);
+                   Failure& failure);
     std::vector<unsigned char> (*encode)(const TevXArray<TevStitch>& design, bool split);
     void (*check)(const std::string& bytes, const FindingSink& report);
     bool (*expected)(const Finding& finding);
 
     TevXArray<TevStitch> Decoded(const std::vector<unsigned char>& bytes) const {
         TevXArray<TevStitch> design;
-        std::string error;
+        Failure error;
         Require(decode(bytes.data(), bytes.size(), design, error), "a written file reads back");
         return design;
     }
@@ -45,9 +46,10 @@ struct PairFormatFuzz {
             last = f.offset;
         });
         TevXArray<TevStitch> first;
-        std::string error;
+        Failure error;
         if (!decode(data, size, first, error)) {
-            Require(!error.empty(), "a refused file says why");
+            Require(error.kind == FailureKind::Damaged && !error.text.empty(),
+                    "a refused file says why");
             return 0;
         }
         const TevXArray<TevStitch> second = Decoded(Encoded(first));

@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string damage;
     DumpPes(in, out, damage);
     PesDesign design;
-    std::string error;
+    Failure error;
     if (!DecodePes(data, size, design, error))
-        Require(!error.empty(), "a refused file says why");
+        Require(error.kind == FailureKind::Damaged && !error.text.empty(),
+                "a refused file says why");
     return 0;
 }

@@ -56,9 +56,8 @@ std::vector<std::string> writeDesign(const SharedDesign& design, const fs::path&
     bool saved = false;
     {
         py::gil_scoped_release unlocked;
-        saved = verify
-                    ? WriteDesignChecked(path, call.Options(), *design, strict, changes, failure)
-                    : SaveDesign(path, call.Options(), *design, failure);
+        saved = verify ? WriteDesignChecked(path, call.Options(), *design, strict, changes, failure)
+                       : SaveDesign(path, call.Options(), *design, failure);
     }
     if (saved)
         return changes;

@@ -56,7 +56,7 @@ std::vector<Finding> findings(const fs::path& path, const MachineArgs& machine,
             ReportFit(path, fit, keep);
     }
     if (!prepared)
-        ThrowMachineFailure(failure, machine);
+        ThrowFailure(std::move(failure));
     if (!read)
         ThrowPathFailure(path, cause);
     return found;

@@ -29,20 +29,17 @@ ordered_json needleInfo(const fs::path& path, const NeedleFormat& format,
                           DisplayPath(path) + " holds no design");
     MachineProfile profile;
     NeedleData data;
-    std::string error;
     Failure failure;
     bool resolved = false, loaded = false;
     {
         py::gil_scoped_release unlocked;
-        resolved = ResolveProfile(machine, profile, error);
+        resolved = ResolveProfile(machine, profile, failure);
         loaded = resolved && format.load(path, data, failure);
     }
     if (!resolved)
-        ThrowMachineFailure(CommandFailure{error, false}, machine);
-    if (!loaded) {
-        failure.path = path;
         ThrowFailure(std::move(failure));
-    }
+    if (!loaded)
+        ThrowFailure(failure.For(path));
     return NeedleInfoJson(DisplayPath(path), format, data, profile.needleGaugeMm);
 }
 
@@ -69,7 +66,7 @@ ordered_json designInfo(const fs::path& path, double floatLimit, const MachineAr
                 ProductionJson(EstimateProduction(figures, floatLimit, production), production);
     }
     if (!prepared)
-        ThrowMachineFailure(failure, machine);
+        ThrowFailure(std::move(failure));
     if (!loaded)
         ThrowFailure(std::move(error));
     return out;

@@ -13,8 +13,4 @@
 MachineArgs MachineArgsOf(const std::string& profile, const std::string& needles,
                           const std::string& repeat, std::uint32_t workingNeedles = 0);
 
-// A machine that cannot be prepared: a usage error, or a file (the profile,
-// the needle file) that failed, named at the start of the message.
-[[noreturn]] void ThrowMachineFailure(const CommandFailure& failure, const MachineArgs& machine);
-
 #endif

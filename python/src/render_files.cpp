@@ -56,7 +56,7 @@ Picture pictureOf(const PictureArgs& args) {
         prepared = PrepareFabric(args.machine, args.from, args.count, *picture.fabric, failure);
     }
     if (!prepared)
-        ThrowMachineFailure(failure, args.machine);
+        ThrowFailure(std::move(failure));
     return picture;
 }
 

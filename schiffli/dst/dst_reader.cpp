@@ -22,10 +22,10 @@ unsigned char StitchTypeOf(DstRecordKind kind) {
 
 } // namespace
 
-bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design, std::string& error) {
+bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design, Failure& failure) {
     design.stitches.reset();
     DstStitchRuns runs(data, size);
-    if (!runs.Next(design.stitches, INT_MAX, error)) {
+    if (!runs.Next(design.stitches, INT_MAX, failure)) {
         design.stitches.reset();
         return false;
     }
@@ -33,12 +33,14 @@ bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design, s
     return true;
 }
 
-bool DstStitchRuns::Next(TevXArray<TevStitch>& stitches, int n, std::string& error) {
+bool DstStitchRuns::Next(TevXArray<TevStitch>& stitches, int n, Failure& failure) {
     if (m_done)
         return true;
     if (m_offset == 0) {
         if (m_size < kDstHeaderSize) {
-            error = "shorter than the " + std::to_string(kDstHeaderSize) + "-byte DST header";
+            failure = Failure::Of(FailureKind::Damaged, "shorter than the " +
+                                                            std::to_string(kDstHeaderSize) +
+                                                            "-byte DST header");
             return false;
         }
         m_offset = kDstHeaderSize;
@@ -75,8 +77,9 @@ bool DstStitchRuns::Next(TevXArray<TevStitch>& stitches, int n, std::string& err
         },
         m_offset);
     if (outOfRange) {
-        error = "the record at offset " + std::to_string(stop.offset) +
-                " moves beyond the design's coordinate range";
+        failure = Failure::Of(FailureKind::Damaged,
+                              "the record at offset " + std::to_string(stop.offset) +
+                                  " moves beyond the design's coordinate range");
         return false;
     }
     m_offset = stop.offset;
@@ -86,7 +89,7 @@ bool DstStitchRuns::Next(TevXArray<TevStitch>& stitches, int n, std::string& err
     m_any = m_any || made > 0;
     m_done = stop.reason != DstStopReason::kStopped;
     if (m_done && !m_any) {
-        error = "no stitch records behind the DST header";
+        failure = Failure::Of(FailureKind::Damaged, "no stitch records behind the DST header");
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
+#include "schiffli/platform/failure.h"
 
 #include <cstddef>
 #include <string>
@@ -17,7 +18,7 @@ struct DstDesign {
 // changes type 2 with the next colour number (0..19, then 0 again).
 // False, with a one-line reason, for a file shorter than the header, one
 // without a single record, or one whose moves leave the 16-bit design range.
-bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design, std::string& error);
+bool DecodeDst(const unsigned char* data, std::size_t size, DstDesign& design, Failure& failure);
 
 // The same a run of stitches at a time, for a caller that looks at each run
 // and lets it go: DecodeDst is one run of them all.
@@ -26,10 +27,10 @@ public:
     // data must outlive the runs.
     DstStitchRuns(const unsigned char* data, std::size_t size) : m_data(data), m_size(size) {}
 
-    // Adds up to n more stitches to stitches. False, with error as DecodeDst
+    // Adds up to n more stitches to stitches. False, with the failure as DecodeDst
     // gives it, when the file does not read; once every record is read,
     // Done() and no more stitches come.
-    bool Next(TevXArray<TevStitch>& stitches, int n, std::string& error);
+    bool Next(TevXArray<TevStitch>& stitches, int n, Failure& failure);
     bool Done() const { return m_done; }
 
 private:

@@ -4,7 +4,7 @@
 #include "schiffli/exp/exp_layout.h"
 
 bool DecodeExp(const unsigned char* data, std::size_t size, TevXArray<TevStitch>& stitches,
-               std::string& error) {
+               Failure& failure) {
     stitches.reset();
     MoveDesign design(stitches, true);
     std::string cause;
@@ -19,6 +19,6 @@ bool DecodeExp(const unsigned char* data, std::size_t size, TevXArray<TevStitch>
     if (cause.empty())
         return true;
     stitches.reset();
-    error = cause;
+    failure = Failure::Of(FailureKind::Damaged, cause);
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
+#include "schiffli/platform/failure.h"
 
 #include <cstddef>
 #include <string>
@@ -12,6 +13,6 @@
 // False, with a one-line reason naming the byte offset, for a file without
 // a single record or one whose moves leave the design range.
 bool DecodeExp(const unsigned char* data, std::size_t size, TevXArray<TevStitch>& stitches,
-               std::string& error);
+               Failure& failure);
 
 #endif

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
-bool ParseJefHeader(const unsigned char* data, std::size_t size, JefHeader& h, std::string& error) {
+bool ParseJefHeader(const unsigned char* data, std::size_t size, JefHeader& h, Failure& failure) {
     if (size < kJefThreadTableAt) {
-        error = "shorter than the " + std::to_string(kJefThreadTableAt) + "-byte JEF header";
+        failure = Failure::Of(FailureKind::Damaged, "shorter than the " +
+                                                        std::to_string(kJefThreadTableAt) +
+                                                        "-byte JEF header");
         return false;
     }
     h.stitchOffset = ReadLe(data + kJefStitchOffsetAt, 4);
@@ -20,8 +22,10 @@ bool ParseJefHeader(const unsigned char* data, std::size_t size, JefHeader& h, s
         for (std::size_t i = 0; i < 4; ++i)
             h.edges[b][i] = ReadLeSigned32(data + kJefHoopEdgesAt + 16 * b + 4 * i);
     if (h.stitchOffset < kJefThreadTableAt || h.stitchOffset > size) {
-        error = "the stitch offset at byte 0 gives " + std::to_string(h.stitchOffset) +
-                ", outside the records of a " + std::to_string(size) + "-byte file";
+        failure =
+            Failure::Of(FailureKind::Damaged,
+                        "the stitch offset at byte 0 gives " + std::to_string(h.stitchOffset) +
+                            ", outside the records of a " + std::to_string(size) + "-byte file");
         return false;
     }
     // No more threads than the bytes before the records hold.

@@ -2,6 +2,7 @@
 #define SCHIFFLI_JEF_JEF_HEADER_H
 
 #include "schiffli/jef/jef_layout.h"
+#include "schiffli/platform/failure.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +24,7 @@ struct JefHeader {
 // False, with the cause and its byte offset, for a file shorter than the
 // header or a stitch offset outside the file or inside the header.
 bool ParseJefHeader(const unsigned char* data, std::size_t size, JefHeader& header,
-                    std::string& error);
+                    Failure& failure);
 
 // The header and thread table, header.threads.size() threads; the stitch
 // offset is set to where they end.

@@ -4,10 +4,10 @@
 #include "schiffli/jef/jef_header.h"
 
 bool DecodeJef(const unsigned char* data, std::size_t size, TevXArray<TevStitch>& stitches,
-               std::string& error) {
+               Failure& failure) {
     stitches.reset();
     JefHeader header;
-    if (!ParseJefHeader(data, size, header, error))
+    if (!ParseJefHeader(data, size, header, failure))
         return false;
     MoveDesign design(stitches, true);
     bool inRange = true;
@@ -16,8 +16,9 @@ bool DecodeJef(const unsigned char* data, std::size_t size, TevXArray<TevStitch>
                       [&](std::size_t, const MoveRecord& r) { return inRange = design.Add(r); });
     if (inRange && stitches.length() > 0)
         return true;
-    error = inRange ? "no stitch records at offset " + std::to_string(end.offset)
-                    : MoveDesign::RangeError(end.offset);
+    failure = Failure::Of(FailureKind::Damaged,
+                          inRange ? "no stitch records at offset " + std::to_string(end.offset)
+                                  : MoveDesign::RangeError(end.offset));
     stitches.reset();
     return false;
 }

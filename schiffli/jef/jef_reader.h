@@ -3,6 +3,7 @@
 
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
+#include "schiffli/platform/failure.h"
 
 #include <cstddef>
 #include <string>
@@ -14,6 +15,6 @@
 // does not read, a file without a single record, or moves that leave the
 // design range.
 bool DecodeJef(const unsigned char* data, std::size_t size, TevXArray<TevStitch>& stitches,
-               std::string& error);
+               Failure& failure);
 
 #endif

@@ -2,6 +2,8 @@
 #define SCHIFFLI_PAT_PAT_STITCH_CODE_H
 
 #include "schiffli/host/tev_coord.h"
+#include "schiffli/host/tev_stitch.h"
+#include "schiffli/host/tev_xarray.h"
 
 #include <cmath>
 #include <cstdint>
@@ -41,7 +43,9 @@ unsigned char PatStitchCodeByAngle(TevCoord<short> prev, TevCoord<short> vertex,
 typedef double PatEdges __attribute__((vector_size(16)));
 typedef long long PatCodes __attribute__((vector_size(16)));
 
-inline PatEdges PatMin(PatEdges a, PatEdges b) { return a < b ? a : b; }
+inline PatEdges PatMin(PatEdges a, PatEdges b) {
+    return a < b ? a : b;
+}
 
 // The codes from the edges at the vertex, a = prev - vertex and
 // b = next - vertex, each component a whole number of at most 17 bits, or 0
@@ -76,10 +80,14 @@ inline PatCodes PatStitchCodesOfEdges(PatEdges ax, PatEdges ay, PatEdges bx, Pat
 inline unsigned char PatStitchCode(TevCoord<short> prev, TevCoord<short> vertex,
                                    TevCoord<short> next) {
     const auto lanes = [](int v) { return PatEdges{double(v), double(v)}; };
-    const auto code = static_cast<unsigned char>(PatStitchCodesOfEdges(
-        lanes(prev.x - vertex.x), lanes(prev.y - vertex.y), lanes(next.x - vertex.x),
-        lanes(next.y - vertex.y))[0]);
+    const auto code = static_cast<unsigned char>(
+        PatStitchCodesOfEdges(lanes(prev.x - vertex.x), lanes(prev.y - vertex.y),
+                              lanes(next.x - vertex.x), lanes(next.y - vertex.y))[0]);
     return code ? code : PatStitchCodeByAngle(prev, vertex, next);
 }
+
+// The code of the ordinary stitch at index in the list: that of its angle,
+// but the first and the last stitch take the plain code.
+unsigned char PatStitchCodeAt(const TevXArray<TevStitch>& stitches, int index);
 
 #endif

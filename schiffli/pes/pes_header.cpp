@@ -6,25 +6,30 @@
 #include <algorithm>
 #include <cstring>
 
-bool ParsePesHeader(const unsigned char* data, std::size_t size, PesHeader& h, std::string& error) {
+bool ParsePesHeader(const unsigned char* data, std::size_t size, PesHeader& h, Failure& failure) {
     if (size < kPesHeaderSize) {
-        error = "shorter than the " + std::to_string(kPesHeaderSize) + "-byte PES header";
+        failure =
+            Failure::Of(FailureKind::Damaged,
+                        "shorter than the " + std::to_string(kPesHeaderSize) + "-byte PES header");
         return false;
     }
     if (std::memcmp(data, kPesMagic, kPesMagicSize) != 0) {
-        error = "no PES file: byte 0 does not start \"#PES\"";
+        failure = Failure::Of(FailureKind::Damaged, "no PES file: byte 0 does not start \"#PES\"");
         return false;
     }
     h.version.assign(reinterpret_cast<const char*>(data + kPesVersionAt), kPesVersionSize);
     h.pecOffset = ReadLe(data + kPesPecOffsetAt, 4);
     if (h.pecOffset < kPesHeaderSize) {
-        error = "the PEC block offset at byte 8 gives " + std::to_string(h.pecOffset) +
-                ", inside the PES header";
+        failure = Failure::Of(FailureKind::Damaged, "the PEC block offset at byte 8 gives " +
+                                                        std::to_string(h.pecOffset) +
+                                                        ", inside the PES header");
         return false;
     }
     if (h.pecOffset > size || size - h.pecOffset < kPecRecordsAt) {
-        error = "the PEC block offset at byte 8 gives " + std::to_string(h.pecOffset) +
-                ", too far into a " + std::to_string(size) + "-byte file for the block";
+        failure = Failure::Of(FailureKind::Damaged, "the PEC block offset at byte 8 gives " +
+                                                        std::to_string(h.pecOffset) +
+                                                        ", too far into a " + std::to_string(size) +
+                                                        "-byte file for the block");
         return false;
     }
     const unsigned char* pec = data + h.pecOffset;

@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_PES_PES_HEADER_H
 #define SCHIFFLI_PES_PES_HEADER_H
 
+#include "schiffli/platform/failure.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,6 +24,6 @@ struct PesHeader {
 // PES header, one that does not start with "#PES", or a PEC block inside the
 // PES header or beyond the file.
 bool ParsePesHeader(const unsigned char* data, std::size_t size, PesHeader& header,
-                    std::string& error);
+                    Failure& failure);
 
 #endif

@@ -4,10 +4,10 @@
 #include "schiffli/pes/pes_header.h"
 #include "schiffli/pes/pes_records.h"
 
-bool DecodePes(const unsigned char* data, std::size_t size, PesDesign& design, std::string& error) {
+bool DecodePes(const unsigned char* data, std::size_t size, PesDesign& design, Failure& failure) {
     design.stitches.reset();
     PesHeader header;
-    if (!ParsePesHeader(data, size, header, error))
+    if (!ParsePesHeader(data, size, header, failure))
         return false;
     MoveDesign moves(design.stitches, false);
     bool inRange = true;
@@ -18,8 +18,9 @@ bool DecodePes(const unsigned char* data, std::size_t size, PesDesign& design, s
         design.label = header.label;
         return true;
     }
-    error = inRange ? "no stitch records at offset " + std::to_string(end.offset)
-                    : MoveDesign::RangeError(end.offset);
+    failure = Failure::Of(FailureKind::Damaged,
+                          inRange ? "no stitch records at offset " + std::to_string(end.offset)
+                                  : MoveDesign::RangeError(end.offset));
     design.stitches.reset();
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
+#include "schiffli/platform/failure.h"
 
 #include <cstddef>
 #include <string>
@@ -17,6 +18,6 @@ struct PesDesign {
 // jumps). A file that ends inside a record reads up to it. False, with a
 // one-line reason naming the byte offset, for headers that do not read, a
 // block without a single record, or moves that leave the design range.
-bool DecodePes(const unsigned char* data, std::size_t size, PesDesign& design, std::string& error);
+bool DecodePes(const unsigned char* data, std::size_t size, PesDesign& design, Failure& failure);
 
 #endif

@@ -14,6 +14,7 @@ enum class FailureKind {
     Unreadable, // the file cannot be opened or read, or names no format
     Unwritable, // the target cannot be created or replaced
     Damaged,    // the content is no file of its format
+    Refused,    // a sound file or design that cannot serve the call (a pattern it lacks)
     NoMemory,   // not enough memory for the file
     Usage,      // an argument of the call, not a file, is at fault
 };
@@ -35,6 +36,13 @@ struct Failure {
         failure.kind = kind;
         failure.text = std::move(text);
         failure.offset = offset;
+        return failure;
+    }
+
+    // The same failure, of the file at file.
+    Failure For(std::filesystem::path file) const {
+        Failure failure = *this;
+        failure.path = std::move(file);
         return failure;
     }
 

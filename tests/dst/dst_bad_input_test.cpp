@@ -18,7 +18,7 @@ Bytes Header() {
 
 struct ReadOutcome {
     bool ok;
-    std::string error;
+    Failure failure;
     std::vector<DstTestStitch> stitches;
 };
 
@@ -29,7 +29,7 @@ ReadOutcome ReadInRuns(const Bytes& file, int n) {
     TevXArray<TevStitch> run;
     while (r.ok && !runs.Done()) {
         run.clear();
-        r.ok = runs.Next(run, n, r.error);
+        r.ok = runs.Next(run, n, r.failure);
         EXPECT_LE(run.length(), n);
         const std::vector<DstTestStitch> listed = Listed(run);
         r.stitches.insert(r.stitches.end(), listed.begin(), listed.end());
@@ -41,12 +41,13 @@ ReadOutcome ReadInRuns(const Bytes& file, int n) {
 ReadOutcome Read(const Bytes& file) {
     DstDesign design;
     ReadOutcome r;
-    r.ok = DecodeDst(file.data(), file.size(), design, r.error);
+    r.ok = DecodeDst(file.data(), file.size(), design, r.failure);
     r.stitches = Listed(design.stitches);
     for (int n : {1, 2}) {
         const ReadOutcome runs = ReadInRuns(file, n);
         EXPECT_EQ(runs.ok, r.ok) << "runs of " << n;
-        EXPECT_EQ(runs.error, r.error) << "runs of " << n;
+        EXPECT_EQ(runs.failure.text, r.failure.text) << "runs of " << n;
+        EXPECT_EQ(runs.failure.kind, r.failure.kind) << "runs of " << n;
         if (r.ok) {
             EXPECT_EQ(runs.stitches, r.stitches) << "runs of " << n;
         }
@@ -75,7 +76,8 @@ TEST(DstBadInput, FilesWithoutAWholeHeaderOrAnyRecordAreRefused) {
         SCOPED_TRACE(c.what);
         const ReadOutcome r = Read(c.file);
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(r.failure.text, c.error);
+        EXPECT_EQ(r.failure.kind, FailureKind::Damaged);
         EXPECT_TRUE(r.stitches.empty());
     }
 }
@@ -86,7 +88,7 @@ TEST(DstBadInput, RecordsAreTheTruthWhateverTheHeaderSays) {
     for (unsigned char fill : Bytes{'x', 0x00, 0x0D, 0x1A, 0xFF}) {
         SCOPED_TRACE(int(fill));
         const ReadOutcome r = Read(Concat({Bytes(kDstHeaderSize, fill), records}));
-        EXPECT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(r.ok) << r.failure.text;
         EXPECT_EQ(r.stitches, expected);
     }
 }
@@ -105,7 +107,7 @@ TEST(DstBadInput, HowTheRecordsEnd) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const ReadOutcome r = Read(Concat({Header(), FromHex(c.records)}));
-        EXPECT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(r.ok) << r.failure.text;
         EXPECT_EQ(r.stitches, c.stitches);
     }
 }
@@ -129,9 +131,9 @@ TEST(DstBadInput, MovesBeyondTheDesignRangeAreRefused) {
         const ReadOutcome r = Read(Concat({Header(), Repeat(c.record, c.count)}));
         EXPECT_EQ(r.ok, c.ok);
         if (!c.ok) {
-            EXPECT_EQ(r.error, "the record at offset " +
-                                   std::to_string(kDstHeaderSize + 3 * (c.count - 1)) +
-                                   " moves beyond the design's coordinate range");
+            EXPECT_EQ(r.failure.text, "the record at offset " +
+                                          std::to_string(kDstHeaderSize + 3 * (c.count - 1)) +
+                                          " moves beyond the design's coordinate range");
             EXPECT_TRUE(r.stitches.empty());
         }
     }
@@ -158,14 +160,15 @@ TEST(DstBadInput, RandomBytesReadWithoutHarmAndWriteBackTheSameNeedlePositions) 
         if (round % 2)
             std::copy_n(header.begin(), std::min(file.size(), kDstHeaderSize), file.begin());
         DstDesign design;
-        std::string error;
-        if (!DecodeDst(file.data(), file.size(), design, error)) {
-            EXPECT_FALSE(error.empty());
+        Failure failure;
+        if (!DecodeDst(file.data(), file.size(), design, failure)) {
+            EXPECT_FALSE(failure.text.empty());
+            EXPECT_EQ(failure.kind, FailureKind::Damaged);
             EXPECT_EQ(design.stitches.length(), 0);
             continue;
         }
         const ReadOutcome again = Read(EncodeDst(design.stitches, design.label));
-        ASSERT_TRUE(again.ok) << again.error;
+        ASSERT_TRUE(again.ok) << again.failure.text;
         EXPECT_EQ(NeedleDown(again.stitches), NeedleDown(Listed(design.stitches)));
     }
 }

@@ -14,8 +14,8 @@ namespace {
 
 std::vector<DstTestStitch> Decoded(const Bytes& file, std::string* label = nullptr) {
     DstDesign design;
-    std::string error;
-    EXPECT_TRUE(DecodeDst(file.data(), file.size(), design, error)) << error;
+    Failure error;
+    EXPECT_TRUE(DecodeDst(file.data(), file.size(), design, error)) << error.text;
     if (label)
         *label = design.label;
     return Listed(design.stitches);

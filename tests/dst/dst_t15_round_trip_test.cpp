@@ -82,8 +82,8 @@ protected:
     static TevXArray<TevStitch> ThroughDst(const TevXArray<TevStitch>& list) {
         const Bytes file = EncodeDst(list, "round trip");
         DstDesign design;
-        std::string error;
-        EXPECT_TRUE(DecodeDst(file.data(), file.size(), design, error)) << error;
+        Failure error;
+        EXPECT_TRUE(DecodeDst(file.data(), file.size(), design, error)) << error.text;
         return design.stitches;
     }
 };

@@ -12,8 +12,8 @@ using Stitches = std::vector<DstTestStitch>;
 
 Stitches Decoded(const Bytes& file) {
     TevXArray<TevStitch> stitches;
-    std::string error;
-    EXPECT_TRUE(DecodeExp(file.data(), file.size(), stitches, error)) << error;
+    Failure error;
+    EXPECT_TRUE(DecodeExp(file.data(), file.size(), stitches, error)) << error.text;
     return Listed(stitches);
 }
 
@@ -70,9 +70,10 @@ TEST(ExpCodec, RefusesWhatHoldsNoDesignNamingTheOffset) {
     };
     for (const auto& c : cases) {
         TevXArray<TevStitch> stitches;
-        std::string error;
+        Failure error;
         EXPECT_FALSE(DecodeExp(c.file.data(), c.file.size(), stitches, error));
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(error.text, c.error);
+        EXPECT_EQ(error.kind, FailureKind::Damaged);
         EXPECT_EQ(stitches.length(), 0);
     }
 }

@@ -13,8 +13,8 @@ using Stitches = std::vector<DstTestStitch>;
 
 Stitches Decoded(const Bytes& file) {
     TevXArray<TevStitch> stitches;
-    std::string error;
-    EXPECT_TRUE(DecodeJef(file.data(), file.size(), stitches, error)) << error;
+    Failure error;
+    EXPECT_TRUE(DecodeJef(file.data(), file.size(), stitches, error)) << error.text;
     return Listed(stitches);
 }
 
@@ -28,8 +28,8 @@ TEST(JefCodec, ReadsTheFileOfEachHoop) {
         const Bytes file = JefTestFile(hoop);
         EXPECT_EQ(Decoded(file), kTestFileStitches);
         JefHeader h;
-        std::string error;
-        ASSERT_TRUE(ParseJefHeader(file.data(), file.size(), h, error)) << error;
+        Failure error;
+        ASSERT_TRUE(ParseJefHeader(file.data(), file.size(), h, error)) << error.text;
         EXPECT_EQ(h.hoop, std::uint32_t(std::stoi(hoop)));
         EXPECT_EQ(h.stitchOffset, 132u);
         EXPECT_EQ(h.threadCount, 2u);
@@ -44,8 +44,8 @@ TEST(JefCodec, ReadsTheFileOfEachHoop) {
 TEST(JefCodec, ThreadTableNoLongerThanTheFileHolds) {
     const Bytes file = JefTestFile("02", "FF FF FF 00");
     JefHeader h;
-    std::string error;
-    ASSERT_TRUE(ParseJefHeader(file.data(), file.size(), h, error)) << error;
+    Failure error;
+    ASSERT_TRUE(ParseJefHeader(file.data(), file.size(), h, error)) << error.text;
     EXPECT_EQ(h.threadCount, 0xFFFFFFu);
     EXPECT_EQ(h.threads.size(), 4u);
     EXPECT_EQ(Decoded(file), kTestFileStitches);
@@ -69,9 +69,10 @@ TEST(JefCodec, RefusesDamageNamingTheOffset) {
     };
     for (const auto& c : cases) {
         TevXArray<TevStitch> stitches;
-        std::string error;
+        Failure error;
         EXPECT_FALSE(DecodeJef(c.file.data(), c.file.size(), stitches, error));
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(error.text, c.error);
+        EXPECT_EQ(error.kind, FailureKind::Damaged);
     }
 }
 
@@ -85,8 +86,8 @@ TEST(JefCodec, WritesTheHeaderFromTheRecords) {
     EXPECT_EQ(ToHex(Bytes(file.begin() + 132, file.end())),
               ToHex(Bytes(laid.begin() + 132, laid.end())));
     JefHeader h;
-    std::string error;
-    ASSERT_TRUE(ParseJefHeader(file.data(), file.size(), h, error)) << error;
+    Failure error;
+    ASSERT_TRUE(ParseJefHeader(file.data(), file.size(), h, error)) << error.text;
     EXPECT_EQ(h.stitchOffset, 132u);
     EXPECT_EQ(h.threads, (std::vector<std::uint32_t>{5, 8}));
     EXPECT_EQ(h.pointCount, 7u);
@@ -98,7 +99,7 @@ TEST(JefCodec, WritesTheHeaderFromTheRecords) {
 
     // Wider than every hoop: the largest, and no room in any.
     const Bytes wide = EncodeJef(MakeDesign({{0, 0, 0, 0}, {0, 3000, 0, 0}}));
-    ASSERT_TRUE(ParseJefHeader(wide.data(), wide.size(), h, error)) << error;
+    ASSERT_TRUE(ParseJefHeader(wide.data(), wide.size(), h, error)) << error.text;
     EXPECT_EQ(h.hoop, 4u);
     EXPECT_EQ(h.edges[3], (std::array<std::int32_t, 4>{-1, -1, -1, -1}));
 }

@@ -27,8 +27,8 @@ const Stitches kStitches = {
 
 PesDesign Decoded(const Bytes& file) {
     PesDesign design;
-    std::string error;
-    EXPECT_TRUE(DecodePes(file.data(), file.size(), design, error)) << error;
+    Failure error;
+    EXPECT_TRUE(DecodePes(file.data(), file.size(), design, error)) << error.text;
     return design;
 }
 
@@ -53,8 +53,8 @@ TEST(PesCodec, EveryVersionReadsItsPecBlock) {
         EXPECT_EQ(Listed(design.stitches), kStitches);
         EXPECT_EQ(design.label, "tulip");
         PesHeader h;
-        std::string error;
-        ASSERT_TRUE(ParsePesHeader(file.data(), file.size(), h, error)) << error;
+        Failure error;
+        ASSERT_TRUE(ParsePesHeader(file.data(), file.size(), h, error)) << error.text;
         EXPECT_EQ(h.version, v.version);
         EXPECT_EQ(h.pecOffset, 12 + v.headerBytes);
         EXPECT_EQ(h.threadCount, 2u);
@@ -88,9 +88,10 @@ TEST(PesCodec, RefusesDamageNamingTheOffset) {
     };
     for (const auto& c : cases) {
         PesDesign design;
-        std::string error;
+        Failure error;
         EXPECT_FALSE(DecodePes(c.file.data(), c.file.size(), design, error));
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(error.text, c.error);
+        EXPECT_EQ(error.kind, FailureKind::Damaged);
     }
 }
 

@@ -227,7 +227,6 @@ bool FileText::Failed(Failure& failure) const {
     return bool(m_failure);
 }
 
-
 } // namespace
 
 namespace {
@@ -387,5 +386,6 @@ std::string DisplayPath(const fs::path& path) {
 }
 
 std::string FailureLine(const Failure& failure) {
-    return failure.path.empty() ? failure.Cause() : DisplayPath(failure.path) + ": " + failure.Cause();
+    return failure.path.empty() ? failure.Cause()
+                                : DisplayPath(failure.path) + ": " + failure.Cause();
 }

@@ -90,7 +90,7 @@ void fillRecord(FileCheck& check, const CheckArgs& args, const MachineFit& machi
 
 FileCheck failed(FileCheck check, CommandFailure failure) {
     check.record = {
-        {"file", DisplayPath(check.path)}, {"verdict", "failed"}, {"error", failure.message}};
+        {"file", DisplayPath(check.path)}, {"verdict", "failed"}, {"error", FailureLine(failure)}};
     check.failure = std::move(failure);
     return check;
 }
@@ -100,26 +100,29 @@ FileCheck checkOne(const std::filesystem::path& path, const CheckArgs& args, con
                    std::ostream& out) {
     FileCheck check;
     check.path = path;
-    std::string error;
+    Failure failure;
     const FileKind kind = FileKindOf(path);
     const NeedleFormat* needles = kind.needles;
-    const DesignFormat* format = needles ? nullptr : DesignFormatOf(path, kind, error);
+    const DesignFormat* format = needles ? nullptr : kind.design;
     if (!needles && !format)
-        return failed(check, {error});
+        return failed(
+            check, Failure::Of(FailureKind::Unreadable, UnknownFormatCause(path, kind)).For(path));
     if (args.Fits() && needles)
-        return failed(check, {(args.machine.Given()
-                                   ? "--machine, --needles and --repeat check how a design fits"
-                                   : "--float-limit measures the floats of a design") +
-                                  std::string(", and ") + DisplayPath(path) + " holds no design",
-                              true});
+        return failed(
+            check, Failure::Of(FailureKind::Usage,
+                               (args.machine.Given()
+                                    ? "--machine, --needles and --repeat check how a design fits"
+                                    : "--float-limit measures the floats of a design") +
+                                   std::string(", and ") + DisplayPath(path) + " holds no design"));
     std::string bytes;
-    if (needles && !ReadWholeFile(path, bytes, error))
-        return failed(check, {DisplayPath(path) + ": " + error});
+    if (needles && !ReadWholeFile(path, bytes, failure))
+        return failed(check, failure.For(path));
     Findings findings(args, out);
+    std::string error;
     if (needles)
         needles->check(bytes, findings.Sink());
     else if (!CheckFile(*format, path, findings.Sink(), error))
-        return failed(check, {DisplayPath(path) + ": " + error});
+        return failed(check, Failure::Of(FailureKind::Unreadable, error).For(path));
     std::optional<FitSummary> summary;
     if (format && args.Fits())
         summary = ReportFit(path.u8string(), fit, findings.Sink());
@@ -155,8 +158,9 @@ int checkMany(const std::vector<ListedInput>& inputs, const CheckArgs& args,
         inputs.size(),
         [&](std::size_t i) {
             if (!inputs[i].error.empty())
-                return failed(FileCheck{inputs[i].path, {}, {}, 0, 0, {}},
-                              {DisplayPath(inputs[i].path) + ": " + inputs[i].error});
+                return failed(
+                    FileCheck{inputs[i].path, {}, {}, 0, 0, {}},
+                    Failure::Of(FailureKind::Unreadable, inputs[i].error).For(inputs[i].path));
             std::ostringstream text;
             FileCheck check = checkOne(inputs[i].path, args, fit, text);
             check.text = text.str();
@@ -166,7 +170,7 @@ int checkMany(const std::vector<ListedInput>& inputs, const CheckArgs& args,
             ++counts[check.failure ? 3 : check.problems ? 2 : check.notes ? 1 : 0];
             anyFails = anyFails || check.Fails(args.notesFail);
             if (check.failure)
-                std::cerr << "schiffli: " << check.failure->message << '\n';
+                std::cerr << "schiffli: " << FailureLine(*check.failure) << '\n';
             if (args.json)
                 std::cout << check.record.dump() << '\n';
             else if (!check.failure)

@@ -52,8 +52,9 @@ int ReportUsageError(const std::string& message) {
     return kExitUsage;
 }
 
-int ReportCommandFailure(const CommandFailure& failure) {
-    return failure.usage ? ReportUsageError(failure.message) : ReportFailure(failure.message);
+int ReportCommandFailure(const Failure& failure) {
+    const std::string line = FailureLine(failure);
+    return failure.kind == FailureKind::Usage ? ReportUsageError(line) : ReportFailure(line);
 }
 
 void DescribeApp(CLI::App& app, const std::string& version) {

@@ -39,7 +39,7 @@ int ReportFailure(const std::string& message);
 int ReportUsageError(const std::string& message);
 
 // Reports it by ReportUsageError or ReportFailure and returns their code.
-int ReportCommandFailure(const CommandFailure& failure);
+int ReportCommandFailure(const Failure& failure);
 
 // Adds "Example:" lines under the subcommand's help.
 void AddExamples(CLI::App* sub, const std::vector<std::string>& examples);

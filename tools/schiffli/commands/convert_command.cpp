@@ -25,6 +25,8 @@ int runConvert(const ConvertArgs& args) {
     DesignOptions options;
     options.splitLongStitches = args.splitLongStitches;
     if (IsNeedleConversion(args.input, args.output)) {
+        if (const int failed = CheckLongStitchOutput(args.splitLongStitches, "needle-pattern"))
+            return failed;
         if (const int failed = ApplySettings(args.settings, {}, options))
             return failed;
         return RunNeedleConvert(args.input, args.output);
@@ -34,8 +36,12 @@ int runConvert(const ConvertArgs& args) {
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
     std::string error;
-    if (!DesignFormatOf(FilePath(args.output), FileKindOf(FilePath(args.output)), error))
+    const DesignFormat* output =
+        DesignFormatOf(FilePath(args.output), FileKindOf(FilePath(args.output)), error);
+    if (!output)
         return ReportFailure(error);
+    if (const int failed = CheckLongStitchOutput(args.splitLongStitches, *output))
+        return failed;
     Conversion done;
     Failure failure;
     const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options,

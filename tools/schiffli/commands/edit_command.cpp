@@ -163,12 +163,17 @@ int runEdit(const EditArgs& args) {
         return failed;
     MachineProfile profile;
     std::string error, repeatText;
-    if (!ResolveProfile(args.machine, profile, error))
-        return ReportFailure(error);
+    Failure failure;
+    if (!ResolveProfile(args.machine, profile, failure))
+        return ReportCommandFailure(failure);
     if (const int failed = fitRepeat(args, profile, edit, repeatText))
         return failed;
-    if (!DesignFormatOf(FilePath(args.output), FileKindOf(FilePath(args.output)), error))
+    const DesignFormat* output =
+        DesignFormatOf(FilePath(args.output), FileKindOf(FilePath(args.output)), error);
+    if (!output)
         return ReportFailure(error);
+    if (const int failed = CheckLongStitchOutput(args.splitLongStitches, *output))
+        return failed;
     std::vector<std::string> warnings;
     Design other;
     if (!args.merge.empty()) {
@@ -178,11 +183,11 @@ int runEdit(const EditArgs& args) {
     }
     const StitchLimits limits = limitsOf(profile, options);
     EditOutcome outcome;
-    const auto step = [&](Design& design, std::vector<std::string>& notes, Failure& failure) {
+    const auto step = [&](Design& design, std::vector<std::string>& notes, Failure& refused) {
         std::string cause;
         if (!ApplyEdit(design, edit, &limits, outcome, cause)) {
-            failure = Failure::Of(FailureKind::Unwritable, "not written: " + cause);
-            failure.path = FilePath(args.output);
+            refused = Failure::Of(FailureKind::Refused, "not written: " + cause);
+            refused.path = FilePath(args.output);
             return false;
         }
         for (const std::string& w : outcome.warnings)
@@ -190,7 +195,6 @@ int runEdit(const EditArgs& args) {
         return true;
     };
     Conversion done;
-    Failure failure;
     const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options,
                                        args.strict, done, failure, step);
     for (const std::string& warning : warnings)

@@ -233,9 +233,9 @@ int runMany(const std::vector<ListedInput>& inputs, const InfoArgs& args,
 
 int runInfo(const InfoArgs& args) {
     MachineProfile profile;
-    std::string error;
-    if (!ResolveProfile(args.machine, profile, error))
-        return ReportFailure(error);
+    Failure failure;
+    if (!ResolveProfile(args.machine, profile, failure))
+        return ReportCommandFailure(failure);
     ProductionMachine production;
     const ProductionMachine* machine = nullptr;
     const bool needlesAlone = args.files.size() == 1 && FileKindOf(FilePath(args.files[0])).needles;

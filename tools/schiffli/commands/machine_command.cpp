@@ -42,10 +42,10 @@ std::string valueText(const MachineProfile& profile, const ProfileKey& key) {
 int runShow(const MachineCommandArgs& args) {
     MachineProfile profile;
     std::vector<std::string> given;
-    std::string error;
+    Failure failure;
     if (!args.machine.profile.empty() &&
-        !LoadMachineProfile(FilePath(args.machine.profile), profile, error, &given))
-        return ReportFailure(error);
+        !LoadMachineProfile(FilePath(args.machine.profile), profile, failure, &given))
+        return ReportCommandFailure(failure);
     if (args.json) {
         std::cout << MachineProfileToJson(profile).dump(2) << '\n';
         return kExitOk;

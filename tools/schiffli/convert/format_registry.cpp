@@ -78,6 +78,7 @@ DesignFormat dstFormat() {
     format.saveBuilt = SaveDstBuilt;
     format.dump = DumpDst;
     format.check = CheckDstFile;
+    format.splitsLongStitches = true;
     format.losses = DstLosses;
     return format;
 }
@@ -89,6 +90,7 @@ DesignFormat expFormat() {
     format.saveBuilt = SaveBuiltWith<EncodeExp, DecodeExp>;
     format.dump = DumpExp;
     format.check = CheckExpFile;
+    format.splitsLongStitches = true;
     format.losses = ExpLosses;
     return format;
 }
@@ -101,6 +103,7 @@ DesignFormat jefFormat() {
     format.dump = DumpJef;
     format.check = CheckJefFile;
     format.info = InfoJef;
+    format.splitsLongStitches = true;
     format.losses = JefLosses;
     return format;
 }

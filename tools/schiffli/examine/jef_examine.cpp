@@ -54,9 +54,9 @@ bool DumpJef(std::istream& in, std::ostream& out, std::string& damage) {
 
 void CheckJefFile(const std::string& bytes, const FindingSink& report) {
     JefHeader h;
-    std::string cause;
-    if (!ParseJefHeader(BytesOf(bytes), bytes.size(), h, cause))
-        return report({0, cause});
+    Failure failure;
+    if (!ParseJefHeader(BytesOf(bytes), bytes.size(), h, failure))
+        return report({0, failure.Cause()});
     const MoveTotals t = TotalMoves(BytesOf(bytes), bytes.size(), h.stitchOffset, kJef);
     const std::uint64_t tableEnd =
         kJefThreadTableAt + std::uint64_t(kJefThreadEntrySize) * h.threadCount;
@@ -86,8 +86,8 @@ void CheckJefFile(const std::string& bytes, const FindingSink& report) {
 
 void InfoJef(const std::string& bytes, std::vector<FileFact>& facts) {
     JefHeader h;
-    std::string cause;
-    if (!ParseJefHeader(BytesOf(bytes), bytes.size(), h, cause))
+    Failure failure;
+    if (!ParseJefHeader(BytesOf(bytes), bytes.size(), h, failure))
         return;
     const JefHoop* hoop = FindJefHoop(h.hoop);
     facts.push_back({"hoop",

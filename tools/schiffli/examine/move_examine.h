@@ -2,6 +2,7 @@
 #define SCHIFFLI_TOOLS_MOVE_EXAMINE_H
 
 #include "schiffli/codec/move_record.h"
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/formats/finding.h"
 
 #include <cstddef>
@@ -57,7 +58,7 @@ inline const unsigned char* BytesOf(const std::string& bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
-// The dump of a format with a header: parse(data, size, header, error)
+// The dump of a format with a header: parse(data, size, header, failure)
 // reads it, lines(header, out) lists it, and the records follow from
 // recordsAt(header).
 template <typename Header, typename Parse, typename Lines, typename RecordsAt>
@@ -66,9 +67,9 @@ bool DumpHeaderAndMoves(std::istream& in, std::ostream& out, std::string& damage
     const std::string bytes = ReadAll(in);
     out << "offset  bytes  record  after\n";
     Header header;
-    if (!parse(BytesOf(bytes), bytes.size(), header, damage)) {
-        if (bytes.empty())
-            damage = "the file is empty";
+    Failure failure;
+    if (!parse(BytesOf(bytes), bytes.size(), header, failure)) {
+        damage = bytes.empty() ? "the file is empty" : failure.Cause();
         return false;
     }
     lines(header, out);

@@ -1,8 +1,8 @@
 #include "tools/schiffli/examine/pat_examine.h"
 
-#include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/examine/pat_records.h"
 #include "tools/schiffli/examine/record_dump.h"
+#include "tools/schiffli/formats/machine_formats.h"
 
 #include <cstring>
 #include <vector>
@@ -69,7 +69,7 @@ bool anyOpen(const PatState& state) {
 // records [first, end), is where a code no reader knows is worth a finding.
 void checkRecords(const std::string& bytes, std::size_t first, std::size_t end,
                   const FindingSink& report) {
-    PatWalk walk(MakeConverter(DesignOptions()));
+    PatReader walk;
     TevXArray<TevStitch> stitches;
     PatState state = walk.State(stitches);
     OpenSections sections;

@@ -56,9 +56,9 @@ bool DumpPes(std::istream& in, std::ostream& out, std::string& damage) {
 
 void CheckPesFile(const std::string& bytes, const FindingSink& report) {
     PesHeader h;
-    std::string cause;
-    if (!ParsePesHeader(BytesOf(bytes), bytes.size(), h, cause))
-        return report({0, cause});
+    Failure failure;
+    if (!ParsePesHeader(BytesOf(bytes), bytes.size(), h, failure))
+        return report({0, failure.Cause()});
     if (std::none_of(std::begin(kKnownVersions), std::end(kKnownVersions),
                      [&h](const char* v) { return h.version == v; }))
         report(Note(kPesVersionAt, "version \"" + Printable(h.version) + "\" is no known one"));
@@ -81,8 +81,8 @@ void CheckPesFile(const std::string& bytes, const FindingSink& report) {
 
 void InfoPes(const std::string& bytes, std::vector<FileFact>& facts) {
     PesHeader h;
-    std::string cause;
-    if (!ParsePesHeader(BytesOf(bytes), bytes.size(), h, cause))
+    Failure failure;
+    if (!ParsePesHeader(BytesOf(bytes), bytes.size(), h, failure))
         return;
     FileFact version{"version", Printable(h.version), {}};
     if (std::all_of(h.version.begin(), h.version.end(),

@@ -1,5 +1,6 @@
 #include "tools/schiffli/examine/t15_examine.h"
 
+#include "schiffli/core/settings_file.h"
 #include "tools/schiffli/examine/record_dump.h"
 #include "tools/schiffli/examine/t15_records.h"
 
@@ -42,7 +43,8 @@ bool skipToRecords(std::istream& in, std::ostream& out, std::uint64_t size, std:
     const std::uint64_t from = offset;
     const T15RecordSearch search = T15RecordSearchIn(std::size_t(size));
     for (int c; (c = in.get()) != std::char_traits<char>::eof(); ++offset) {
-        if (IsT15CommandByte(static_cast<unsigned char>(c)) && offset >= search.from && offset < search.to) {
+        if (IsT15CommandByte(static_cast<unsigned char>(c)) && offset >= search.from &&
+            offset < search.to) {
             in.unget();
             region(out, from, offset - from,
                    nonZero ? "before the records, " + std::to_string(nonZero) +
@@ -74,8 +76,9 @@ bool DumpT15(std::istream& in, std::ostream& out, std::string& damage) {
         damage = "no records: readers find no command byte";
         return false;
     }
-    // The reader looks at no stitch before the last one.
-    T15Walk walk;
+    // The reader looks at no stitch before the last one; its settings are
+    // those a converter reads beside the program.
+    T15Reader walk(LoadAppT15Settings());
     TevXArray<TevStitch> stitches;
     bool ended = false;
     for (T15Record r;; offset += kT15RecordSize) {

@@ -75,6 +75,9 @@ struct DesignFormat {
     // What the file itself shows beyond its design; the input is the whole file.
     void (*info)(const std::string& bytes, std::vector<FileFact>& facts) = nullptr;
 
+    // Whether the writer can stitch a long stitch in parts, a needle point at
+    // each (DesignOptions::splitLongStitches).
+    bool splitsLongStitches = false;
     // What the format cannot carry (convert/format_losses.h), without its
     // extension, which FormatLosses gives each row; null for a format that
     // carries every design.

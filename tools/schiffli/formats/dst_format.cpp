@@ -12,11 +12,8 @@ namespace {
 
 bool decode(const unsigned char* data, std::size_t size, Design& design, Failure& failure) {
     DstDesign dst;
-    std::string cause;
-    if (!DecodeDst(data, size, dst, cause)) {
-        failure = Failure::Of(FailureKind::Damaged, std::move(cause));
+    if (!DecodeDst(data, size, dst, failure))
         return false;
-    }
     design = std::move(dst.stitches);
     return true;
 }
@@ -55,10 +52,6 @@ bool SaveDstBuilt(const std::filesystem::path& path, const DesignOptions& option
                    [&] { return WriteEncoded(path, bytes, failure); },
                    [&runs](Design& run, Failure& cause) {
                        run.clear();
-                       std::string text;
-                       if (runs.Next(run, kRun, text))
-                           return true;
-                       cause = Failure::Of(FailureKind::Damaged, std::move(text));
-                       return false;
+                       return runs.Next(run, kRun, cause);
                    }});
 }

@@ -5,20 +5,11 @@
 
 #include <ostream>
 
-bool DecodeInto(DecodeBytes decode, const unsigned char* data, std::size_t size, Design& design,
-                Failure& failure) {
-    std::string cause;
-    if (decode(data, size, design, cause))
-        return true;
-    failure = Failure::Of(FailureKind::Damaged, std::move(cause));
-    return false;
-}
-
 bool LoadDecoded(const std::filesystem::path& path, DecodeBytes decode, Design& design,
                  Failure& failure) {
     CMemFile bytes;
     return ReadWholeFile(path, bytes, failure) &&
-           DecodeInto(decode, bytes.Data(), bytes.GetLength(), design, failure);
+           decode(bytes.Data(), bytes.GetLength(), design, failure);
 }
 
 bool WriteEncoded(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
@@ -35,7 +26,7 @@ bool WriteEncoded(const std::filesystem::path& path, const std::vector<unsigned 
 bool FinishEncoded(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
                    DecodeBytes decode, const BuiltFileUse& finish, Failure& failure) {
     return finish({[&bytes, decode](Design& back, Failure& cause) {
-                       return DecodeInto(decode, bytes.data(), bytes.size(), back, cause);
+                       return decode(bytes.data(), bytes.size(), back, cause);
                    },
                    [&] { return WriteEncoded(path, bytes, failure); },
                    {}});

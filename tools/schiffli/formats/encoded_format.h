@@ -14,13 +14,10 @@
 // JEF, PES): the file read whole into one buffer, a file built whole and
 // written through the atomic replace.
 using DecodeBytes = bool (*)(const unsigned char* data, std::size_t size, Design& design,
-                             std::string& error);
+                             Failure& failure);
 
 bool LoadDecoded(const std::filesystem::path& path, DecodeBytes decode, Design& design,
                  Failure& failure);
-// The bytes decoded, a damaged file's cause in failure.
-bool DecodeInto(DecodeBytes decode, const unsigned char* data, std::size_t size, Design& design,
-                Failure& failure);
 bool WriteEncoded(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
                   Failure& failure);
 // The save in two steps, the built bytes decoded as the load decodes them.

@@ -5,9 +5,9 @@
 #include <utility>
 
 bool DecodePesDesign(const unsigned char* data, std::size_t size, Design& design,
-                     std::string& error) {
+                     Failure& failure) {
     PesDesign pes;
-    if (!DecodePes(data, size, pes, error))
+    if (!DecodePes(data, size, pes, failure))
         return false;
     design = std::move(pes.stitches);
     return true;

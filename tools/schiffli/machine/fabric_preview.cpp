@@ -69,11 +69,8 @@ std::string titleOf(const FabricPreview& preview, const FabricLayout& fabric,
 
 bool PrepareFabric(const MachineArgs& args, std::uint32_t from, std::uint32_t count,
                    FabricPreview& preview, CommandFailure& failure) {
-    std::string error;
-    if (!ResolveProfile(args, preview.profile, error)) {
-        failure = CommandFailure{error, false};
+    if (!ResolveProfile(args, preview.profile, failure))
         return false;
-    }
     preview.from = from;
     preview.count = count;
     return ResolveNeedleRow(args, preview.profile, preview.row, failure);

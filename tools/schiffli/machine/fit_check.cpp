@@ -214,11 +214,8 @@ FitSummary CheckFit(const Design& design, const MachineFit& fit, const FindingSi
 }
 
 bool PrepareFit(const MachineArgs& args, MachineFit& fit, CommandFailure& failure) {
-    std::string error;
-    if (!ResolveProfile(args, fit.profile, error)) {
-        failure = CommandFailure{error, false};
+    if (!ResolveProfile(args, fit.profile, failure))
         return false;
-    }
     return ResolveNeedleRow(args, fit.profile, fit.row, failure);
 }
 

@@ -2,7 +2,7 @@
 
 #include "tools/schiffli/platform_files.h"
 
-bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, std::string& error) {
+bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, Failure& failure) {
     profile = MachineProfile();
-    return args.profile.empty() || LoadMachineProfile(FilePath(args.profile), profile, error);
+    return args.profile.empty() || LoadMachineProfile(FilePath(args.profile), profile, failure);
 }

@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_MACHINE_ARGS_H
 #define SCHIFFLI_TOOLS_MACHINE_ARGS_H
 
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/machine/machine_profile.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ struct MachineArgs {
     }
 };
 
-// The profile of --machine, or the defaults without it. error names the file.
-bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, std::string& error);
+// The profile of --machine, or the defaults without it. failure names the file.
+bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, Failure& failure);
 
 #endif

@@ -135,10 +135,10 @@ bool MachineProfileFromJson(const json& value, MachineProfile& profile, std::str
 }
 
 bool LoadMachineProfile(const std::filesystem::path& path, MachineProfile& profile,
-                        std::string& error, std::vector<std::string>* given) {
+                        Failure& failure, std::vector<std::string>* given) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, error)) {
-        error = DisplayPath(path) + ": " + error;
+    if (!ReadWholeFile(path, bytes, failure)) {
+        failure.path = path;
         return false;
     }
     // Every value is one number or text: nothing deeper is kept, and a key
@@ -147,9 +147,11 @@ bool LoadMachineProfile(const std::filesystem::path& path, MachineProfile& profi
     how.refuseKey = [](int, const std::string&, const std::string& key) { return unknownKey(key); };
     json value;
     MachineProfile read;
+    std::string error;
     if (!ReadBoundedJson(bytes, how, value, error) ||
         !MachineProfileFromJson(value, read, error, given)) {
-        error = DisplayPath(path) + ": " + error;
+        failure = Failure::Of(FailureKind::Damaged, error);
+        failure.path = path;
         return false;
     }
     profile = read;

@@ -1,6 +1,8 @@
 #ifndef SCHIFFLI_TOOLS_MACHINE_PROFILE_H
 #define SCHIFFLI_TOOLS_MACHINE_PROFILE_H
 
+#include "schiffli/platform/failure.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -33,11 +35,11 @@ struct ProfileKey {
 };
 const std::vector<ProfileKey>& ProfileKeys();
 
-// Reads a profile; unknown keys and values out of range are errors. error
-// names the file and the key. given, when there, receives the keys that the
-// file sets.
+// Reads a profile; unknown keys and values out of range are errors. failure
+// names the file, its text the key. given, when there, receives the keys
+// that the file sets.
 bool LoadMachineProfile(const std::filesystem::path& path, MachineProfile& profile,
-                        std::string& error, std::vector<std::string>* given = nullptr);
+                        Failure& failure, std::vector<std::string>* given = nullptr);
 bool MachineProfileFromJson(const nlohmann::json& value, MachineProfile& profile,
                             std::string& error, std::vector<std::string>* given = nullptr);
 

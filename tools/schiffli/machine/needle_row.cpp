@@ -26,13 +26,13 @@ void splitIndex(const std::string& text, std::string& file, std::size_t& index, 
 // A pattern may name more needles than the machine has (a needle-pattern
 // file always holds 1008); only those of the row work.
 bool fail(CommandFailure& failure, std::string message, bool usage) {
-    failure = CommandFailure{std::move(message), usage};
+    failure = Failure::Of(usage ? FailureKind::Usage : FailureKind::Refused, std::move(message));
     return false;
 }
 
 bool patternRow(const std::string& text, const MachineProfile& profile, NeedleRow& row,
                 CommandFailure& failure) {
-    std::string file, error;
+    std::string file;
     std::size_t index = 0;
     bool indexed = false;
     splitIndex(text, file, index, indexed);
@@ -42,13 +42,16 @@ bool patternRow(const std::string& text, const MachineProfile& profile, NeedleRo
                         " is no needle-pattern file (.npf) or design data file (.psr)",
                     true);
     NeedleData data;
-    if (!LoadNeedleFile(FilePath(file), data, error))
-        return fail(failure, error, false);
-    if (index >= data.patterns.size())
-        return fail(failure,
-                    DisplayPath(FilePath(file)) + ": there is no pattern " + std::to_string(index) +
-                        " (the file holds " + std::to_string(data.patterns.size()) + ")",
-                    false);
+    if (!LoadNeedleFile(FilePath(file), data, failure))
+        return false;
+    if (index >= data.patterns.size()) {
+        fail(failure,
+             "there is no pattern " + std::to_string(index) + " (the file holds " +
+                 std::to_string(data.patterns.size()) + ")",
+             false);
+        failure.path = FilePath(file);
+        return false;
+    }
     row.pattern = data.patterns[index];
     row.source = "pattern " + std::to_string(index) + " of " + DisplayPath(FilePath(file));
     row.label = FilePath(file).filename().u8string() + ":" + std::to_string(index);

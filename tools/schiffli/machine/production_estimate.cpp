@@ -38,11 +38,8 @@ std::string numberText(double v) {
 
 bool PrepareProduction(const MachineArgs& args, ProductionMachine& machine,
                        CommandFailure& failure) {
-    std::string error;
-    if (!ResolveProfile(args, machine.profile, error)) {
-        failure = CommandFailure{error, false};
+    if (!ResolveProfile(args, machine.profile, failure))
         return false;
-    }
     machine.profileFile = args.profile;
     if (!ResolveNeedleRow(args, machine.profile, machine.row, failure))
         return false;

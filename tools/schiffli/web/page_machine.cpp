@@ -41,7 +41,7 @@ std::string ChooseMachine(const std::string& profile, const std::string& needles
     ProductionMachine machine;
     CommandFailure failed;
     if (!PrepareProduction(args, machine, failed))
-        return failure(failed.message).dump();
+        return failure(FailureLine(failed)).dump();
     Session().machineArgs = args;
     Session().machine = machine;
     return ordered_json{{"ok", true},
@@ -58,7 +58,7 @@ std::string FitOpenDesign() {
     MachineFit fit;
     CommandFailure failed;
     if (!PrepareFit(s.machineArgs, fit, failed))
-        return failure(failed.message).dump();
+        return failure(FailureLine(failed)).dump();
     PageFindings findings;
     CheckFit(s.design, fit, findings.Sink());
     const ordered_json found = findings.Json();
@@ -74,7 +74,7 @@ std::string DrawFabricPreview(int width) {
     FabricPreview preview;
     CommandFailure failed;
     if (!PrepareFabric(s.machineArgs, 0, preview.count, preview, failed))
-        return failure(failed.message).dump();
+        return failure(FailureLine(failed)).dump();
     RenderOptions options;
     options.width = width;
     options.title = s.file;
