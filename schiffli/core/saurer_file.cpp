@@ -39,7 +39,8 @@ CSaurerFile::CSaurerFile(const wchar_t* settingsFile, bool create)
 
 CSaurerFile::CSaurerFile(const T15Settings& settings)
     : m_reserved{}, m_settings(settings), m_patBorerParam(kFirstPatBorerParam), m_spare{},
-      m_failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1} {}
+      m_failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1} {
+}
 
 CSaurerFile::CSaurerFile(const CSaurerFile& other) = default;
 

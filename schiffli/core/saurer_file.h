@@ -74,8 +74,8 @@ private:
     void NoteThrown(SaurerFileErrorCode fileCode);
 
     // Writer and reader patterns shared by the formats.
-    int BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches, const MachineFormat& format,
-                   CAtomicFile& target, CMemFile& mem);
+    int BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
+                   const MachineFormat& format, CAtomicFile& target, CMemFile& mem);
     int CommitWhole(CAtomicFile& target, const CMemFile& mem);
     bool LoadWhole(const wchar_t* path, CMemFile& mem);
     int ReadFormat(const MachineFormat& format, const CMemFile& mem,
@@ -98,9 +98,7 @@ private:
 
 // The size hosts allocate; long long aligns to 8 in a 32-bit Windows or
 // WebAssembly layout and to 4 in a 32-bit System V one.
-static_assert(sizeof(CSaurerFile) == (sizeof(void*) == 8        ? 136
-                                      : alignof(long long) == 8 ? 120
-                                                                : 116),
+static_assert(sizeof(CSaurerFile) == (sizeof(void*) == 8 ? 136 : alignof(long long) == 8 ? 120 : 116),
               "the converter's size is part of the host interface");
 
 #endif

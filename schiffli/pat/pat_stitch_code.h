@@ -43,9 +43,7 @@ unsigned char PatStitchCodeByAngle(TevCoord<short> prev, TevCoord<short> vertex,
 typedef double PatEdges __attribute__((vector_size(16)));
 typedef long long PatCodes __attribute__((vector_size(16)));
 
-inline PatEdges PatMin(PatEdges a, PatEdges b) {
-    return a < b ? a : b;
-}
+inline PatEdges PatMin(PatEdges a, PatEdges b) { return a < b ? a : b; }
 
 // The codes from the edges at the vertex, a = prev - vertex and
 // b = next - vertex, each component a whole number of at most 17 bits, or 0
@@ -80,9 +78,9 @@ inline PatCodes PatStitchCodesOfEdges(PatEdges ax, PatEdges ay, PatEdges bx, Pat
 inline unsigned char PatStitchCode(TevCoord<short> prev, TevCoord<short> vertex,
                                    TevCoord<short> next) {
     const auto lanes = [](int v) { return PatEdges{double(v), double(v)}; };
-    const auto code = static_cast<unsigned char>(
-        PatStitchCodesOfEdges(lanes(prev.x - vertex.x), lanes(prev.y - vertex.y),
-                              lanes(next.x - vertex.x), lanes(next.y - vertex.y))[0]);
+    const auto code = static_cast<unsigned char>(PatStitchCodesOfEdges(
+        lanes(prev.x - vertex.x), lanes(prev.y - vertex.y), lanes(next.x - vertex.x),
+        lanes(next.y - vertex.y))[0]);
     return code ? code : PatStitchCodeByAngle(prev, vertex, next);
 }
 

@@ -132,8 +132,8 @@ TEST(DstBadInput, MovesBeyondTheDesignRangeAreRefused) {
         EXPECT_EQ(r.ok, c.ok);
         if (!c.ok) {
             EXPECT_EQ(r.failure.text, "the record at offset " +
-                                          std::to_string(kDstHeaderSize + 3 * (c.count - 1)) +
-                                          " moves beyond the design's coordinate range");
+                                   std::to_string(kDstHeaderSize + 3 * (c.count - 1)) +
+                                   " moves beyond the design's coordinate range");
             EXPECT_TRUE(r.stitches.empty());
         }
     }

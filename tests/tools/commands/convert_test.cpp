@@ -59,8 +59,7 @@ TEST_F(ConvertTest, FailuresSayWhyAndLeaveNoFile) {
         {{"convert", "a.csv", "dir.csv"}, 1, "dir.csv: is a folder"},
         {{"convert", "a.csv", "dir.csv/"}, 1, "dir.csv/: is a folder, not a file"},
         {{"convert", "a.csv", "new/"}, 1, "new/: names a folder, not a file"},
-        {{"convert", "a.csv", "no/out.json"},
-         1,
+        {{"convert", "a.csv", "no/out.json"}, 1,
          "no/out.json: cannot write the file: the folder no does not exist"},
         {{"convert", "a.csv", "out.json", "--setting", "MAX=1"}, 2, "MAX=1: unknown key"},
         {{"convert", "a.csv", "out.json", "--setting", "MAX_STITCH"}, 2, "expected KEY=VALUE"},
@@ -173,8 +172,7 @@ TEST_F(ConvertTest, LongStitchSplitIsAUsageErrorForOutputsThatCannotSplit) {
         const std::string command = c.args[0];
         EXPECT_EQ(run.err, "schiffli: " + command + ": --long-stitch split: " + c.output +
                                " output cannot split a long stitch (DST, EXP and JEF can) (see "
-                               "schiffli " +
-                               command + " --help)\n");
+                               "schiffli " + command + " --help)\n");
         EXPECT_EQ(Listing().size(), 5u) << c.args[2];
     }
 }

@@ -24,11 +24,10 @@ std::string SplittingFormats() {
 void AddLongStitchOption(CLI::App* sub, bool& split) {
     sub->add_option_function<std::string>(
            "--long-stitch", [&split](const std::string& mode) { split = mode == "split"; },
-           SplittingFormats() +
-               " output: a stitch longer than one record moves (12.1 mm on "
-               "an axis for DST, 12.7 mm for EXP and JEF) either travels there by jumps and puts "
-               "the needle down once, at its end (travel, the default, as T15 does), or is "
-               "stitched in equal parts, a needle point at each (split), for machines that need it")
+           SplittingFormats() + " output: a stitch longer than one record moves (12.1 mm on "
+           "an axis for DST, 12.7 mm for EXP and JEF) either travels there by jumps and puts "
+           "the needle down once, at its end (travel, the default, as T15 does), or is "
+           "stitched in equal parts, a needle point at each (split), for machines that need it")
         ->transform(CLI::IsMember({"travel", "split"}, CLI::ignore_case))
         ->option_text("travel|split");
 }
@@ -41,5 +40,6 @@ int CheckLongStitchOutput(bool split, const char* outputName) {
     if (!split)
         return kExitOk;
     return ReportUsageError(std::string("--long-stitch split: ") + outputName +
-                            " output cannot split a long stitch (" + SplittingFormats() + " can)");
+                            " output cannot split a long stitch (" + SplittingFormats() +
+                            " can)");
 }

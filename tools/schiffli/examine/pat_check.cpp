@@ -1,8 +1,8 @@
 #include "tools/schiffli/examine/pat_examine.h"
 
+#include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/examine/pat_records.h"
 #include "tools/schiffli/examine/record_dump.h"
-#include "tools/schiffli/formats/machine_formats.h"
 
 #include <cstring>
 #include <vector>

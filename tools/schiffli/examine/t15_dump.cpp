@@ -43,8 +43,7 @@ bool skipToRecords(std::istream& in, std::ostream& out, std::uint64_t size, std:
     const std::uint64_t from = offset;
     const T15RecordSearch search = T15RecordSearchIn(std::size_t(size));
     for (int c; (c = in.get()) != std::char_traits<char>::eof(); ++offset) {
-        if (IsT15CommandByte(static_cast<unsigned char>(c)) && offset >= search.from &&
-            offset < search.to) {
+        if (IsT15CommandByte(static_cast<unsigned char>(c)) && offset >= search.from && offset < search.to) {
             in.unget();
             region(out, from, offset - from,
                    nonZero ? "before the records, " + std::to_string(nonZero) +

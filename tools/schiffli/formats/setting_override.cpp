@@ -7,9 +7,7 @@
 #include <charconv>
 #include <cwchar>
 
-std::string SettingKeyText(const wchar_t* key) {
-    return std::string(key, key + std::wcslen(key));
-}
+std::string SettingKeyText(const wchar_t* key) { return std::string(key, key + std::wcslen(key)); }
 
 namespace {
 

@@ -11,7 +11,8 @@
 
 // PES as the tool's codecs on bytes take it (EXP and JEF fit as they are):
 // the stitch list of its PEC block.
-bool DecodePesDesign(const unsigned char* data, std::size_t size, Design& design, Failure& failure);
+bool DecodePesDesign(const unsigned char* data, std::size_t size, Design& design,
+                     Failure& failure);
 // Refused: the tool reads PES but does not write it.
 bool SavePesDesign(const std::filesystem::path& path, const DesignOptions& options,
                    const Design& design, Failure& failure);
