@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_NEEDLE_COMMANDS_H
 #define SCHIFFLI_TOOLS_NEEDLE_COMMANDS_H
 
-#include "tools/schiffli/machine/machine_options.h"
+#include "tools/schiffli/commands/machine_options.h"
 #include "tools/schiffli/machine/needle_formats.h"
 
 #include <nlohmann/json.hpp>
