@@ -3,6 +3,7 @@
 #include "tools/schiffli/commands/long_stitch_option.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/convert/conversion.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/commands/needle_commands.h"

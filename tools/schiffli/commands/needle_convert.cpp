@@ -104,7 +104,7 @@ NeedleConversion ConvertNeedleFile(const std::string& in, const std::string& out
 int RunNeedleConvert(const std::string& in, const std::string& out) {
     const NeedleConversion done = ConvertNeedleFile(in, out);
     if (done.failure.kind != FailureKind::None)
-        return ReportFailure(FailureLine(done.failure));
+        return ReportFailure(done.failure);
     for (const std::string& warning : done.warnings)
         std::cerr << "warning: " << warning << '\n';
     std::cout << DisplayPath(FilePath(in)) << " -> " << DisplayPath(FilePath(out)) << ": "

@@ -5,6 +5,7 @@
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/examine/check_file.h"
 #include "tools/schiffli/examine/design_info.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/setting_override.h"
