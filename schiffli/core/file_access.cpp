@@ -1,5 +1,6 @@
 #include "schiffli/core/saurer_file.h"
 
+#include "schiffli/core/machine_format_table.h"
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/mem_file.h"
 #include "schiffli/platform/whole_file.h"
@@ -7,11 +8,11 @@
 // A save builds the whole file in memory, then replaces the target with it
 // in one step: a failed save leaves an existing target as it was. The target
 // is opened first, so that one that cannot be written costs no building.
-int CSaurerFile::BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches, BodyWriter body,
-                            CAtomicFile& target, CMemFile& mem) {
+int CSaurerFile::BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
+                            const MachineFormat& format, CAtomicFile& target, CMemFile& mem) {
     if (!target.Open(path))
         return FailFile(SaurerFileErrorCode::CannotWrite, target.Error());
-    (this->*body)(mem, stitches);
+    format.encode(mem, stitches, MachineFormatState{m_settings, m_patBorerParam});
     if (mem.GetLength() == 0)
         return Fail(SaurerFileErrorCode::NoStitches, "there is nothing to write");
     return 1;
@@ -33,4 +34,17 @@ bool CSaurerFile::LoadWhole(const wchar_t* path, CMemFile& mem) {
     if (mem.GetLength() == 0)
         return Fail(SaurerFileErrorCode::NoStitches, "the file is empty");
     return true;
+}
+
+int CSaurerFile::ReadFormat(const MachineFormat& format, const CMemFile& mem,
+                            TevXArray<TevStitch>& stitches) {
+    DecodeFailure failure;
+    if (format.decode(mem.Data(), mem.GetLength(), stitches,
+                      MachineFormatState{m_settings, m_patBorerParam}, failure))
+        return 1;
+    if (failure.kind == DecodeFailure::Damaged)
+        return FailDamaged(failure.offset, failure.detail);
+    if (failure.kind == DecodeFailure::TooLarge)
+        return Fail(SaurerFileErrorCode::CannotRead, failure.detail);
+    return 0;
 }

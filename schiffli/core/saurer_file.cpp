@@ -1,8 +1,8 @@
 #include "schiffli/core/saurer_file.h"
 
+#include "schiffli/core/machine_format_table.h"
 #include "schiffli/core/settings_file.h"
 #include "schiffli/host/string_utils.h"
-#include "schiffli/pat/pat_layout.h"
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/mem_file.h"
@@ -38,14 +38,8 @@ CSaurerFile::CSaurerFile(const wchar_t* settingsFile, bool create)
     : CSaurerFile(settingsFile ? LoadT15Settings(settingsFile, create) : LoadAppT15Settings()) {}
 
 CSaurerFile::CSaurerFile(const T15Settings& settings)
-    : m_reserved{}, m_bPatBorer(0), m_bPatMode6(0), m_bPatMode7(0), m_nColor(0),
-      m_nPatBorerCode(kPatBorer2), m_nPatBorerParam(kPatDefaultBorerParam), m_bJumpMode(1),
-      m_bCode5Mode(1), m_bBorerActive(0),
-      m_settings(settings), m_failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1} {
-    m_bCode5Mode = 1;
-    m_bJumpMode = 1;
-    m_bBorerActive = 0;
-    m_bBorerStitchAdded = 0;
+    : m_reserved{}, m_settings(settings), m_patBorerParam(kFirstPatBorerParam), m_spare{},
+      m_failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1} {
 }
 
 CSaurerFile::CSaurerFile(const CSaurerFile& other) = default;
@@ -79,17 +73,13 @@ int CSaurerFile::BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, 
     m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1};
     if (!path)
         return Fail(SaurerFileErrorCode::CannotWrite, "no file name was given");
-    const std::wstring format = formatOf(path);
+    const MachineFormat* format = FindMachineFormat(formatOf(path));
+    if (!format)
+        return Fail(SaurerFileErrorCode::UnknownFormat, nullptr);
     int result = 0;
     try {
-        if (format == L"pat")
-            result = BuildWhole(path, stitches, &CSaurerFile::WritePATBody, target, mem);
-        else if (format == L"t15")
-            result = CheckT15Settings()
-                         ? BuildWhole(path, stitches, &CSaurerFile::WriteT15Body, target, mem)
-                         : 0;
-        else
-            return Fail(SaurerFileErrorCode::UnknownFormat, nullptr);
+        if (!format->checksSettings || CheckT15Settings())
+            result = BuildWhole(path, stitches, *format, target, mem);
     } catch (...) {
         NoteThrown(SaurerFileErrorCode::CannotWrite);
         throw;
@@ -114,8 +104,8 @@ int CSaurerFile::ReadWhole(const wchar_t* path, CMemFile& mem, bool loaded,
     stitches.reset();
     if (!path)
         return Fail(SaurerFileErrorCode::CannotRead, "no file name was given");
-    const std::wstring format = formatOf(path);
-    if (format != L"pat" && format != L"t15")
+    const MachineFormat* format = FindMachineFormat(formatOf(path));
+    if (!format)
         return Fail(SaurerFileErrorCode::UnknownFormat, nullptr);
     int result = 0;
     try {
@@ -123,7 +113,7 @@ int CSaurerFile::ReadWhole(const wchar_t* path, CMemFile& mem, bool loaded,
             Fail(SaurerFileErrorCode::NoStitches, "the file is empty");
         else if (loaded || LoadWhole(path, mem)) {
             mem.SeekToBegin();
-            result = format == L"pat" ? ReadPAT(mem, stitches) : ReadT15(mem, stitches);
+            result = ReadFormat(*format, mem, stitches);
         }
     } catch (...) {
         NoteThrown(SaurerFileErrorCode::CannotRead);

@@ -1,26 +1,14 @@
-#include "schiffli/core/saurer_file.h"
+#include "schiffli/pat/pat_reader.h"
+
+#include "schiffli/codec/marker_stitches.h"
 #include "schiffli/core/stitch_type.h"
-#include "schiffli/pat/pat_layout.h"
-#include "schiffli/pat/pat_walk.h"
-#include "schiffli/platform/mem_file.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace {
 
-constexpr int kDataBytes = kPatRecordSize - 1;
-
-// The record's four data bytes decoded by the same layout that writes them.
-TevSaurer ReadData(CMemFile& mem, unsigned char code) {
-    unsigned char bytes[kPatRecordSize] = {code};
-    mem.Read(bytes + 1, kDataBytes);
-    TevSaurer record;
-    record.load(bytes, kPatRecordSize);
-    return record;
-}
-
-TevCoord<short> NextPosition(TevXArray<TevStitch>& stitches) {
+TevCoord<short> NextPosition(const TevXArray<TevStitch>& stitches) {
     const int n = stitches.length();
     return n ? stitches[n - 1].getPoint() : TevCoord<short>(0, 0);
 }
@@ -82,135 +70,134 @@ private:
 
 } // namespace
 
-[[gnu::flatten]] int CSaurerFile::ReadPAT(CMemFile& mem, TevXArray<TevStitch>& stitches) {
-    if (mem.GetLength() <= static_cast<std::size_t>(kPatRecordSize))
-        return FailDamaged(static_cast<long long>(mem.GetLength()),
-                           "the file ends before its second record");
+[[gnu::flatten]] int DecodePat(const unsigned char* data, std::size_t size,
+                               TevXArray<TevStitch>& stitches, unsigned char& borerParam,
+                               DecodeFailure& failure) {
+    if (size <= static_cast<std::size_t>(kPatRecordSize)) {
+        failure = {DecodeFailure::Damaged, "the file ends before its second record",
+                   static_cast<long long>(size)};
+        return 0;
+    }
     // Bytes after the last whole record are not read.
-    const std::size_t records = mem.GetLength() / kPatRecordSize;
-    if (records > static_cast<std::size_t>(INT_MAX))
-        return Fail(SaurerFileErrorCode::CannotRead,
-                    "the file holds more records than a stitch list can");
+    const std::size_t records = size / kPatRecordSize;
+    if (records > static_cast<std::size_t>(INT_MAX)) {
+        failure = {DecodeFailure::TooLarge, "the file holds more records than a stitch list can",
+                   -1};
+        return 0;
+    }
     // A vector record gives one stitch, and the markers before some of them
     // are rare; reserving a little more than one per record spares the list
     // a last doubling that would copy it whole and hold it twice.
     const std::size_t room = records + records / 32 + 1;
     stitches.reserve(static_cast<int>(std::min<std::size_t>(room, INT_MAX)));
-    m_bPatBorer = 0;
-    m_bPatMode6 = 0;
-    m_bPatMode7 = 0;
-    m_nColor = 0;
+    PatReader reader(borerParam);
     // Vectors outside every section are most of a file; they are read
-    // straight from the buffer, every other record as ReadPATVector and
-    // ReadPATCommand read it.
-    const unsigned char* const start = mem.Data();
-    const unsigned char* const end = start + records * kPatRecordSize;
+    // straight from the buffer, every other record through Step.
+    const unsigned char* const end = data + records * kPatRecordSize;
     PlainVectors plain;
     bool fast = false;
-    for (const unsigned char* record = start; record != end; record += kPatRecordSize) {
+    for (const unsigned char* record = data; record != end; record += kPatRecordSize) {
         if (fast) {
             record = ReadPlainVectors(record, end, plain, stitches);
             if (record == end)
                 break;
         }
-        mem.Seek(static_cast<long long>(record - start), CMemFile::begin);
-        ReadPATNext(mem, stitches, static_cast<int>((record - start) / kPatRecordSize));
-        fast = stitches.length() != 0 && !m_bPatBorer && !m_bPatMode6 && !m_bPatMode7;
-        plain.SetColor(m_nColor);
+        reader.Step(record, stitches);
+        const PatReaderState& state = reader.Held();
+        fast = stitches.length() != 0 && !state.borer && !state.section6 && !state.section7;
+        plain.SetColor(state.color);
     }
+    borerParam = reader.Held().borerParam;
     return stitches.length() > 0 ? 1 : 0;
 }
 
-void CSaurerFile::ReadPATNext(CMemFile& mem, TevXArray<TevStitch>& stitches, int index) {
-    unsigned char code = 0;
-    int isVector = 0;
-    ReadPATRecord(mem, code, isVector);
-    if (isVector)
-        ReadPATVector(mem, stitches, code, index);
+void PatReader::Step(const unsigned char* record, TevXArray<TevStitch>& stitches) {
+    if (IsPatVector(record[0]))
+        ReadPATVector(record, stitches);
     else
-        ReadPATCommand(mem, stitches, code, index);
+        ReadPATCommand(record, stitches);
 }
 
-int CSaurerFile::ReadPATRecord(CMemFile& mem, unsigned char& code, int& isVector) {
-    code = 0;
-    mem.Read(&code, 1);
-    isVector = IsPatVector(code) ? 1 : 0;
-    return 1;
+PatState PatReader::State(const TevXArray<TevStitch>& stitches) const {
+    PatState state;
+    static_cast<PatReaderState&>(state) = m_state;
+    state.point = NextPosition(stitches);
+    return state;
 }
 
-void CSaurerFile::ReadPATVector(CMemFile& mem, TevXArray<TevStitch>& stitches, unsigned char code,
-                                int) {
-    const TevSaurer data = ReadData(mem, code);
+void PatReader::ReadPATVector(const unsigned char* record, TevXArray<TevStitch>& stitches) {
+    const unsigned char code = record[0];
+    const TevSaurer data = DecodePatRecord(record);
     // The machine's y axis runs against the design's; all in 16 bits.
     const auto dx = data.arg1;
     const auto dy = static_cast<short>(-data.arg2);
     if (stitches.length() == 0 && (dx != 0 || dy != 0))
-        AddExtraCode(stitches, kStitchJump, 0);
+        AddExtraCode(stitches, kStitchJump, 0, m_state.color);
     const TevCoord<short> from = NextPosition(stitches);
     TevStitch stitch;
     stitch.reset();
     stitch.setPoint(
         TevCoord<short>(static_cast<short>(from.x + dx), static_cast<short>(from.y + dy)));
     stitch.setFlags(kStitchNormal);
-    stitch.setColor(static_cast<unsigned char>(m_nColor));
-    TevSaurer record;
-    record.code = kPatRecordNoCode;
+    stitch.setColor(static_cast<unsigned char>(m_state.color));
+    TevSaurer own;
+    own.code = kPatRecordNoCode;
     if (code == kPatJump) {
         stitch.setFlags(kStitchJump);
     } else if (code == kPatCommand8) {
         stitch.setFlags(kStitchCommand6);
-        record.code = kPatCommand8;
+        own.code = kPatCommand8;
     }
     // Most vectors neither open nor close a section.
-    if (IsPatSectionCode(code) || m_bPatBorer || m_bPatMode6 || m_bPatMode7)
+    if (IsPatSectionCode(code) || m_state.borer || m_state.section6 || m_state.section7)
         ReadPATSections(stitches, code);
-    stitch.setSaurer(record);
+    stitch.setSaurer(own);
     stitches.add(stitch);
 }
 
 // The markers of the sections a vector opens, then of those it closes; they
 // stand before the vector's own stitch.
-void CSaurerFile::ReadPATSections(TevXArray<TevStitch>& stitches, unsigned char code) {
+void PatReader::ReadPATSections(TevXArray<TevStitch>& stitches, unsigned char code) {
     switch (code) {
     case kPatBorer2:
     case kPatBorer3:
-        if (!m_bPatBorer) {
-            m_bPatBorer = 1;
-            AddExtraBorerCode(stitches, kStitchBorerOn, code);
+        if (!m_state.borer) {
+            m_state.borer = true;
+            AddExtraBorerCode(stitches, kStitchBorerOn, code, m_state.color, m_state.borerParam);
         }
         break;
     case kPatSection6:
-        if (!m_bPatMode6) {
-            m_bPatMode6 = 1;
-            AddExtraCode(stitches, kStitchCommand6, kPatRecordOpen6);
+        if (!m_state.section6) {
+            m_state.section6 = true;
+            AddExtraCode(stitches, kStitchCommand6, kPatRecordOpen6, m_state.color);
         }
         break;
     case kPatSection7:
-        if (!m_bPatMode7) {
-            m_bPatMode7 = 1;
-            AddExtraCode(stitches, kStitchCommand6, kPatRecordOpen7);
+        if (!m_state.section7) {
+            m_state.section7 = true;
+            AddExtraCode(stitches, kStitchCommand6, kPatRecordOpen7, m_state.color);
         }
         break;
     default:
         break;
     }
-    if (m_bPatBorer && !IsPatBorerCode(code)) {
-        m_bPatBorer = 0;
-        AddExtraCode(stitches, kStitchBorerOff, kPatRecordNoCode);
+    if (m_state.borer && !IsPatBorerCode(code)) {
+        m_state.borer = false;
+        AddExtraCode(stitches, kStitchBorerOff, kPatRecordNoCode, m_state.color);
     }
-    if (m_bPatMode6 && code != kPatSection6) {
-        m_bPatMode6 = 0;
-        AddExtraCode(stitches, kStitchCommand6, kPatRecordCloseSections);
+    if (m_state.section6 && code != kPatSection6) {
+        m_state.section6 = false;
+        AddExtraCode(stitches, kStitchCommand6, kPatRecordCloseSections, m_state.color);
     }
-    if (m_bPatMode7 && code != kPatSection7) {
-        m_bPatMode7 = 0;
-        AddExtraCode(stitches, kStitchCommand6, kPatRecordCloseSections);
+    if (m_state.section7 && code != kPatSection7) {
+        m_state.section7 = false;
+        AddExtraCode(stitches, kStitchCommand6, kPatRecordCloseSections, m_state.color);
     }
 }
 
-void CSaurerFile::ReadPATCommand(CMemFile& mem, TevXArray<TevStitch>& stitches, unsigned char code,
-                                 int) {
-    const TevSaurer data = ReadData(mem, code);
+void PatReader::ReadPATCommand(const unsigned char* bytes, TevXArray<TevStitch>& stitches) {
+    const unsigned char code = bytes[0];
+    const TevSaurer data = DecodePatRecord(bytes);
     const auto low = [](short v) { return static_cast<short>(v & 0xFF); };
     TevStitch stitch;
     stitch.setPoint(NextPosition(stitches));
@@ -227,10 +214,10 @@ void CSaurerFile::ReadPATCommand(CMemFile& mem, TevXArray<TevStitch>& stitches, 
         record.arg1 = low(data.arg1);
         break;
     case kPatBorerParam:
-        m_nPatBorerParam = static_cast<unsigned char>(data.arg1 & 0xFF);
+        m_state.borerParam = static_cast<unsigned char>(data.arg1 & 0xFF);
         return;
     case kPatColorChange:
-        m_nColor = data.arg1 > kPatMaxColor ? kPatMaxColor : data.arg1;
+        m_state.color = data.arg1 > kPatMaxColor ? kPatMaxColor : data.arg1;
         stitch.setFlags(kStitchStopColor);
         record.arg1 = data.arg1;
         record.arg2 = low(data.arg2);
@@ -238,7 +225,7 @@ void CSaurerFile::ReadPATCommand(CMemFile& mem, TevXArray<TevStitch>& stitches, 
     default:
         return;
     }
-    stitch.setColor(static_cast<unsigned char>(m_nColor));
+    stitch.setColor(static_cast<unsigned char>(m_state.color));
     stitch.setSaurer(record);
     stitches.add(stitch);
 }

@@ -1,6 +1,5 @@
 #include "schiffli/pat/pat_stitch_code.h"
 
-#include "schiffli/core/saurer_file.h"
 #include "schiffli/host/angle.h"
 #include "schiffli/pat/pat_layout.h"
 
@@ -29,7 +28,7 @@ unsigned char PatStitchCodeByAngle(TevCoord<short> prev, TevCoord<short> vertex,
                                                                             : kPatStitch;
 }
 
-unsigned char CSaurerFile::GetStitchCode(CMemFile&, TevXArray<TevStitch>& stitches, int index) {
+unsigned char PatStitchCodeAt(const TevXArray<TevStitch>& stitches, int index) {
     if (index == 0 || index >= stitches.length() - 1)
         return kPatStitch;
     return PatStitchCode(stitches[index - 1].getPoint(), stitches[index].getPoint(),

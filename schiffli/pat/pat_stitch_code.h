@@ -2,6 +2,8 @@
 #define SCHIFFLI_PAT_PAT_STITCH_CODE_H
 
 #include "schiffli/host/tev_coord.h"
+#include "schiffli/host/tev_stitch.h"
+#include "schiffli/host/tev_xarray.h"
 
 #include <cmath>
 #include <cstdint>
@@ -81,5 +83,9 @@ inline unsigned char PatStitchCode(TevCoord<short> prev, TevCoord<short> vertex,
         lanes(next.y - vertex.y))[0]);
     return code ? code : PatStitchCodeByAngle(prev, vertex, next);
 }
+
+// The code of the ordinary stitch at index in the list: that of its angle,
+// but the first and the last stitch take the plain code.
+unsigned char PatStitchCodeAt(const TevXArray<TevStitch>& stitches, int index);
 
 #endif

@@ -1,6 +1,6 @@
-#include "schiffli/core/saurer_file.h"
+#include "schiffli/pat/pat_writer.h"
+
 #include "schiffli/core/stitch_type.h"
-#include "schiffli/pat/pat_layout.h"
 #include "schiffli/pat/pat_stitch_code.h"
 #include "schiffli/platform/mem_file.h"
 
@@ -16,20 +16,20 @@ void WriteRecord(CMemFile& mem, const TevSaurer& record) {
     mem.Write(bytes, kPatRecordSize);
 }
 
-TevCoord<short> PreviousPoint(TevXArray<TevStitch>& stitches, int index) {
+TevCoord<short> PreviousPoint(const TevXArray<TevStitch>& stitches, int index) {
     return index ? stitches[index - 1].getPoint() : TevCoord<short>(0, 0);
 }
 
 // The move from the previous stitch, wrapped to 16 bits: the reader adds it
 // back in 16 bits, which lands on the same point.
-TevCoord<short> Step(TevXArray<TevStitch>& stitches, int index) {
+TevCoord<short> Step(const TevXArray<TevStitch>& stitches, int index) {
     const TevCoord<short>& from = PreviousPoint(stitches, index);
     const TevCoord<short>& to = stitches[index].getPoint();
     return TevCoord<short>(static_cast<short>(to.x - from.x), static_cast<short>(from.y - to.y));
 }
 
 // A vector built on a copy of the stitch's own record.
-void WriteVector(CMemFile& mem, TevStitch& stitch, unsigned char code, TevCoord<short> step) {
+void WriteVector(CMemFile& mem, const TevStitch& stitch, unsigned char code, TevCoord<short> step) {
     TevSaurer record = stitch.getSaurer();
     record.code = code;
     record.arg1 = step.x;
@@ -132,7 +132,7 @@ int WriteOrdinaryStitches(CMemFile& mem, const TevStitch* s, int i, int count,
     return i;
 }
 
-void WriteVectorIfMoved(CMemFile& mem, TevStitch& stitch, unsigned char code,
+void WriteVectorIfMoved(CMemFile& mem, const TevStitch& stitch, unsigned char code,
                         TevCoord<short> step) {
     if (step != TevCoord<short>(0, 0))
         WriteVector(mem, stitch, code, step);
@@ -140,16 +140,18 @@ void WriteVectorIfMoved(CMemFile& mem, TevStitch& stitch, unsigned char code,
 
 } // namespace
 
-[[gnu::flatten]] void CSaurerFile::WritePATBody(CMemFile& mem, TevXArray<TevStitch>& stitches) {
-    m_bPatBorer = 0;
-    m_bPatMode6 = 0;
-    m_bPatMode7 = 0;
-    m_nPatBorerCode = kPatBorer2;
+void EncodePat(CMemFile& mem, const TevXArray<TevStitch>& stitches) {
+    PatWriter(mem).WritePATBody(stitches);
+}
+
+[[gnu::flatten]] void PatWriter::WritePATBody(const TevXArray<TevStitch>& stitches) {
+    CMemFile& mem = m_mem;
     // Most stitches give one record; the memory file grows for the rest.
     mem.Reserve(
         static_cast<std::size_t>(kPatRecordSize) *
         (kPatHeaderRecords + kPatTrailerRecords + static_cast<std::size_t>(stitches.length())));
-    SavePATHeader(mem);
+    for (const PatRecord& r : kPatHeader)
+        mem.Write(r.bytes, kPatRecordSize);
     // Runs of ordinary stitches are written apart; every other stitch goes
     // through SavePATRecord, the only place where a section opens or closes.
     const int count = stitches.length();
@@ -160,44 +162,36 @@ void WriteVectorIfMoved(CMemFile& mem, TevStitch& stitch, unsigned char code,
             i = WriteOrdinaryStitches(mem, stitches.data(), i, count, sectionCode);
             continue;
         }
-        SavePATRecord(mem, stitches, i++);
+        SavePATRecord(stitches, i++);
         sectionCode = OpenSectionCode();
     }
-    SavePATTrailer(mem);
-}
-
-// The code an open section gives its ordinary stitches (section 7 over
-// section 6 over the borer), or 0 when none is open.
-unsigned char CSaurerFile::OpenSectionCode() const {
-    if (m_bPatMode7)
-        return kPatSection7;
-    if (m_bPatMode6)
-        return kPatSection6;
-    return m_bPatBorer ? m_nPatBorerCode : 0;
-}
-
-void CSaurerFile::SavePATHeader(CMemFile& mem) {
-    for (const PatRecord& r : kPatHeader)
-        mem.Write(r.bytes, kPatRecordSize);
-}
-
-void CSaurerFile::SavePATTrailer(CMemFile& mem) {
     for (const PatRecord& r : kPatTrailer)
         mem.Write(r.bytes, kPatRecordSize);
 }
 
-void CSaurerFile::SaveExtraStitch(CMemFile& mem, TevXArray<TevStitch>& stitches, int index) {
-    WriteVectorIfMoved(mem, stitches[index], kPatStitch, Step(stitches, index));
+// The code an open section gives its ordinary stitches (section 7 over
+// section 6 over the borer), or 0 when none is open.
+unsigned char PatWriter::OpenSectionCode() const {
+    if (m_state.section7)
+        return kPatSection7;
+    if (m_state.section6)
+        return kPatSection6;
+    return m_state.borer ? m_state.borerCode : 0;
 }
 
-void CSaurerFile::SavePATRecord(CMemFile& mem, TevXArray<TevStitch>& stitches, int index) {
-    TevStitch& stitch = stitches[index];
+void PatWriter::SaveExtraStitch(const TevXArray<TevStitch>& stitches, int index) {
+    WriteVectorIfMoved(m_mem, stitches[index], kPatStitch, Step(stitches, index));
+}
+
+void PatWriter::SavePATRecord(const TevXArray<TevStitch>& stitches, int index) {
+    CMemFile& mem = m_mem;
+    const TevStitch& stitch = stitches[index];
     const TevCoord<short> step = Step(stitches, index);
     TevSaurer record = stitch.getSaurer();
     switch (stitch.getFlags()) {
     case kStitchNormal: {
         const unsigned char section = OpenSectionCode();
-        WriteVector(mem, stitch, section ? section : GetStitchCode(mem, stitches, index), step);
+        WriteVector(mem, stitch, section ? section : PatStitchCodeAt(stitches, index), step);
         break;
     }
     case kStitchJump:
@@ -205,13 +199,13 @@ void CSaurerFile::SavePATRecord(CMemFile& mem, TevXArray<TevStitch>& stitches, i
         WriteVector(mem, stitch, kPatJump, step);
         break;
     case kStitchStopColor:
-        SaveExtraStitch(mem, stitches, index);
+        SaveExtraStitch(stitches, index);
         record.code = kPatColorChange;
         record.arg1 = stitch.getColor();
         WriteRecord(mem, record);
         break;
     case kStitchCommand6:
-        SavePATCommand6(mem, stitches, index);
+        SavePATCommand6(stitches, index);
         break;
     case kStitchBorerOn: {
         const auto param = static_cast<unsigned char>(record.arg1 & 0xFF);
@@ -222,13 +216,13 @@ void CSaurerFile::SavePATRecord(CMemFile& mem, TevXArray<TevStitch>& stitches, i
             WriteRecord(mem, set);
         }
         const bool ownCode = record.code == kPatBorer2 || record.code == kPatBorer3;
-        m_nPatBorerCode = ownCode ? record.code : static_cast<unsigned char>(kPatBorer2);
-        m_bPatBorer = 1;
-        WriteVectorIfMoved(mem, stitch, m_nPatBorerCode, step);
+        m_state.borerCode = ownCode ? record.code : static_cast<unsigned char>(kPatBorer2);
+        m_state.borer = true;
+        WriteVectorIfMoved(mem, stitch, m_state.borerCode, step);
         break;
     }
     case kStitchBorerOff:
-        m_bPatBorer = 0;
+        m_state.borer = false;
         WriteVectorIfMoved(mem, stitch, kPatStitch, step);
         break;
     default:
@@ -239,33 +233,34 @@ void CSaurerFile::SavePATRecord(CMemFile& mem, TevXArray<TevStitch>& stitches, i
 
 // A type 6 stitch: its record code opens or closes a section, marks a
 // code-8 vector, or is a command written back as it came.
-void CSaurerFile::SavePATCommand6(CMemFile& mem, TevXArray<TevStitch>& stitches, int index) {
-    TevStitch& stitch = stitches[index];
+void PatWriter::SavePATCommand6(const TevXArray<TevStitch>& stitches, int index) {
+    CMemFile& mem = m_mem;
+    const TevStitch& stitch = stitches[index];
     const TevCoord<short> step = Step(stitches, index);
     TevSaurer record = stitch.getSaurer();
     switch (record.code) {
     case kPatRecordNoCode:
-        SaveExtraStitch(mem, stitches, index);
+        SaveExtraStitch(stitches, index);
         mem.Write(kPatPlainCommand.bytes, kPatRecordSize);
         break;
     case kPatRecordOpen6:
-        m_bPatMode6 = 1;
+        m_state.section6 = true;
         WriteVectorIfMoved(mem, stitch, kPatSection6, step);
         break;
     case kPatRecordOpen7:
-        m_bPatMode7 = 1;
+        m_state.section7 = true;
         WriteVectorIfMoved(mem, stitch, kPatSection7, step);
         break;
     case kPatRecordCloseSections:
-        m_bPatMode6 = 0;
-        m_bPatMode7 = 0;
+        m_state.section6 = false;
+        m_state.section7 = false;
         WriteVectorIfMoved(mem, stitch, kPatStitch, step);
         break;
     case kPatCommand8:
         WriteVector(mem, stitch, kPatCommand8, step);
         break;
     default:
-        SaveExtraStitch(mem, stitches, index);
+        SaveExtraStitch(stitches, index);
         WriteRecord(mem, record);
         break;
     }

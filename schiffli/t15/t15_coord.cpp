@@ -1,6 +1,4 @@
-#include "schiffli/core/saurer_file.h"
-
-#include "schiffli/t15/t15_layout.h"
+#include "schiffli/t15/t15_coord.h"
 
 namespace {
 
@@ -29,7 +27,7 @@ unsigned reverse9(unsigned word) {
 } // namespace
 
 // A component the tape cannot carry (beyond +-171) is written as no step.
-void CSaurerFile::SetT15Coord(short v, short& units, short& sevens, short& fortyNines) {
+void SetT15Coord(short v, short& units, short& sevens, short& fortyNines) {
     units = sevens = fortyNines = 0;
     const int m = v < 0 ? -v : v;
     if (m > kT15MaxStep)
@@ -45,11 +43,11 @@ void CSaurerFile::SetT15Coord(short v, short& units, short& sevens, short& forty
 
 // The x word lists its holes from the other edge of the tape: the units code
 // in the top three bits, each code with its bits mirrored.
-void CSaurerFile::SetT15XCoord(short units, short sevens, short fortyNines, unsigned short& word) {
+void SetT15XCoord(short units, short sevens, short fortyNines, unsigned short& word) {
     word = static_cast<unsigned short>(reverse9(fieldCodes(units, sevens, fortyNines)));
 }
 
-void CSaurerFile::SetT15YCoord(short units, short sevens, short fortyNines, unsigned short& word) {
+void SetT15YCoord(short units, short sevens, short fortyNines, unsigned short& word) {
     word = static_cast<unsigned short>(fieldCodes(units, sevens, fortyNines));
 }
 
@@ -67,10 +65,14 @@ int codeIndex(short v) {
 
 } // namespace
 
+void SaveT15Command(T15Record& record, unsigned char code) {
+    record.bytes[0] = T15CommandByte(code);
+}
+
 // Every record encodes two components, so each of the 343 that the tape
 // carries is worked out once, through the split and the words above.
-void CSaurerFile::SaveT15Coord(T15Record& record, short dx, short dy) {
-    static const ComponentCodes codes = [this] {
+void SaveT15Coord(T15Record& record, short dx, short dy) {
+    static const ComponentCodes codes = [] {
         ComponentCodes t{};
         for (int v = -kT15MaxStep; v <= kT15MaxStep; ++v) {
             short u = 0, s = 0, f = 0;

@@ -1,7 +1,6 @@
-#include "schiffli/core/saurer_file.h"
-
 #include "schiffli/platform/mem_file.h"
-#include "schiffli/t15/t15_layout.h"
+#include "schiffli/t15/t15_coord.h"
+#include "schiffli/t15/t15_writer.h"
 
 #include <cstdint>
 
@@ -16,7 +15,8 @@ void writeEmptyRecords(CMemFile& mem, int count) {
 
 } // namespace
 
-void CSaurerFile::SaveT15Header(CMemFile& mem) {
+void T15Writer::SaveT15Header() {
+    CMemFile& mem = m_mem;
     mem.Write(kT15Leader, kT15LeaderSize);
     mem.Write(kZeros, kT15HeaderZeros);
     // One record fewer than the setting, none for a setting of 1 or less;
@@ -25,30 +25,27 @@ void CSaurerFile::SaveT15Header(CMemFile& mem) {
         writeEmptyRecords(mem, m_settings.emptyHeaderStitches - 1);
 }
 
-void CSaurerFile::SaveT15Command(T15Record& record, unsigned char code) {
-    record.bytes[0] = T15CommandByte(code);
-}
-
-void CSaurerFile::WriteT15Record(CMemFile& mem, unsigned char code, short dx, short dy) {
+void T15Writer::WriteT15Record(unsigned char code, short dx, short dy) {
     T15Record record;
     SaveT15Command(record, code);
     SaveT15Coord(record, dx, dy);
-    mem.Write(record.bytes, kT15RecordSize);
+    m_mem.Write(record.bytes, kT15RecordSize);
 }
 
 // The machine only toggles its states, so a state is set by writing its
 // toggle when it differs.
-void CSaurerFile::SetT15State(CMemFile& mem, int& state, int value, unsigned char code) {
+void T15Writer::SetT15State(int& state, int value, unsigned char code) {
     if (state == value)
         return;
-    WriteT15Record(mem, code, 0, 0);
+    WriteT15Record(code, 0, 0);
     state = value;
 }
 
-void CSaurerFile::SaveT15Trailer(CMemFile& mem) {
-    SetT15State(mem, m_bCode5Mode, 1, kT15ToggleCode5);
-    SetT15State(mem, m_bJumpMode, 1, kT15ToggleJump);
-    WriteT15Record(mem, kT15Stop, 0, 0);
+void T15Writer::SaveT15Trailer() {
+    SetT15State(m_state.code5, 1, kT15ToggleCode5);
+    SetT15State(m_state.jump, 1, kT15ToggleJump);
+    WriteT15Record(kT15Stop, 0, 0);
+    CMemFile& mem = m_mem;
     writeEmptyRecords(mem, m_settings.emptyTrailerStitches);
     mem.Write(kT15EndRecord.bytes, kT15RecordSize);
     // A length that is already whole blocks still gets a full block of zeros.

@@ -1,9 +1,7 @@
-#include "schiffli/core/saurer_file.h"
+#include "schiffli/t15/t15_reader.h"
 
+#include "schiffli/codec/marker_stitches.h"
 #include "schiffli/core/stitch_type.h"
-#include "schiffli/platform/mem_file.h"
-#include "schiffli/t15/t15_layout.h"
-#include "schiffli/t15/t15_walk.h"
 
 #include <algorithm>
 #include <climits>
@@ -91,21 +89,27 @@ constexpr RecordKinds kRecordKinds = MakeRecordKinds();
 } // namespace
 
 // Plain steps outside borer work are most of a file; they are read straight
-// from the buffer, every other record through ReadT15Record.
-[[gnu::flatten]] int CSaurerFile::ReadT15(CMemFile& mem, TevXArray<TevStitch>& stitches) {
+// from the buffer, every other record through Step.
+[[gnu::flatten]] int DecodeT15(const unsigned char* data, std::size_t size,
+                               TevXArray<TevStitch>& stitches, const T15Settings& settings,
+                               DecodeFailure& failure) {
     // A file too short for the leader is no tape at all; a longer one has lost
     // its records, and the host learns where they should have started.
-    if (!SkipT15Header(mem))
-        return mem.GetLength() > kT15RecordSearchStart + kT15RecordSize
-                   ? FailDamaged(kT15RecordSearchStart, "no record starts behind the leader")
-                   : 0;
-    const std::size_t first = mem.GetPosition();
-    const std::size_t records = (mem.GetLength() - first) / kT15RecordSize;
-    ResetT15Reader();
+    // Coordinate bytes never have bits 6 and 7 set, so the first record start
+    // byte behind the leader is a command byte.
+    const std::size_t first = FindT15Records(data, size);
+    if (!first) {
+        if (size > kT15RecordSearchStart + kT15RecordSize)
+            failure = {DecodeFailure::Damaged, "no record starts behind the leader",
+                       static_cast<long long>(kT15RecordSearchStart)};
+        return 0;
+    }
+    const std::size_t records = (size - first) / kT15RecordSize;
+    T15Reader reader(settings);
     // A record adds at most one stitch of its own; compensation stitches are rare.
     const std::size_t room = static_cast<std::size_t>(INT_MAX - stitches.length());
     stitches.reserve(stitches.length() + static_cast<int>(std::min(records + 1, room)));
-    const unsigned char* const start = mem.Data() + first;
+    const unsigned char* const start = data + first;
     const unsigned char* const end = start + records * kT15RecordSize;
     // The stitch a plain step adds, but for its point; the record's own
     // fields are those of a reset stitch.
@@ -117,71 +121,49 @@ constexpr RecordKinds kRecordKinds = MakeRecordKinds();
             if (record == end)
                 break;
         }
-        mem.Seek(static_cast<long long>(record - mem.Data()), CMemFile::begin);
-        ReadT15Record(mem, stitches, static_cast<int>((record - start) / kT15RecordSize));
-        fast = stitches.length() != 0 && !m_bBorerActive;
-        plain.setFlags(m_bJumpMode ? kStitchJump : kStitchNormal);
-        plain.setColor(static_cast<unsigned char>(m_nColor));
+        reader.Step(record, stitches);
+        const T15ReaderState& state = reader.Held();
+        fast = stitches.length() != 0 && !state.borer;
+        plain.setFlags(state.jump ? kStitchJump : kStitchNormal);
+        plain.setColor(static_cast<unsigned char>(state.color));
     }
-    RemoveTheUnusedLastStop(stitches);
+    T15Reader::Finish(stitches);
     return stitches.length() > 0 ? 1 : 0;
 }
 
-// Coordinate bytes never have bits 6 and 7 set, so the first record start
-// byte behind the leader is a command byte.
-int CSaurerFile::SkipT15Header(CMemFile& mem) {
-    const std::size_t first = FindT15Records(mem.Data(), mem.GetLength());
-    if (!first)
-        return 0;
-    mem.Seek(static_cast<long long>(first), CMemFile::begin);
-    return 1;
-}
-
-void CSaurerFile::ResetT15Reader() {
-    m_bPatBorer = m_bPatMode6 = m_bPatMode7 = 0;
-    m_bBorerActive = 0;
-    m_nColor = 0;
-    m_bBorerStitchAdded = 0;
-    m_bJumpMode = 1;
-    m_bCode5Mode = 1;
-}
-
-void CSaurerFile::GetT15xyc(unsigned char command, unsigned char a, unsigned char b,
-                            unsigned char c, short& x, short& y, unsigned char& code) {
+void GetT15xyc(unsigned char command, unsigned char a, unsigned char b, unsigned char c, short& x,
+               short& y, unsigned char& code) {
     code = T15CommandCode(command);
     const T15Step step = T15DecodeStep(a, b, c);
     x = step.x;
     y = step.y;
 }
 
-void CSaurerFile::ReadT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, int) {
-    T15Record r;
-    if (mem.Read(r.bytes, kT15RecordSize) != kT15RecordSize)
-        return;
-    if (IsSkippedT15Record(r.bytes[0]))
+void T15Reader::Step(const unsigned char* record, TevXArray<TevStitch>& stitches) {
+    if (IsSkippedT15Record(record[0]))
         return;
     short x = 0, y = 0;
     unsigned char code = 0;
-    GetT15xyc(r.bytes[0], r.bytes[1], r.bytes[2], r.bytes[3], x, y, code);
+    GetT15xyc(record[0], record[1], record[2], record[3], x, y, code);
     const TevCoord<short> d(x, static_cast<short>(-y));
     if (stitches.length() == 0 && !isZero(d))
-        AddExtraCode(stitches, kStitchJump, kLeadingMarkerCode);
+        AddExtraCode(stitches, kStitchJump, kLeadingMarkerCode, m_state.color);
 
     // The borer fields follow every record, also one dropped below, with the
     // states as they stood before it.
-    if (m_bBorerActive && m_bJumpMode)
-        m_ptBorerShift = plus(m_ptBorerShift, d);
+    if (m_state.borer && m_state.jump)
+        m_state.borerShift = plus(m_state.borerShift, d);
     TevCoord<short> p = d;
     if (stitches.length() != 0) {
         p = plus(p, stitches[stitches.length() - 1].getPoint());
-        if (m_bBorerActive)
-            m_ptBorerStart = plus(m_ptBorerStart, d);
+        if (m_state.borer)
+            m_state.borerStart = plus(m_state.borerStart, d);
     }
 
-    TevStitch s = newStitch(p, kStitchNormal, m_nColor);
+    TevStitch s = newStitch(p, kStitchNormal, m_state.color);
     if (code == kT15ToggleJump)
-        m_bJumpMode = !m_bJumpMode;
-    if (m_bJumpMode)
+        m_state.jump = !m_state.jump;
+    if (m_state.jump)
         s.setFlags(kStitchJump);
     if (!ApplyT15Code(stitches, s, code, d))
         return;
@@ -191,7 +173,7 @@ void CSaurerFile::ReadT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, i
 }
 
 // What a record's code makes of its stitch; false when the stitch is not kept.
-bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, unsigned char code,
+bool T15Reader::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, unsigned char code,
                                const TevCoord<short>& d) {
     const int n = stitches.length();
     switch (code) {
@@ -200,13 +182,13 @@ bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, uns
             // Jump mode off after a jump: that jump was the move to a stitch.
             // Inside a compensated borer section the jumps were not kept, so
             // the stitch is put where they led.
-            if (!m_bJumpMode && m_settings.autoBorerOffset && m_bBorerActive) {
-                stitches.add(newStitch(BorerT15NeedlePoint(), kStitchNormal, m_nColor));
-                m_bBorerStitchAdded = 1;
+            if (!m_state.jump && m_settings.autoBorerOffset && m_state.borer) {
+                stitches.add(newStitch(BorerT15NeedlePoint(), kStitchNormal, m_state.color));
+                m_state.borerStitchAdded = 1;
                 return false;
             }
             TevStitch& last = stitches[n - 1];
-            if (m_bJumpMode)
+            if (m_state.jump)
                 return false;
             // A stitch that did not move the frame (where a jump of no
             // length lands, or one of no length after a stop) is the needle
@@ -214,24 +196,24 @@ bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, uns
             if (last.getFlags() == kStitchJump)
                 last.setFlags(kStitchNormal);
             else
-                stitches.add(newStitch(last.getPoint(), kStitchNormal, m_nColor));
+                stitches.add(newStitch(last.getPoint(), kStitchNormal, m_state.color));
             return false;
         }
         return true;
     case kT15Stop:
-        if (++m_nColor == kT15ColorCount)
-            m_nColor = 0;
+        if (++m_state.color == kT15ColorCount)
+            m_state.color = 0;
         s.setFlags(kStitchStopColor);
-        s.setColor(static_cast<unsigned char>(m_nColor));
+        s.setColor(static_cast<unsigned char>(m_state.color));
         return true;
     case kT15ToggleBorer:
-        m_bBorerActive = !m_bBorerActive;
-        if (m_bBorerActive) {
-            m_bJumpMode = 1;
+        m_state.borer = !m_state.borer;
+        if (m_state.borer) {
+            m_state.jump = 1;
             s.setFlags(kStitchBorerOn);
-            m_ptBorerStart = s.getPoint();
-            m_bBorerStitchAdded = 0;
-            m_ptBorerShift = TevCoord<short>(0, 0);
+            m_state.borerStart = s.getPoint();
+            m_state.borerStitchAdded = 0;
+            m_state.borerShift = TevCoord<short>(0, 0);
             return true;
         }
         // Jump mode stays as the section left it: the machine keeps it.
@@ -239,10 +221,10 @@ bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, uns
         // Under compensation the borer-off stitch lands where all steps since
         // borer on add up to, also those of the jumps that were not kept.
         if (m_settings.autoBorerOffset)
-            s.setPoint(m_ptBorerStart);
+            s.setPoint(m_state.borerStart);
         return true;
     case kT15ToggleCode5:
-        m_bCode5Mode = !m_bCode5Mode;
+        m_state.code5 = !m_state.code5;
         return !isZero(d) || n == 0;
     default:
         return !isZero(d) || n == 0;
@@ -251,44 +233,60 @@ bool CSaurerFile::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, uns
 
 // Inside a compensated borer section the jumps only carry the frame to the
 // borer offset; the first stitch behind them is placed back by that offset.
-bool CSaurerFile::CompensateT15Borer(TevXArray<TevStitch>& stitches, TevStitch& s,
-                                     const TevCoord<short>& d) {
-    if (!m_settings.autoBorerOffset || !m_bBorerActive)
+bool T15Reader::CompensateT15Borer(TevXArray<TevStitch>& stitches, TevStitch& s,
+                                   const TevCoord<short>& d) {
+    if (!m_settings.autoBorerOffset || !m_state.borer)
         return true;
     const unsigned char type = s.getFlags();
-    if (m_bJumpMode) {
+    if (m_state.jump) {
         // A stop is a needle point, wherever the jumps before it led.
         if (type == kStitchStopColor) {
             s.setPoint(BorerT15NeedlePoint());
-            m_bBorerStitchAdded = 1;
+            m_state.borerStitchAdded = 1;
             return true;
         }
         return type == kStitchBorerOn || type == kStitchBorerOff;
     }
-    if (m_bBorerStitchAdded)
+    if (m_state.borerStitchAdded)
         return true;
-    m_bBorerStitchAdded = 1;
+    m_state.borerStitchAdded = 1;
     const int n = stitches.length();
     const TevCoord<short> last = n ? stitches[n - 1].getPoint() : TevCoord<short>(0, 0);
     // The shift holds the offset run in design terms, (x, -y): taking the
     // offset off leaves the moves of the jumps alone.
-    const TevCoord<short> offset(static_cast<short>(m_ptBorerShift.x - m_settings.borerOffsetX),
-                                 static_cast<short>(m_ptBorerShift.y + m_settings.borerOffsetY));
+    const TevCoord<short> offset(static_cast<short>(m_state.borerShift.x - m_settings.borerOffsetX),
+                                 static_cast<short>(m_state.borerShift.y + m_settings.borerOffsetY));
     const TevCoord<short> q = plus(last, offset);
-    stitches.add(newStitch(q, kStitchNormal, m_nColor));
+    stitches.add(newStitch(q, kStitchNormal, m_state.color));
     s.setPoint(plus(q, d));
     return true;
 }
 
 // Inside a borer section the frame stands off the design by the offset
 // run, which moves it by (x, -y) in design terms.
-TevCoord<short> CSaurerFile::BorerT15NeedlePoint() const {
-    return TevCoord<short>(static_cast<short>(m_ptBorerStart.x - m_settings.borerOffsetX),
-                           static_cast<short>(m_ptBorerStart.y + m_settings.borerOffsetY));
+TevCoord<short> T15Reader::BorerT15NeedlePoint() const {
+    return TevCoord<short>(static_cast<short>(m_state.borerStart.x - m_settings.borerOffsetX),
+                           static_cast<short>(m_state.borerStart.y + m_settings.borerOffsetY));
 }
 
-void CSaurerFile::RemoveTheUnusedLastStop(TevXArray<TevStitch>& stitches) {
+void T15Reader::Finish(TevXArray<TevStitch>& stitches) {
     const int n = stitches.length();
     if (n != 0 && stitches[n - 1].getFlags() == kStitchStopColor)
         stitches.remove(n - 1);
+}
+
+// Outside borer sections every record that moves adds a stitch where the
+// frame is; inside them the borer start follows every step.
+T15State T15Reader::State(const TevXArray<TevStitch>& stitches) const {
+    T15State state;
+    state.jump = m_state.jump != 0;
+    state.code5 = m_state.code5 != 0;
+    state.borer = m_state.borer != 0;
+    state.color = m_state.color;
+    const int n = stitches.length();
+    if (state.borer)
+        state.frame = m_state.borerStart;
+    else if (n)
+        state.frame = stitches[n - 1].getPoint();
+    return state;
 }

@@ -1,8 +1,9 @@
-#include "schiffli/core/saurer_file.h"
+#include "schiffli/t15/t15_writer.h"
 
 #include "schiffli/core/stitch_type.h"
 #include "schiffli/platform/mem_file.h"
-#include "schiffli/t15/t15_layout.h"
+#include "schiffli/t15/t15_coord.h"
+#include "schiffli/t15/t15_step.h"
 #include "schiffli/t15/t15_step_limit.h"
 
 #include <cstddef>
@@ -79,11 +80,12 @@ int WritePlainStitches(CMemFile& mem, const StepHalves& halves, const TevStitch*
 
 } // namespace
 
-[[gnu::flatten]] void CSaurerFile::WriteT15Body(CMemFile& mem, TevXArray<TevStitch>& stitches) {
-    m_bJumpMode = 1;
-    m_bBorerActive = 0;
-    m_bCode5Mode = 1;
-    m_ptCurrent = TevCoord<short>(0, 0);
+void EncodeT15(CMemFile& mem, const TevXArray<TevStitch>& stitches, const T15Settings& settings) {
+    T15Writer(mem, settings).WriteT15Body(stitches);
+}
+
+[[gnu::flatten]] void T15Writer::WriteT15Body(const TevXArray<TevStitch>& stitches) {
+    CMemFile& mem = m_mem;
     // Most stitches take one record; state records and long moves grow it.
     mem.Reserve(kT15HeaderSize + static_cast<std::size_t>(stitches.length()) * kT15RecordSize);
     TevXArray<TevCoord<short>> steps;
@@ -96,12 +98,12 @@ int WritePlainStitches(CMemFile& mem, const StepHalves& halves, const TevStitch*
         SaveT15Command(y, kT15Step);
         SaveT15Coord(y, 0, static_cast<short>(v));
     }
-    SaveT15Header(mem);
+    SaveT15Header();
     // Runs of plain stitches are written apart; every other stitch goes
     // through SaveT15Record, and the first one always does.
     const StepLimit limit = T15MoveLimit(m_settings.maxStitch);
     const short minStitch = m_settings.minStitch;
-    TevCoord<short> current = m_ptCurrent;
+    TevCoord<short> current = m_state.current;
     bool plain = false;
     const int count = stitches.length();
     for (int i = 0; i < count; ++i) {
@@ -111,25 +113,24 @@ int WritePlainStitches(CMemFile& mem, const StepHalves& halves, const TevStitch*
             if (i == count)
                 break;
         }
-        m_ptCurrent = current;
-        SaveT15Record(mem, stitches, i, steps);
-        current = m_ptCurrent;
-        plain = !m_bJumpMode;
+        m_state.current = current;
+        SaveT15Record(stitches, i, steps);
+        current = m_state.current;
+        plain = !m_state.jump;
     }
-    m_ptCurrent = current;
-    SaveT15Trailer(mem);
+    m_state.current = current;
+    SaveT15Trailer();
 }
 
 // The vector from the last point written is taken in 32 bits, so far-apart
 // points are reached the short way instead of through a 16-bit wrap.
-void CSaurerFile::SaveT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, int index,
-                                TevXArray<TevCoord<short>>& steps) {
+void T15Writer::SaveT15Record(const TevXArray<TevStitch>& stitches, int index, Steps& steps) {
     const TevStitch& stitch = stitches[index];
     const unsigned char type = stitch.getFlags();
     const TevCoord<short> point = stitch.getPoint();
-    SaveT15BorerOffsetReset(mem, type, steps);
-    const int dx = point.x - m_ptCurrent.x;
-    const int dy = m_ptCurrent.y - point.y;
+    SaveT15BorerOffsetReset(type, steps);
+    const int dx = point.x - m_state.current.x;
+    const int dy = m_state.current.y - point.y;
     // Short stitches are dropped; the next one is measured from the last point
     // written. Not the stitch where a jump lands: it starts a section, however
     // near the jump's end it lies.
@@ -137,83 +138,79 @@ void CSaurerFile::SaveT15Record(CMemFile& mem, TevXArray<TevStitch>& stitches, i
     if (type == kStitchNormal && index != 0 && !landing &&
         !longerThan(dx, dy, m_settings.minStitch))
         return;
-    m_ptCurrent = point;
-    SetT15Step(steps, dx, dy);
-    SaveT15PrepareStop(mem, type);
-    SaveT15SetNeedlesBefore(mem, type, steps.length());
-    SaveT15Steps(mem, steps, lastStepCode(type));
-    SaveT15BorerAfter(mem, type, steps);
-    SaveT15SetNeedlesAfter(mem, type);
-    SaveT15EmptyStitchesAfterStop(mem, type);
+    m_state.current = point;
+    setT15Step(steps, dx, dy, m_settings.maxStitch);
+    SaveT15PrepareStop(type);
+    SaveT15SetNeedlesBefore(type, steps.length());
+    SaveT15Steps(steps, lastStepCode(type));
+    SaveT15BorerAfter(type, steps);
+    SaveT15SetNeedlesAfter(type);
+    SaveT15EmptyStitchesAfterStop(type);
 }
 
-void CSaurerFile::SaveT15Steps(CMemFile& mem, const TevXArray<TevCoord<short>>& steps,
-                               unsigned char lastCode) {
+void T15Writer::SaveT15Steps(const Steps& steps, unsigned char lastCode) {
     const int last = steps.length() - 1;
     for (int i = 0; i < last; ++i)
-        WriteT15Record(mem, kT15Step, steps[i].x, steps[i].y);
-    WriteT15Record(mem, lastCode, steps[last].x, steps[last].y);
+        WriteT15Record(kT15Step, steps[i].x, steps[i].y);
+    WriteT15Record(lastCode, steps[last].x, steps[last].y);
 }
 
 // The offset there and back cancel out, so the points between a borer-on and
 // a borer-off stitch are shifted by the borer offset as a whole.
-void CSaurerFile::SaveT15BorerOffsetReset(CMemFile& mem, unsigned char type,
-                                          TevXArray<TevCoord<short>>& steps) {
+void T15Writer::SaveT15BorerOffsetReset(unsigned char type, Steps& steps) {
     if (type != kStitchBorerOff)
         return;
-    SetT15State(mem, m_bJumpMode, 1, kT15ToggleJump);
-    SetT15Step(steps, -m_settings.borerOffsetX, -m_settings.borerOffsetY);
-    SaveT15Steps(mem, steps, kT15Step);
+    SetT15State(m_state.jump, 1, kT15ToggleJump);
+    setT15Step(steps, -m_settings.borerOffsetX, -m_settings.borerOffsetY, m_settings.maxStitch);
+    SaveT15Steps(steps, kT15Step);
 }
 
-void CSaurerFile::SaveT15PrepareStop(CMemFile& mem, unsigned char type) {
+void T15Writer::SaveT15PrepareStop(unsigned char type) {
     if (!isStop(type))
         return;
-    SetT15State(mem, m_bCode5Mode, 1, kT15ToggleCode5);
-    SetT15State(mem, m_bJumpMode, 1, kT15ToggleJump);
+    SetT15State(m_state.code5, 1, kT15ToggleCode5);
+    SetT15State(m_state.jump, 1, kT15ToggleJump);
 }
 
-void CSaurerFile::SaveT15SetNeedlesBefore(CMemFile& mem, unsigned char type, int steps) {
+void T15Writer::SaveT15SetNeedlesBefore(unsigned char type, int steps) {
     if (type != kStitchJump && !(type == kStitchNormal && steps > 1))
         return;
-    SetT15State(mem, m_bCode5Mode, 1, kT15ToggleCode5);
-    SetT15State(mem, m_bJumpMode, 1, kT15ToggleJump);
+    SetT15State(m_state.code5, 1, kT15ToggleCode5);
+    SetT15State(m_state.jump, 1, kT15ToggleJump);
 }
 
-void CSaurerFile::SaveT15BorerAfter(CMemFile& mem, unsigned char type,
-                                    TevXArray<TevCoord<short>>& steps) {
+void T15Writer::SaveT15BorerAfter(unsigned char type, Steps& steps) {
     if (type == kStitchBorerOn) {
-        SetT15State(mem, m_bCode5Mode, 1, kT15ToggleCode5);
+        SetT15State(m_state.code5, 1, kT15ToggleCode5);
         // The machine switches jump mode on with the borer; no record for it.
-        m_bJumpMode = 1;
-        m_bBorerActive = 1;
-        SaveT15BorerOffset(mem, type, steps);
+        m_state.jump = 1;
+        m_state.borer = 1;
+        SaveT15BorerOffset(type, steps);
     } else if (type == kStitchBorerOff) {
-        SetT15State(mem, m_bCode5Mode, 0, kT15ToggleCode5);
-        m_bBorerActive = 0;
+        SetT15State(m_state.code5, 0, kT15ToggleCode5);
+        m_state.borer = 0;
     }
 }
 
-void CSaurerFile::SaveT15BorerOffset(CMemFile& mem, unsigned char type,
-                                     TevXArray<TevCoord<short>>& steps) {
+void T15Writer::SaveT15BorerOffset(unsigned char type, Steps& steps) {
     if (type != kStitchBorerOn)
         return;
-    SetT15Step(steps, m_settings.borerOffsetX, m_settings.borerOffsetY);
-    SaveT15Steps(mem, steps, kT15Step);
+    setT15Step(steps, m_settings.borerOffsetX, m_settings.borerOffsetY, m_settings.maxStitch);
+    SaveT15Steps(steps, kT15Step);
 }
 
 // The command-5 state stays on while the borer is on.
-void CSaurerFile::SaveT15SetNeedlesAfter(CMemFile& mem, unsigned char type) {
-    if (type != kStitchNormal || !m_bJumpMode)
+void T15Writer::SaveT15SetNeedlesAfter(unsigned char type) {
+    if (type != kStitchNormal || !m_state.jump)
         return;
-    SetT15State(mem, m_bJumpMode, 0, kT15ToggleJump);
-    if (!m_bBorerActive)
-        SetT15State(mem, m_bCode5Mode, 0, kT15ToggleCode5);
+    SetT15State(m_state.jump, 0, kT15ToggleJump);
+    if (!m_state.borer)
+        SetT15State(m_state.code5, 0, kT15ToggleCode5);
 }
 
-void CSaurerFile::SaveT15EmptyStitchesAfterStop(CMemFile& mem, unsigned char type) {
+void T15Writer::SaveT15EmptyStitchesAfterStop(unsigned char type) {
     if (!isStop(type))
         return;
     for (int i = 0; i < m_settings.emptyStitchesAfterStop; ++i)
-        mem.Write(kT15EmptyRecord.bytes, kT15RecordSize);
+        m_mem.Write(kT15EmptyRecord.bytes, kT15RecordSize);
 }

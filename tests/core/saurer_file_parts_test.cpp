@@ -39,12 +39,12 @@ TEST_F(SaurerFilePartsTest, ASaveInPartsWritesWhatSaveWrites) {
         CSaurerFile saver;
         ASSERT_EQ(saver.Save(WPath(whole).c_str(), list), 1) << ext;
 
-        CSaurerFile file;
+        SaurerFileParts file{CSaurerFile()};
         CAtomicFile target;
         CMemFile bytes;
-        ASSERT_EQ(SaurerFileParts::Build(file, WPath(parts).c_str(), list, target, bytes), 1);
+        ASSERT_EQ(file.Build(WPath(parts).c_str(), list, target, bytes), 1);
         EXPECT_FALSE(fs::exists(Path(parts))) << ext;
-        ASSERT_EQ(SaurerFileParts::Commit(file, target, bytes), 1) << ext;
+        ASSERT_EQ(file.Commit(target, bytes), 1) << ext;
         EXPECT_EQ(ReadBytes(Path(parts)), ReadBytes(Path(whole))) << ext;
         const Bytes built(bytes.Data(), bytes.Data() + bytes.GetLength());
         EXPECT_EQ(built, ReadBytes(Path(whole))) << ext;
@@ -65,13 +65,14 @@ TEST_F(SaurerFilePartsTest, BytesReadAsTheFileReads) {
     cut.resize(cut.size() - 7);
     WriteBytes(Path("cut.pat"), cut);
     for (const char* name : {"d.t15", "d.pat", "empty.t15", "short.pat", "blank.t15", "cut.pat"}) {
-        CSaurerFile fromFile, fromBytes;
+        CSaurerFile fromFile;
+        SaurerFileParts fromBytes{CSaurerFile()};
         TevXArray<TevStitch> expected, got;
         const int read = fromFile.Read(WPath(name).c_str(), expected);
         const Bytes file = ReadBytes(Path(name));
         CMemFile bytes;
         bytes.Write(file.data(), file.size());
-        EXPECT_EQ(SaurerFileParts::Read(fromBytes, WPath(name).c_str(), bytes, got), read) << name;
+        EXPECT_EQ(fromBytes.ReadBytes(WPath(name).c_str(), bytes, got), read) << name;
         ASSERT_EQ(got.length(), expected.length()) << name;
         for (int i = 0; i < got.length(); ++i)
             EXPECT_TRUE(got[i] == expected[i]) << name << " stitch " << i;

@@ -1,4 +1,5 @@
 #include "schiffli/core/saurer_file.h"
+#include "schiffli/core/saurer_file_with.h"
 #include "tests/support/test_files.h"
 
 #include <filesystem>
@@ -113,6 +114,23 @@ TEST_F(SettingsFileTest, ConverterMadeWithASettingsPath) {
     CSaurerFile f(WPath("folder.ini").c_str(), true);
     EXPECT_EQ(Settings(f), (std::vector<int>{20, 100, 200, 0, 200, 1, 1, 120}));
     EXPECT_TRUE(fs::is_directory(Path("folder.ini")));
+}
+
+// A converter made from a value neither reads the settings file nor makes
+// a missing one.
+TEST_F(SettingsFileTest, ConverterMadeFromAValueLeavesTheFileAlone) {
+    T15Settings settings;
+    settings.maxStitch = 60;
+    settings.borerOffsetX = -50;
+    settings.emptyTrailerStitches = 7;
+    fs::remove_all(SettingsFilePath().parent_path());
+    EXPECT_EQ(Settings(SaurerFileWith(settings)),
+              (std::vector<int>{20, 100, 7, -50, 200, 1, 1, 60}));
+    EXPECT_FALSE(fs::exists(SettingsFilePath().parent_path()));
+
+    WriteSettings("[PARAMETERS]\nMAX_STITCH=90\n");
+    EXPECT_EQ(Settings(SaurerFileWith(settings)),
+              (std::vector<int>{20, 100, 7, -50, 200, 1, 1, 60}));
 }
 
 #if !defined(_WIN32)

@@ -1,6 +1,6 @@
 #include "schiffli/core/saurer_file.h"
+#include "schiffli/pat/pat_reader.h"
 #include "tests/pat/pat_fixtures.h"
-#include "tests/support/saurer_file_probe.h"
 #include "tests/support/test_files.h"
 
 #include <random>
@@ -168,15 +168,25 @@ TEST_F(PatReaderTest, RandomBytesNeverBreakTheReader) {
 
 TEST_F(PatReaderTest, BorerParameterCarriesOverColourDoesNot) {
     CSaurerFile f;
-    EXPECT_EQ(CSaurerFileProbe::BorerParam(f), 24);
     Rows(f, "F9 0040 0000  FE 0005 0000  07 0001 0000  02 0001 0000");
-    EXPECT_EQ(CSaurerFileProbe::BorerParam(f), 0x40);
     // Sections and colour start afresh; the parameter stays.
     EXPECT_EQ(Rows(f, "02 0000 0000"),
               (std::vector<Row>{{8, 0, 0, 0, 0x02, 0x40}, {0, 0, 0, 0, 0x7F}}));
     CSaurerFile other;
     EXPECT_EQ(Rows(other, "02 0000 0000"),
               (std::vector<Row>{{8, 0, 0, 0, 0x02, 24}, {0, 0, 0, 0, 0x7F}}));
+}
+
+// The decoder takes the parameter a file starts with and hands on the one
+// it leaves, for the converter to keep.
+TEST_F(PatReaderTest, TheDecoderHandsTheBorerParameterOn) {
+    unsigned char param = PatReaderState().borerParam;
+    EXPECT_EQ(param, 24);
+    const Bytes bytes = PatFile("F9 0040 0000  FE 0005 0000  07 0001 0000  02 0001 0000");
+    TevXArray<TevStitch> list;
+    DecodeFailure failure;
+    ASSERT_EQ(DecodePat(bytes.data(), bytes.size(), list, param, failure), 1);
+    EXPECT_EQ(param, 0x40);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "schiffli/core/stitch_type.h"
 #include "schiffli/host/angle.h"
 #include "schiffli/pat/pat_layout.h"
+#include "schiffli/pat/pat_stitch_code.h"
 #include "tests/pat/pat_fixtures.h"
-#include "tests/support/saurer_file_probe.h"
 #include "tests/support/test_files.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ protected:
         m_list[0].setPoint(prev);
         m_list[1].setPoint(vertex);
         m_list[2].setPoint(next);
-        return CSaurerFileProbe::StitchCode(m_converter, m_list, 1);
+        return PatStitchCodeAt(m_list, 1);
     }
 
     CSaurerFile m_converter;
@@ -41,9 +41,9 @@ int ReferenceCode(Point prev, Point vertex, Point next) {
 
 TEST_F(PatStitchCodeTest, FirstAndLastStitchTakeCodeOne) {
     auto list = ListOf({{0, 0, 0}, {0, 50, 0}, {0, 100, 0}});
-    EXPECT_EQ(CSaurerFileProbe::StitchCode(m_converter, list, 0), 1);
-    EXPECT_EQ(CSaurerFileProbe::StitchCode(m_converter, list, 1), 5);
-    EXPECT_EQ(CSaurerFileProbe::StitchCode(m_converter, list, 2), 1);
+    EXPECT_EQ(PatStitchCodeAt(list, 0), 1);
+    EXPECT_EQ(PatStitchCodeAt(list, 1), 5);
+    EXPECT_EQ(PatStitchCodeAt(list, 2), 1);
 }
 
 TEST_F(PatStitchCodeTest, AngleAndStepDecide) {

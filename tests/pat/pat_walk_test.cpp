@@ -1,5 +1,6 @@
 #include "fuzz/sample_designs.h"
-#include "schiffli/pat/pat_walk.h"
+#include "schiffli/core/saurer_file.h"
+#include "schiffli/pat/pat_reader.h"
 #include "tests/pat/pat_fixtures.h"
 #include "tests/support/test_files.h"
 
@@ -16,7 +17,7 @@ protected:
         // Read takes nothing from a file of one record or less.
         if (file.size() <= std::size_t(kPatRecordSize))
             return {};
-        PatWalk walk;
+        PatReader walk;
         for (std::size_t at = 0; file.size() - at >= std::size_t(kPatRecordSize);
              at += kPatRecordSize)
             walk.Step(file.data() + at, stitches);

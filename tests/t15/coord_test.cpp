@@ -1,10 +1,17 @@
+#include "schiffli/t15/t15_coord.h"
 #include "schiffli/t15/t15_layout.h"
-#include "tests/support/saurer_file_probe.h"
+#include "schiffli/t15/t15_reader.h"
 #include "tests/t15/t15_fixtures.h"
 
 namespace {
 
 class CoordTest : public T15Test {};
+
+Bytes Coord(short dx, short dy) {
+    T15Record r{};
+    SaveT15Coord(r, dx, dy);
+    return Bytes(r.bytes + 1, r.bytes + kT15RecordSize);
+}
 
 TEST_F(CoordTest, StepsEncodeToTheirHoleBytes) {
     struct Case {
@@ -26,19 +33,17 @@ TEST_F(CoordTest, StepsEncodeToTheirHoleBytes) {
         {172, -172, "00 00 00"},
         {-32768, 32767, "00 00 00"},
     };
-    CSaurerFile f;
     for (const Case& c : cases)
-        EXPECT_EQ(ToHex(CSaurerFileProbe::Coord(f, c.dx, c.dy)), c.abc)
+        EXPECT_EQ(ToHex(Coord(c.dx, c.dy)), c.abc)
             << "(" << c.dx << ", " << c.dy << ")";
 }
 
 // Every step the tape can carry reads back as itself through the tables the
 // reader and the command-line tool share, with bits 6 and 7 clear.
 TEST_F(CoordTest, EveryCarriedStepDecodesToItself) {
-    CSaurerFile f;
     for (int x = -kT15MaxStep; x <= kT15MaxStep; ++x)
         for (int y = -kT15MaxStep; y <= kT15MaxStep; ++y) {
-            const Bytes abc = CSaurerFileProbe::Coord(f, short(x), short(y));
+            const Bytes abc = Coord(short(x), short(y));
             const T15Step step = T15DecodeStep(abc[0], abc[1], abc[2]);
             ASSERT_EQ(step.x, x) << y;
             ASSERT_EQ(step.y, y) << x;
@@ -55,10 +60,9 @@ TEST_F(CoordTest, ComponentsSplitIntoBalancedDigitMultiples) {
         {74, -3, -21, 98},     {120, 1, 21, 98}, {171, 3, 21, 147}, {-30, -2, 21, -49},
         {-171, -3, -21, -147}, {172, 0, 0, 0},   {-5000, 0, 0, 0},
     };
-    CSaurerFile f;
     for (const Case& c : cases) {
         short u = 9, s = 9, n = 9;
-        CSaurerFileProbe::Split(f, c.v, u, s, n);
+        SetT15Coord(c.v, u, s, n);
         EXPECT_EQ((std::vector<short>{u, s, n}), (std::vector<short>{c.u, c.s, c.f})) << c.v;
     }
 }
@@ -84,10 +88,10 @@ TEST_F(CoordTest, CommandCodesAreBitReversedUnderTheMark) {
     // Bits 4 to 7 play no part when reading.
     EXPECT_EQ(T15CommandCode(0x48), kT15ToggleJump);
     EXPECT_EQ(T15CommandCode(0x05), kT15ToggleBorer);
-    CSaurerFile f;
     short x = 1, y = 1;
     unsigned char code = 0;
-    CSaurerFileProbe::Decode(f, FromHex("C5 0C 18 06"), x, y, code);
+    const Bytes r = FromHex("C5 0C 18 06");
+    GetT15xyc(r[0], r[1], r[2], r[3], x, y, code);
     EXPECT_EQ(std::vector<int>({x, y, code}), std::vector<int>({10, -10, 10}));
 }
 

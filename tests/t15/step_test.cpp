@@ -1,4 +1,4 @@
-#include "tests/support/saurer_file_probe.h"
+#include "schiffli/t15/t15_step.h"
 #include "tests/t15/t15_fixtures.h"
 
 #include <algorithm>
@@ -19,19 +19,18 @@ std::string Show(const Steps& steps) {
     return os.str();
 }
 
-CSaurerFile WithMaxStitch(int maxStitch) {
-    CSaurerFile f;
-    f.SetSetting(L"MAX_STITCH", maxStitch);
-    return f;
+Steps Cut(int maxStitch, int dx, int dy) {
+    TevXArray<TevCoord<short>> list;
+    setT15Step(list, dx, dy, static_cast<short>(maxStitch));
+    return Steps(list.data(), list.data() + list.length());
 }
 
 TEST_F(StepTest, RoundingGoesHalfAwayFromZero) {
-    CSaurerFile f;
     const std::pair<double, int> cases[] = {{2.5, 3}, {-2.5, -3}, {2.4999, 2},     {-2.4999, -2},
                                             {0.0, 0}, {-0.4, 0},  {65535.5, 65536}};
     for (const auto& c : cases)
-        EXPECT_EQ(CSaurerFileProbe::Dts(f, c.first), c.second) << c.first;
-    const TevCoord<int> p = CSaurerFileProbe::DivPoint(f, TevCoord<int>(250, -5), 1.0 / 3);
+        EXPECT_EQ(dts(c.first), c.second) << c.first;
+    const TevCoord<int> p = getVectorDivPoint(TevCoord<int>(250, -5), 1.0 / 3);
     EXPECT_EQ(std::make_pair(p.x, p.y), std::make_pair(83, -2));
 }
 
@@ -53,14 +52,13 @@ TEST_F(StepTest, VectorsAreCutIntoTheDocumentedSteps) {
         {60, 0, -200, "(0, -50)(0, -50)(0, -50)(0, -50)"},
     };
     for (const Case& c : cases) {
-        CSaurerFile f = WithMaxStitch(c.maxStitch);
-        EXPECT_EQ(Show(CSaurerFileProbe::Steps(f, c.dx, c.dy)), c.steps)
+        EXPECT_EQ(Show(Cut(c.maxStitch, c.dx, c.dy)), c.steps)
             << c.maxStitch << ": (" << c.dx << ", " << c.dy << ")";
     }
 }
 
 // The plain form of the cut: every count of steps from two on is tried in turn.
-Steps ReferenceCut(CSaurerFile& f, int dx, int dy, double limit) {
+Steps ReferenceCut(int dx, int dy, double limit) {
     if (std::abs(dx) <= limit && std::abs(dy) <= limit)
         return {TevCoord<short>(short(dx), short(dy))};
     for (int n = 2;; ++n) {
@@ -68,8 +66,7 @@ Steps ReferenceCut(CSaurerFile& f, int dx, int dy, double limit) {
         TevCoord<int> prev(0, 0);
         bool fits = true;
         for (int i = 1; i < n && fits; ++i) {
-            const TevCoord<int> p =
-                CSaurerFileProbe::DivPoint(f, TevCoord<int>(dx, dy), double(i) / n);
+            const TevCoord<int> p = getVectorDivPoint(TevCoord<int>(dx, dy), double(i) / n);
             steps.emplace_back(short(p.x - prev.x), short(p.y - prev.y));
             fits = std::abs(p.x - prev.x) <= limit && std::abs(p.y - prev.y) <= limit;
             prev = p;
@@ -100,10 +97,9 @@ std::vector<std::pair<int, int>> SampleVectors() {
 TEST_F(StepTest, StepsAddUpExactlyAndKeepWithinTheLimitOverTheWholeRange) {
     const auto vectors = SampleVectors();
     for (int maxStitch : {-5, 0, 29, 30, 31, 47, 64, 99, 119, 120, 121, 500}) {
-        CSaurerFile f = WithMaxStitch(maxStitch);
         const int limit = std::min(120, std::max(30, maxStitch));
         for (const auto& v : vectors) {
-            const Steps steps = CSaurerFileProbe::Steps(f, v.first, v.second);
+            const Steps steps = Cut(maxStitch, v.first, v.second);
             ASSERT_FALSE(steps.empty());
             long sx = 0, sy = 0;
             int minX = steps[0].x, maxX = minX, minY = steps[0].y, maxY = minY;
@@ -132,11 +128,9 @@ TEST_F(StepTest, CountsThatCannotFitAreSkippedWithoutChangingTheCut) {
     std::mt19937 rng(6);
     std::uniform_int_distribution<int> any(-32768, 32767), near(-1000, 1000);
     for (int maxStitch : {30, 45, 120}) {
-        CSaurerFile f = WithMaxStitch(maxStitch);
         for (int i = 0; i < 400; ++i) {
             const int dx = i % 2 ? any(rng) : near(rng), dy = i % 3 ? near(rng) : any(rng);
-            ASSERT_EQ(Show(CSaurerFileProbe::Steps(f, dx, dy)),
-                      Show(ReferenceCut(f, dx, dy, maxStitch)))
+            ASSERT_EQ(Show(Cut(maxStitch, dx, dy)), Show(ReferenceCut(dx, dy, maxStitch)))
                 << maxStitch << ": (" << dx << ", " << dy << ")";
         }
     }

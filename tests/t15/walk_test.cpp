@@ -1,10 +1,22 @@
 #include "fuzz/sample_designs.h"
-#include "schiffli/t15/t15_walk.h"
+#include "schiffli/t15/t15_reader.h"
+#include "schiffli/t15/t15_setting_table.h"
 #include "tests/t15/t15_fixtures.h"
 
 #include <random>
 
 namespace {
+
+// The settings the converter reads and writes with.
+T15Settings SettingsOf(const CSaurerFile& converter) {
+    T15Settings settings;
+    for (const T15SettingRow& row : kT15SettingRows) {
+        int value = 0;
+        converter.GetSetting(row.key, value);
+        SetT15Setting(settings, row, value);
+    }
+    return settings;
+}
 
 // Read's fast path must give what the record-by-record walk gives, which is
 // what dump and check show.
@@ -13,7 +25,7 @@ protected:
     Design Walked(const Bytes& file, const Settings& settings) {
         CSaurerFile converter;
         Apply(converter, settings);
-        T15Walk walk(converter);
+        T15Reader walk(SettingsOf(converter));
         TevXArray<TevStitch> stitches;
         const std::size_t first = FindT15Records(file.data(), file.size());
         if (!first)

@@ -144,6 +144,39 @@ TEST_F(ConvertTest, SettingsChangeWhatTheWriterMakes) {
     EXPECT_NE(sixty.size(), plain);
 }
 
+// Split is for the writers that can stitch a long stitch in parts; any
+// other output refuses it before anything is written.
+TEST_F(ConvertTest, LongStitchSplitIsAUsageErrorForOutputsThatCannotSplit) {
+    WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n0,400,-300,0,0,0,0\n");
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* output;
+    } cases[] = {
+        {{"convert", "d.csv", "o.dst", "--long-stitch", "split"}, 0, "o.dst"},
+        {{"convert", "d.csv", "o.jef", "--long-stitch", "SPLIT"}, 0, "o.jef"},
+        {{"convert", "d.csv", "o.t15", "--long-stitch", "travel"}, 0, "o.t15"},
+        {{"convert", "d.csv", "o.t15", "--long-stitch", "split"}, 2, "T15"},
+        {{"convert", "d.csv", "o.pat", "--long-stitch", "split"}, 2, "PAT"},
+        {{"convert", "d.csv", "o.json", "--long-stitch", "split"}, 2, "JSON stitch list"},
+        {{"edit", "d.csv", "o.t15", "--scale", "50", "--long-stitch", "split"}, 2, "T15"},
+        {{"batch", "d.csv", "--to", "pat", "--long-stitch", "split"}, 2, "PAT"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[2] << ": " << run.err;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(Run({"convert", c.output, "back.csv"}).exitCode, 0) << c.output;
+            continue;
+        }
+        const std::string command = c.args[0];
+        EXPECT_EQ(run.err, "schiffli: " + command + ": --long-stitch split: " + c.output +
+                               " output cannot split a long stitch (DST, EXP and JEF can) (see "
+                               "schiffli " + command + " --help)\n");
+        EXPECT_EQ(Listing().size(), 5u) << c.args[2];
+    }
+}
+
 TEST_F(ConvertTest, MachineFilesWithoutStitchesAreFailures) {
     WriteBytes(Path("empty.t15"), {});
     WriteBytes(Path("blank.t15"), Bytes(400, 0));

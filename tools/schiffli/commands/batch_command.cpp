@@ -84,11 +84,11 @@ void runJobs(const std::vector<BatchJob>& jobs, BatchTargets& targets, const Des
         t.join();
 }
 
-bool knownExtension(const std::string& extension) {
+const DesignFormat* formatOf(const std::string& extension) {
     for (const DesignFormat& format : DesignFormats())
         if (extension == format.extension)
-            return true;
-    return false;
+            return &format;
+    return nullptr;
 }
 
 void printSummary(const BatchPlan& plan, const std::string& to, const BatchCounts& counts) {
@@ -122,9 +122,12 @@ int runBatch(const BatchArgs& args) {
                    [](unsigned char c) { return char(std::tolower(c)); });
     if (!to.empty() && to[0] == '.')
         to.erase(0, 1);
-    if (!knownExtension(to))
+    const DesignFormat* output = formatOf(to);
+    if (!output)
         return ReportUsageError("--to " + args.to + ": unknown format (known: " + FormatList() +
                                 ")");
+    if (const int failed = CheckLongStitchOutput(args.splitLongStitches, *output))
+        return failed;
     BatchPlan plan = PlanBatch(args.inputs, to, FilePath(args.outDir));
     const std::vector<BatchJob>& jobs = plan.jobs;
     BatchTargets targets(plan.jobs);

@@ -26,6 +26,8 @@ int runConvert(const ConvertArgs& args) {
     DesignOptions options;
     options.splitLongStitches = args.splitLongStitches;
     if (IsNeedleConversion(args.input, args.output)) {
+        if (const int failed = CheckLongStitchOutput(args.splitLongStitches, "needle-pattern"))
+            return failed;
         if (const int failed = ApplySettings(args.settings, {}, options))
             return failed;
         return RunNeedleConvert(args.input, args.output);
@@ -35,8 +37,11 @@ int runConvert(const ConvertArgs& args) {
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
     std::string error;
-    if (!FindDesignFormat(FilePath(args.output), error))
+    const DesignFormat* output = FindDesignFormat(FilePath(args.output), error);
+    if (!output)
         return ReportFailure(error);
+    if (const int failed = CheckLongStitchOutput(args.splitLongStitches, *output))
+        return failed;
     Conversion done;
     Failure failure;
     const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options,

@@ -167,8 +167,11 @@ int runEdit(const EditArgs& args) {
         return ReportCommandFailure(failure);
     if (const int failed = fitRepeat(args, profile, edit, repeatText))
         return failed;
-    if (!FindDesignFormat(FilePath(args.output), error))
+    const DesignFormat* output = FindDesignFormat(FilePath(args.output), error);
+    if (!output)
         return ReportFailure(error);
+    if (const int failed = CheckLongStitchOutput(args.splitLongStitches, *output))
+        return failed;
     std::vector<std::string> warnings;
     Design other;
     if (!args.merge.empty()) {

@@ -1,14 +1,45 @@
 #include "tools/schiffli/commands/long_stitch_option.h"
 
+#include "tools/schiffli/commands/commands.h"
+
 #include <CLI/CLI.hpp>
 #include <string>
+
+namespace {
+
+// "DST, EXP and JEF": the formats that take split.
+std::string SplittingFormats() {
+    std::vector<const char*> names;
+    for (const DesignFormat& format : DesignFormats())
+        if (format.splitsLongStitches)
+            names.push_back(format.name);
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += std::string(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
+} // namespace
 
 void AddLongStitchOption(CLI::App* sub, bool& split) {
     sub->add_option_function<std::string>(
            "--long-stitch", [&split](const std::string& mode) { split = mode == "split"; },
-           "DST output: a stitch longer than 12.1 mm either travels there by jumps and puts "
+           SplittingFormats() + " output: a stitch longer than one record moves (12.1 mm on "
+           "an axis for DST, 12.7 mm for EXP and JEF) either travels there by jumps and puts "
            "the needle down once, at its end (travel, the default, as T15 does), or is "
            "stitched in equal parts, a needle point at each (split), for machines that need it")
         ->transform(CLI::IsMember({"travel", "split"}, CLI::ignore_case))
         ->option_text("travel|split");
+}
+
+int CheckLongStitchOutput(bool split, const DesignFormat& output) {
+    return output.splitsLongStitches ? kExitOk : CheckLongStitchOutput(split, output.name);
+}
+
+int CheckLongStitchOutput(bool split, const char* outputName) {
+    if (!split)
+        return kExitOk;
+    return ReportUsageError(std::string("--long-stitch split: ") + outputName +
+                            " output cannot split a long stitch (" + SplittingFormats() +
+                            " can)");
 }

@@ -69,7 +69,7 @@ bool anyOpen(const PatState& state) {
 // records [first, end), is where a code no reader knows is worth a finding.
 void checkRecords(const std::string& bytes, std::size_t first, std::size_t end,
                   const FindingSink& report) {
-    PatWalk walk(MakeConverter(DesignOptions()));
+    PatReader walk;
     TevXArray<TevStitch> stitches;
     PatState state = walk.State(stitches);
     OpenSections sections;

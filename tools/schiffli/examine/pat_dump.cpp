@@ -35,7 +35,7 @@ void writeBody(std::ostream& out, const Pending& p) {
 // stitches only the last, which the next record starts from.
 bool DumpPat(std::istream& in, std::ostream& out, std::string& damage) {
     out << "offset  bytes  record  after\n";
-    PatWalk walk;
+    PatReader walk;
     TevXArray<TevStitch> stitches;
     std::deque<Pending> last;
     std::uint64_t offset = 0;

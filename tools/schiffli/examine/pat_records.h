@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_PAT_RECORDS_H
 #define SCHIFFLI_TOOLS_PAT_RECORDS_H
 
-#include "schiffli/pat/pat_walk.h"
+#include "schiffli/pat/pat_reader.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "tools/schiffli/examine/t15_examine.h"
 
+#include "schiffli/core/settings_file.h"
 #include "tools/schiffli/examine/record_dump.h"
 #include "tools/schiffli/examine/t15_records.h"
 
@@ -74,8 +75,9 @@ bool DumpT15(std::istream& in, std::ostream& out, std::string& damage) {
         damage = "no records: readers find no command byte";
         return false;
     }
-    // The reader looks at no stitch before the last one.
-    T15Walk walk;
+    // The reader looks at no stitch before the last one; its settings are
+    // those a converter reads beside the program.
+    T15Reader walk(LoadAppT15Settings());
     TevXArray<TevStitch> stitches;
     bool ended = false;
     for (T15Record r;; offset += kT15RecordSize) {

@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_T15_RECORDS_H
 #define SCHIFFLI_TOOLS_T15_RECORDS_H
 
-#include "schiffli/t15/t15_walk.h"
+#include "schiffli/t15/t15_reader.h"
 
 #include <cstdint>
 #include <string>

@@ -68,6 +68,9 @@ struct DesignFormat {
     // for the format and the messages. Optional.
     bool (*loadBytes)(const std::filesystem::path& path, const DesignOptions& options,
                       const std::string& bytes, Design& design, Failure& failure);
+    // Whether the writer can stitch a long stitch in parts, a needle point at
+    // each (DesignOptions::splitLongStitches).
+    bool splitsLongStitches = false;
 };
 
 // Every format, in the order that messages list them.

@@ -19,8 +19,9 @@ struct DesignOptions {
     // The T15 settings the ones above apply to; unset, those of the run's
     // settings file.
     std::optional<T15Settings> t15;
-    // DST: a long stitch in stitch records all the way instead of jumps and
-    // one stitch at its end.
+    // A long stitch in stitch records all the way instead of jumps and one
+    // stitch at its end, for the formats whose writers can
+    // (DesignFormat::splitsLongStitches).
     bool splitLongStitches = false;
 };
 

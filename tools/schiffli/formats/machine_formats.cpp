@@ -99,8 +99,8 @@ bool LoadMachineBytes(const std::filesystem::path& path, const DesignOptions& op
                       const std::string& bytes, Design& design, Failure& failure) {
     CMemFile mem;
     mem.Write(bytes.data(), bytes.size());
-    CSaurerFile converter = MakeConverter(options);
-    if (SaurerFileParts::Read(converter, LibraryPath(path).c_str(), mem, design))
+    SaurerFileParts converter(MakeConverter(options));
+    if (converter.ReadBytes(LibraryPath(path).c_str(), mem, design))
         return true;
     failure = failureOf(converter.LastError(), path);
     return false;
@@ -118,23 +118,22 @@ bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& o
 
 bool SaveMachineBuilt(const std::filesystem::path& path, const DesignOptions& options,
                       const Design& design, const BuiltFileUse& finish, Failure& failure) {
-    CSaurerFile converter = MakeConverter(options);
+    SaurerFileParts converter(MakeConverter(options));
     const std::wstring library = LibraryPath(path);
     CAtomicFile target;
     CMemFile bytes;
-    if (!SaurerFileParts::Build(converter, library.c_str(), const_cast<Design&>(design), target,
-                                bytes)) {
+    if (!converter.Build(library.c_str(), const_cast<Design&>(design), target, bytes)) {
         buildFailure(path, converter, target, failure);
         return false;
     }
     const BuiltFile built{[&](Design& back, Failure& cause) {
-                              CSaurerFile reader = MakeConverter(options);
-                              if (SaurerFileParts::Read(reader, library.c_str(), bytes, back))
+                              SaurerFileParts reader(MakeConverter(options));
+                              if (reader.ReadBytes(library.c_str(), bytes, back))
                                   return true;
                               cause = failureOf(reader.LastError(), path);
                               return false;
                           },
-                          [&] { return SaurerFileParts::Commit(converter, target, bytes) != 0; },
+                          [&] { return converter.Commit(target, bytes) != 0; },
                           {}};
     if (finish(built))
         return true;

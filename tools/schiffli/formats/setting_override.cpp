@@ -1,5 +1,7 @@
 #include "tools/schiffli/formats/setting_override.h"
 
+#include "schiffli/t15/t15_setting_table.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -16,9 +18,9 @@ std::string upper(std::string text) {
 }
 
 const wchar_t* findKey(const std::string& name) {
-    for (int i = 0; i < CSaurerFile::GetSettingCount(); ++i)
-        if (upper(name) == SettingKeyText(CSaurerFile::GetSettingKey(i)))
-            return CSaurerFile::GetSettingKey(i);
+    for (const T15SettingRow& row : kT15SettingRows)
+        if (upper(name) == SettingKeyText(row.key))
+            return row.key;
     return nullptr;
 }
 
@@ -48,7 +50,7 @@ bool ParseSettingOverride(const std::string& key, const std::string& value,
 
 std::string SettingKeyList() {
     std::string list;
-    for (int i = 0; i < CSaurerFile::GetSettingCount(); ++i)
-        list += (i ? ", " : "") + SettingKeyText(CSaurerFile::GetSettingKey(i));
+    for (const T15SettingRow& row : kT15SettingRows)
+        list += (list.empty() ? "" : ", ") + SettingKeyText(row.key);
     return list;
 }

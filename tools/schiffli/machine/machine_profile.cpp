@@ -12,28 +12,35 @@ using json = nlohmann::json;
 
 constexpr std::uint32_t kMaxNeedles = 100000;
 
-// Ranges wide enough for any machine that exists, narrow enough that the
-// figures computed from them stay finite and readable.
-struct RealKey {
-    const char* key;
-    double MachineProfile::*member;
+// Every key of a profile file in the order it is listed. The ranges are wide
+// enough for any machine that exists, narrow enough that the figures
+// computed from them stay finite and readable. name and needles are read by
+// their own rules; the rest are numbers.
+struct ProfileField {
+    ProfileKey shown;
+    double MachineProfile::*member; // null for name and needles
     double least;
     double most;
 };
 
-const RealKey kRealKeys[] = {
-    {"needleGaugeMm", &MachineProfile::needleGaugeMm, 1, 1000},
-    {"frameTravelXMm", &MachineProfile::frameTravelXMm, 0.1, 100000},
-    {"frameTravelYMm", &MachineProfile::frameTravelYMm, 0.1, 100000},
-    {"longestStitchMm", &MachineProfile::longestStitchMm, 0.1, 1000},
-    {"stitchesPerMinute", &MachineProfile::stitchesPerMinute, 1, 100000},
-    {"secondsPerStop", &MachineProfile::secondsPerStop, 0, 86400},
-    {"designUnitMm", &MachineProfile::designUnitMm, 0.001, 10},
+const ProfileField kFields[] = {
+    {{"name", "name", ""}, nullptr, 0, 0},
+    {{"needleGaugeMm", "needle gauge", "mm"}, &MachineProfile::needleGaugeMm, 1, 1000},
+    {{"needles", "needles", ""}, nullptr, 0, 0},
+    {{"frameTravelXMm", "frame travel x", "mm"}, &MachineProfile::frameTravelXMm, 0.1, 100000},
+    {{"frameTravelYMm", "frame travel y", "mm"}, &MachineProfile::frameTravelYMm, 0.1, 100000},
+    {{"longestStitchMm", "longest stitch", "mm"}, &MachineProfile::longestStitchMm, 0.1, 1000},
+    {{"stitchesPerMinute", "speed", "stitches per minute"},
+     &MachineProfile::stitchesPerMinute,
+     1,
+     100000},
+    {{"secondsPerStop", "per stop", "seconds"}, &MachineProfile::secondsPerStop, 0, 86400},
+    {{"designUnitMm", "design unit", "mm"}, &MachineProfile::designUnitMm, 0.001, 10},
 };
 
-const RealKey* realKey(const std::string& key) {
-    for (const RealKey& k : kRealKeys)
-        if (key == k.key)
+const ProfileField* numberField(const std::string& key) {
+    for (const ProfileField& k : kFields)
+        if (k.member && key == k.shown.key)
             return &k;
     return nullptr;
 }
@@ -41,10 +48,11 @@ const RealKey* realKey(const std::string& key) {
 std::string realText(double v);
 std::string unknownKey(const std::string& key);
 
-bool readReal(const RealKey& k, const json& value, MachineProfile& profile, std::string& error) {
+bool readNumber(const ProfileField& k, const json& value, MachineProfile& profile,
+                std::string& error) {
     const double v = value.is_number() ? value.get<double>() : k.least - 1;
     if (!std::isfinite(v) || v < k.least || v > k.most) {
-        error = std::string("\"") + k.key + "\" must be a number from " + realText(k.least) +
+        error = std::string("\"") + k.shown.key + "\" must be a number from " + realText(k.least) +
                 " to " + realText(k.most);
         return false;
     }
@@ -74,8 +82,8 @@ bool readKey(const std::string& key, const json& value, MachineProfile& profile,
     }
     if (key == "needles")
         return readNeedles(value, profile, error);
-    if (const RealKey* k = realKey(key))
-        return readReal(*k, value, profile, error);
+    if (const ProfileField* k = numberField(key))
+        return readNumber(*k, value, profile, error);
     error = unknownKey(key);
     return false;
 }
@@ -105,17 +113,12 @@ std::string realText(double v) {
 } // namespace
 
 const std::vector<ProfileKey>& ProfileKeys() {
-    static const std::vector<ProfileKey> all = {
-        {"name", "name", ""},
-        {"needleGaugeMm", "needle gauge", "mm"},
-        {"needles", "needles", ""},
-        {"frameTravelXMm", "frame travel x", "mm"},
-        {"frameTravelYMm", "frame travel y", "mm"},
-        {"longestStitchMm", "longest stitch", "mm"},
-        {"stitchesPerMinute", "speed", "stitches per minute"},
-        {"secondsPerStop", "per stop", "seconds"},
-        {"designUnitMm", "design unit", "mm"},
-    };
+    static const std::vector<ProfileKey> all = [] {
+        std::vector<ProfileKey> keys;
+        for (const ProfileField& field : kFields)
+            keys.push_back(field.shown);
+        return keys;
+    }();
     return all;
 }
 
@@ -164,7 +167,7 @@ nlohmann::ordered_json MachineProfileToJson(const MachineProfile& profile) {
     for (const ProfileKey& k : ProfileKeys()) {
         if (std::string(k.key) == "needles")
             out["needles"] = profile.needles;
-        else if (const RealKey* real = realKey(k.key))
+        else if (const ProfileField* real = numberField(k.key))
             out[k.key] = profile.*real->member;
     }
     return out;
@@ -175,6 +178,6 @@ std::string ProfileValueText(const MachineProfile& profile, const std::string& k
         return profile.name;
     if (key == "needles")
         return std::to_string(profile.needles);
-    const RealKey* k = realKey(key);
+    const ProfileField* k = numberField(key);
     return k ? realText(profile.*k->member) : std::string();
 }

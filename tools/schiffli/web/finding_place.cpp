@@ -1,7 +1,8 @@
 #include "tools/schiffli/web/finding_place.h"
 
-#include "schiffli/pat/pat_walk.h"
-#include "schiffli/t15/t15_walk.h"
+#include "schiffli/core/settings_file.h"
+#include "schiffli/pat/pat_reader.h"
+#include "schiffli/t15/t15_reader.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/web/page_session.h"
@@ -26,11 +27,11 @@ long stitchAt(const std::string& extension, const std::string& bytes, std::uint6
     if (extension == "t15") {
         const std::size_t first =
             FindT15Records(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        T15Walk walk;
+        T15Reader walk(LoadAppT15Settings());
         return first ? stitchesBefore(walk, bytes, first, kT15RecordSize, offset) : -1;
     }
     if (extension == "pat") {
-        PatWalk walk;
+        PatReader walk;
         return stitchesBefore(walk, bytes, 0, kPatRecordSize, offset);
     }
     return -1;

@@ -1,0 +1,54 @@
+#ifndef SCHIFFLI_T15_T15_WRITER_H
+#define SCHIFFLI_T15_T15_WRITER_H
+
+#include "schiffli/host/tev_coord.h"
+#include "schiffli/host/tev_stitch.h"
+#include "schiffli/host/tev_xarray.h"
+#include "schiffli/t15/t15_layout.h"
+#include "schiffli/t15/t15_settings.h"
+
+class CMemFile;
+
+// What the T15 writer holds between two stitches: the machine's states as
+// the records so far leave them, and the last point written.
+struct T15WriterState {
+    int jump = 1;
+    int code5 = 1;
+    int borer = 0;
+    TevCoord<short> current;
+};
+
+// The whole T15 file of a design, written to the end of mem.
+void EncodeT15(CMemFile& mem, const TevXArray<TevStitch>& stitches, const T15Settings& settings);
+
+// The writer's steps, for EncodeT15.
+class T15Writer {
+public:
+    T15Writer(CMemFile& mem, const T15Settings& settings) : m_mem(mem), m_settings(settings) {}
+
+    void WriteT15Body(const TevXArray<TevStitch>& stitches);
+
+private:
+    using Steps = TevXArray<TevCoord<short>>;
+
+    void SaveT15Header();
+    void WriteT15Record(unsigned char code, short dx, short dy);
+    void SetT15State(int& state, int value, unsigned char code);
+    void SaveT15Trailer();
+    // One step list serves the whole file, so writing allocates nothing per stitch.
+    void SaveT15Record(const TevXArray<TevStitch>& stitches, int index, Steps& steps);
+    void SaveT15Steps(const Steps& steps, unsigned char lastCode);
+    void SaveT15BorerOffsetReset(unsigned char type, Steps& steps);
+    void SaveT15PrepareStop(unsigned char type);
+    void SaveT15SetNeedlesBefore(unsigned char type, int steps);
+    void SaveT15BorerAfter(unsigned char type, Steps& steps);
+    void SaveT15BorerOffset(unsigned char type, Steps& steps);
+    void SaveT15SetNeedlesAfter(unsigned char type);
+    void SaveT15EmptyStitchesAfterStop(unsigned char type);
+
+    CMemFile& m_mem;
+    const T15Settings& m_settings;
+    T15WriterState m_state;
+};
+
+#endif
