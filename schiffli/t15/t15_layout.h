@@ -8,11 +8,13 @@
 // The writer, the reader and the command-line tool all decode and encode
 // through these tables.
 
+#include "schiffli/codec/color_cycle.h"
+
 constexpr int kT15RecordSize = 4;
 
-// Colour numbers: each stop record raises the number by one, and this many
-// wraps it back to 0. The other formats number their colours the same way.
-constexpr int kT15ColorCount = 20;
+// Colour numbers: each stop record raises the number by one, around the
+// colour cycle that every format shares.
+constexpr int kT15ColorCount = kColorCycle;
 constexpr int kT15BlockSize = 12;
 constexpr int kT15BlockCountSize = 4;
 constexpr int kT15LeaderSize = 192;

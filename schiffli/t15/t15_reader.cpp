@@ -1,7 +1,7 @@
 #include "schiffli/t15/t15_reader.h"
 
 #include "schiffli/codec/marker_stitches.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/host/stitch_type.h"
 
 #include <algorithm>
 #include <climits>
@@ -174,7 +174,7 @@ void T15Reader::Step(const unsigned char* record, TevXArray<TevStitch>& stitches
 
 // What a record's code makes of its stitch; false when the stitch is not kept.
 bool T15Reader::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, unsigned char code,
-                               const TevCoord<short>& d) {
+                             const TevCoord<short>& d) {
     const int n = stitches.length();
     switch (code) {
     case kT15ToggleJump:
@@ -254,8 +254,9 @@ bool T15Reader::CompensateT15Borer(TevXArray<TevStitch>& stitches, TevStitch& s,
     const TevCoord<short> last = n ? stitches[n - 1].getPoint() : TevCoord<short>(0, 0);
     // The shift holds the offset run in design terms, (x, -y): taking the
     // offset off leaves the moves of the jumps alone.
-    const TevCoord<short> offset(static_cast<short>(m_state.borerShift.x - m_settings.borerOffsetX),
-                                 static_cast<short>(m_state.borerShift.y + m_settings.borerOffsetY));
+    const TevCoord<short> offset(
+        static_cast<short>(m_state.borerShift.x - m_settings.borerOffsetX),
+        static_cast<short>(m_state.borerShift.y + m_settings.borerOffsetY));
     const TevCoord<short> q = plus(last, offset);
     stitches.add(newStitch(q, kStitchNormal, m_state.color));
     s.setPoint(plus(q, d));

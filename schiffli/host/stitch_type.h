@@ -1,5 +1,5 @@
-#ifndef SCHIFFLI_CORE_STITCH_TYPE_H
-#define SCHIFFLI_CORE_STITCH_TYPE_H
+#ifndef SCHIFFLI_HOST_STITCH_TYPE_H
+#define SCHIFFLI_HOST_STITCH_TYPE_H
 
 // Stitch types as the converter reads and writes them (TevStitch flags).
 enum StitchType : unsigned char {
