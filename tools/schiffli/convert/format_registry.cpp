@@ -33,7 +33,7 @@ DesignFormat machine(const char* extension, const char* name) {
     DesignFormat format = named(extension, name);
     format.load = LoadMachineDesign;
     format.save = SaveMachineDesign;
-    format.saveBuilt = SaveMachineBuilt;
+    format.build = BuildMachineFile;
     format.loadBytes = LoadMachineBytes;
     return format;
 }
@@ -75,7 +75,7 @@ DesignFormat dstFormat() {
     DesignFormat format = named("dst", "DST");
     format.load = LoadDstDesign;
     format.save = SaveDstDesign;
-    format.saveBuilt = SaveDstBuilt;
+    format.build = BuildDstFile;
     format.dump = DumpDst;
     format.check = CheckDstFile;
     format.splitsLongStitches = true;
@@ -87,7 +87,7 @@ DesignFormat expFormat() {
     DesignFormat format = named("exp", "EXP");
     format.load = LoadWith<DecodeExp>;
     format.save = SaveWith<EncodeExp>;
-    format.saveBuilt = SaveBuiltWith<EncodeExp, DecodeExp>;
+    format.build = BuildWith<EncodeExp, DecodeExp>;
     format.dump = DumpExp;
     format.check = CheckExpFile;
     format.splitsLongStitches = true;
@@ -99,7 +99,7 @@ DesignFormat jefFormat() {
     DesignFormat format = named("jef", "JEF");
     format.load = LoadWith<DecodeJef>;
     format.save = SaveWith<EncodeJef>;
-    format.saveBuilt = SaveBuiltWith<EncodeJef, DecodeJef>;
+    format.build = BuildWith<EncodeJef, DecodeJef>;
     format.dump = DumpJef;
     format.check = CheckJefFile;
     format.info = InfoJef;
