@@ -83,27 +83,30 @@ DesignFormat dstFormat() {
     return format;
 }
 
+// EXP and JEF, codecs on bytes in memory that cut a long stitch as DST does.
+template <EncodeDesign encode, DecodeBytes decode>
+DesignFormat studio(const char* extension, const char* name) {
+    DesignFormat format = named(extension, name);
+    format.load = LoadWith<decode>;
+    format.save = SaveWith<encode>;
+    format.build = BuildWith<encode, decode>;
+    format.splitsLongStitches = true;
+    return format;
+}
+
 DesignFormat expFormat() {
-    DesignFormat format = named("exp", "EXP");
-    format.load = LoadWith<DecodeExp>;
-    format.save = SaveWith<EncodeExp>;
-    format.build = BuildWith<EncodeExp, DecodeExp>;
+    DesignFormat format = studio<EncodeExp, DecodeExp>("exp", "EXP");
     format.dump = DumpExp;
     format.check = CheckExpFile;
-    format.splitsLongStitches = true;
     format.losses = ExpLosses;
     return format;
 }
 
 DesignFormat jefFormat() {
-    DesignFormat format = named("jef", "JEF");
-    format.load = LoadWith<DecodeJef>;
-    format.save = SaveWith<EncodeJef>;
-    format.build = BuildWith<EncodeJef, DecodeJef>;
+    DesignFormat format = studio<EncodeJef, DecodeJef>("jef", "JEF");
     format.dump = DumpJef;
     format.check = CheckJefFile;
     format.info = InfoJef;
-    format.splitsLongStitches = true;
     format.losses = JefLosses;
     return format;
 }
