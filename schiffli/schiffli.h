@@ -5,9 +5,9 @@
 // the needle patterns with the design data file.
 
 #include "schiffli/core/saurer_file.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/export.h"
 #include "schiffli/host/angle.h"
-#include "schiffli/host/stitch_type.h"
 #include "schiffli/host/string_utils.h"
 #include "schiffli/host/tev_coord.h"
 #include "schiffli/host/tev_saurer.h"

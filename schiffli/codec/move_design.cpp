@@ -1,7 +1,6 @@
 #include "schiffli/codec/move_design.h"
 
-#include "schiffli/codec/color_cycle.h"
-#include "schiffli/host/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 
 #include <limits>
 

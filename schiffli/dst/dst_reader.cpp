@@ -1,8 +1,8 @@
 #include "schiffli/dst/dst_reader.h"
 
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/dst/dst_header.h"
 #include "schiffli/dst/dst_records.h"
-#include "schiffli/host/stitch_type.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,9 +1,9 @@
 #include "schiffli/dst/dst_writer.h"
 
 #include "schiffli/codec/long_move.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/dst/dst_header.h"
 #include "schiffli/dst/dst_record.h"
-#include "schiffli/host/stitch_type.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -148,8 +148,8 @@ private:
 
 } // namespace
 
-std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches, const std::string& label,
-                                     DstLongStitch longStitch) {
+std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches,
+                                     const std::string& label, DstLongStitch longStitch) {
     // One record a stitch, and the end record, is all most designs take; a
     // long move or a stop takes a few more.
     std::vector<unsigned char> out(kDstHeaderSize +

@@ -1,6 +1,6 @@
 #include "schiffli/pat/pat_writer.h"
 
-#include "schiffli/host/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/pat/pat_stitch_code.h"
 #include "schiffli/platform/mem_file.h"
 
@@ -41,8 +41,8 @@ void WriteVector(CMemFile& mem, const TevStitch& stitch, unsigned char code, Tev
 // bytes follow from its code and step alone: the code, then x and y, each
 // high byte first.
 void PutVector(unsigned char* out, unsigned char code, int dx, int dy) {
-    const std::uint32_t steps =
-        std::uint32_t(static_cast<unsigned short>(dx)) << 16 | static_cast<unsigned short>(dy);
+    const std::uint32_t steps = std::uint32_t(static_cast<unsigned short>(dx)) << 16 |
+                                static_cast<unsigned short>(dy);
     out[0] = code;
     out[1] = static_cast<unsigned char>(steps >> 24);
     out[2] = static_cast<unsigned char>(steps >> 16);

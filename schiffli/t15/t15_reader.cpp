@@ -1,7 +1,7 @@
 #include "schiffli/t15/t15_reader.h"
 
 #include "schiffli/codec/marker_stitches.h"
-#include "schiffli/host/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 
 #include <algorithm>
 #include <climits>
@@ -63,11 +63,11 @@ constexpr RecordKinds kRecordKinds = MakeRecordKinds();
 // Adds a stitch for each plain step from `record` on, `plain` moved to its
 // point, up to the first other record or `end`; returns where it stopped.
 // Out of line, its loop has the registers to itself and keeps the point in
-// them. The list is not empty.
-[[gnu::noinline]] const unsigned char* readPlainSteps(const unsigned char* record,
-                                                      const unsigned char* end,
-                                                      const TevStitch& plain,
-                                                      TevXArray<TevStitch>& stitches) {
+// them, and aligned to a cache line, its speed does not hang on where the
+// code before it happens to end. The list is not empty.
+[[gnu::noinline, gnu::aligned(64)]] const unsigned char*
+readPlainSteps(const unsigned char* record, const unsigned char* end, const TevStitch& plain,
+               TevXArray<TevStitch>& stitches) {
     const TevCoord<short> last = stitches[stitches.length() - 1].getPoint();
     short x = last.x, y = last.y;
     for (; record != end; record += kT15RecordSize) {

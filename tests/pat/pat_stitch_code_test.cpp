@@ -1,6 +1,6 @@
 #include "schiffli/core/saurer_file.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/host/angle.h"
-#include "schiffli/host/stitch_type.h"
 #include "schiffli/pat/pat_layout.h"
 #include "schiffli/pat/pat_stitch_code.h"
 #include "tests/pat/pat_fixtures.h"

@@ -7,6 +7,7 @@
 #include "tools/schiffli/examine/check_file.h"
 #include "tools/schiffli/examine/finding_json.h"
 #include "tools/schiffli/examine/finding_report.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/fit_check.h"

@@ -35,7 +35,9 @@ int RunSelectedCommand();
 
 // Prints "schiffli: message" on stderr and returns kExitFailed.
 int ReportFailure(const std::string& message);
-// The same for a usage error: returns kExitUsage.
+// Prints "schiffli: FILE: cause" of a failure the same way.
+int ReportFailure(const Failure& failure);
+// The same as the first for a usage error: returns kExitUsage.
 int ReportUsageError(const std::string& message);
 
 // Reports it by ReportUsageError or ReportFailure and returns their code.

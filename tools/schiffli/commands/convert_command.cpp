@@ -4,6 +4,7 @@
 #include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/convert/conversion.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/platform_files.h"

@@ -6,6 +6,7 @@
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/convert/input_damage.h"
 #include "tools/schiffli/edit/design_edit.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/file_kind.h"

@@ -9,6 +9,7 @@
 #include "tools/schiffli/convert/design_changes.h"
 #include "tools/schiffli/convert/format_losses.h"
 #include "tools/schiffli/convert/input_damage.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/commit_while.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"

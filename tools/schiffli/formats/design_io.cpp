@@ -1,5 +1,6 @@
 #include "tools/schiffli/formats/design_io.h"
 
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/platform_files.h"

@@ -1,5 +1,6 @@
 #include "tools/schiffli/machine/needle_formats.h"
 
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/needle_files.h"
 #include "tools/schiffli/platform_files.h"

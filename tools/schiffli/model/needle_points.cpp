@@ -1,6 +1,6 @@
 #include "tools/schiffli/model/needle_points.h"
 
-#include "schiffli/host/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 
 #include <cmath>
 
@@ -19,8 +19,8 @@ double NeedlePoint::LineLength() const {
 }
 
 NeedlePointWalk::NeedlePointWalk(const Design& design, double floatLimit)
-    : m_stitches(design.data()), m_count(design.length()), m_limitSquared(floatLimit * floatLimit) {
-}
+    : m_stitches(design.data()), m_count(design.length()),
+      m_limitSquared(floatLimit * floatLimit) {}
 
 NeedlePointWalk::NeedlePointWalk(const Design& run, std::function<bool()> more)
     : m_run(&run), m_more(std::move(more)), m_stitches(run.data()), m_count(run.length()),

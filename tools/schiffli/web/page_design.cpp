@@ -6,24 +6,22 @@
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/examine/check_file.h"
 #include "tools/schiffli/examine/design_info.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/formats/setting_override.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 #include "tools/schiffli/web/page_findings.h"
 #include "tools/schiffli/web/page_session.h"
-#include "tools/schiffli/web/said_lines.h"
 
 #include <sstream>
 
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
-
-const std::string kWarning = "warning: ";
-const std::string kFailure = "schiffli: ";
 
 ordered_json failure(const std::string& error, const std::vector<std::string>& warnings = {}) {
     return {{"ok", false}, {"error", error}, {"warnings", warnings}};
@@ -53,21 +51,10 @@ ordered_json openNeedles(const std::string& file, const NeedleFormat& format) {
 
 // Needle files convert as the command converts them, and say what it says.
 ordered_json convertNeedles(const std::string& input, const std::string& output) {
-    std::vector<std::string> warnings;
-    std::string error;
-    {
-        SaidLines said;
-        RunNeedleConvert(input, output);
-        for (const std::string& line : said.Said()) {
-            if (line.rfind(kWarning, 0) == 0)
-                warnings.push_back(line.substr(kWarning.size()));
-            else if (line.rfind(kFailure, 0) == 0)
-                error = line.substr(kFailure.size());
-        }
-    }
-    if (!error.empty())
-        return failure(error, warnings);
-    return {{"ok", true}, {"warnings", warnings}};
+    const NeedleConversion done = ConvertNeedleFile(input, output);
+    if (done.failure.kind != FailureKind::None)
+        return failure(Printable(FailureLine(done.failure)), done.warnings);
+    return {{"ok", true}, {"warnings", done.warnings}};
 }
 
 } // namespace
