@@ -61,13 +61,8 @@ protected:
 
 private:
     bool drain() {
-        if (!m_failure && pptr() > pbase()) {
-            try {
-                m_file.Write(pbase(), std::size_t(pptr() - pbase()));
-            } catch (const CFileException& e) {
-                m_failure = e.Cause();
-            }
-        }
+        if (!m_failure && pptr() > pbase() && !m_file.Write(pbase(), std::size_t(pptr() - pbase())))
+            m_failure = m_file.Error();
         setp(m_bytes, m_bytes + sizeof m_bytes);
         return !m_failure;
     }
@@ -344,12 +339,9 @@ bool WriteFileAtomically(const fs::path& target,
     out.flush();
     std::error_code cause = buffer.Failure();
     if (written && !cause) {
-        try {
-            file.Commit();
+        if (file.Commit())
             return true;
-        } catch (const CFileException& e) {
-            cause = e.Cause();
-        }
+        cause = file.Error();
     }
     file.Abandon();
     if (cause)

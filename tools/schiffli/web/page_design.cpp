@@ -108,8 +108,13 @@ std::string CheckOpenFile() {
             return failure(DisplayPath(file) + ": " + error).dump();
         needles->check(bytes, findings.Sink());
     } else {
-        const DesignFormat* format = FindDesignFormat(file, error);
-        if (!format || !CheckFile(*format, file, findings.Sink(), error))
+        const DesignFormat* format = FindDesignFormat(file);
+        if (!format)
+            return failure(
+                       FailureLine(Failure::Of(FailureKind::Unreadable, UnknownFormatCause(file))
+                                       .For(file)))
+                .dump();
+        if (!CheckFile(*format, file, findings.Sink(), error))
             return failure(DisplayPath(file) + ": " + error).dump();
     }
     return ordered_json{{"ok", true},
