@@ -20,9 +20,13 @@ struct StepLimit {
     int longest;
     MoveRounding rounding;
 
-    // Too long: more than one record reaches.
+    // Too long: more than one record reaches. One unsigned compare an axis
+    // (-longest..longest moved to 0..2 longest), as the writers' loops for
+    // short stitches ask it of every stitch.
     constexpr bool TooLong(int dx, int dy) const {
-        return dx < -longest || dx > longest || dy < -longest || dy > longest;
+        const unsigned span = 2u * static_cast<unsigned>(longest);
+        return static_cast<unsigned>(dx) + static_cast<unsigned>(longest) > span ||
+               static_cast<unsigned>(dy) + static_cast<unsigned>(longest) > span;
     }
 };
 

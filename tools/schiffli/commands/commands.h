@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_COMMANDS_H
 #define SCHIFFLI_TOOLS_COMMANDS_H
 
-#include "schiffli/platform/failure.h"
+#include "tools/schiffli/command_failure.h"
 #include "tools/schiffli/commands/cli_types.h"
 
 #include <functional>
@@ -40,9 +40,6 @@ int ReportFailure(const Failure& failure);
 // The same as the first for a usage error: returns kExitUsage.
 int ReportUsageError(const std::string& message);
 
-// A failure told rather than reported, by code that other callers share with
-// the commands: a usage error (kind Usage) or the failure of a file.
-using CommandFailure = Failure;
 // Reports it by ReportUsageError or ReportFailure and returns their code.
 int ReportCommandFailure(const Failure& failure);
 

@@ -1,6 +1,9 @@
 #include "tools/schiffli/commands/long_stitch_option.h"
 
+#include "schiffli/codec/byte_pairs.h"
+#include "schiffli/dst/dst_layout.h"
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/convert/format_losses.h"
 
 #include <CLI/CLI.hpp>
 #include <string>
@@ -24,10 +27,11 @@ std::string SplittingFormats() {
 void AddLongStitchOption(CLI::App* sub, bool& split) {
     sub->add_option_function<std::string>(
            "--long-stitch", [&split](const std::string& mode) { split = mode == "split"; },
-           SplittingFormats() + " output: a stitch longer than one record moves (12.1 mm on "
-           "an axis for DST, 12.7 mm for EXP and JEF) either travels there by jumps and puts "
-           "the needle down once, at its end (travel, the default, as T15 does), or is "
-           "stitched in equal parts, a needle point at each (split), for machines that need it")
+           SplittingFormats() + " output: a stitch longer than one record moves (" +
+               Millimetres(kDstMaxMove) + " on an axis for DST, " + Millimetres(kPairMaxMove) +
+               " for EXP and JEF) either travels there by jumps and puts the needle down once, "
+               "at its end (travel, the default, as T15 does), or is stitched in equal parts, a "
+               "needle point at each (split), for machines that need it")
         ->transform(CLI::IsMember({"travel", "split"}, CLI::ignore_case))
         ->option_text("travel|split");
 }

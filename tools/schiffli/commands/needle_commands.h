@@ -2,7 +2,7 @@
 #define SCHIFFLI_TOOLS_NEEDLE_COMMANDS_H
 
 #include "schiffli/platform/failure.h"
-#include "tools/schiffli/machine/machine_options.h"
+#include "tools/schiffli/commands/machine_options.h"
 #include "tools/schiffli/machine/needle_formats.h"
 
 #include <nlohmann/json.hpp>

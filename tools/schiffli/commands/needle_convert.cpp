@@ -2,6 +2,7 @@
 
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/needle_changes.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/needle_json.h"
@@ -15,7 +16,7 @@ namespace {
 using json = nlohmann::json;
 
 bool isJson(const std::string& file) {
-    return LowerExtension(FilePath(file)) == "json";
+    return FileKindOf(FilePath(file)).extension == "json";
 }
 
 bool loadJson(const std::string& file, NeedleData& data, bool& hasRecords, Failure& failure) {
@@ -74,13 +75,13 @@ Failure notNeedleSide(const std::string& file) {
 } // namespace
 
 bool IsNeedleConversion(const std::string& in, const std::string& out) {
-    return FindNeedleFormat(FilePath(in)) || FindNeedleFormat(FilePath(out));
+    return FileKindOf(FilePath(in)).needles || FileKindOf(FilePath(out)).needles;
 }
 
 NeedleConversion ConvertNeedleFile(const std::string& in, const std::string& out) {
     NeedleConversion done;
-    const NeedleFormat* from = FindNeedleFormat(FilePath(in));
-    const NeedleFormat* to = FindNeedleFormat(FilePath(out));
+    const NeedleFormat* from = FileKindOf(FilePath(in)).needles;
+    const NeedleFormat* to = FileKindOf(FilePath(out)).needles;
     if (!from && !isJson(in))
         done.failure = notNeedleSide(in);
     else if (!to && !isJson(out))

@@ -1,5 +1,6 @@
 #include "tools/schiffli/web/page_design.h"
 
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/commands/setting_table.h"
 #include "tools/schiffli/convert/conversion.h"
@@ -8,8 +9,8 @@
 #include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/formats/setting_override.h"
-#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/printable.h"
@@ -80,10 +81,11 @@ std::string OpenFile(const std::string& file, const std::string& settings) {
     s.hasDesign = false;
     s.design.clear();
     s.file = file;
-    if (const NeedleFormat* needles = FindNeedleFormat(file))
-        return openNeedles(file, *needles).dump();
+    const FileKind kind = FileKindOf(file);
+    if (kind.needles)
+        return openNeedles(file, *kind.needles).dump();
     std::string error;
-    const DesignFormat* format = FindDesignFormat(file, error);
+    const DesignFormat* format = DesignFormatOf(file, kind, error);
     if (!format)
         return failure(error).dump();
     s.options = DesignOptions();
@@ -102,17 +104,18 @@ std::string CheckOpenFile() {
     const std::string& file = Session().file;
     PageFindings findings;
     std::string error;
-    if (const NeedleFormat* needles = FindNeedleFormat(file)) {
+    const FileKind kind = FileKindOf(file);
+    if (kind.needles) {
         std::string bytes;
         if (!ReadWholeFile(file, bytes, error))
             return failure(DisplayPath(file) + ": " + error).dump();
-        needles->check(bytes, findings.Sink());
+        kind.needles->check(bytes, findings.Sink());
     } else {
-        const DesignFormat* format = FindDesignFormat(file);
+        const DesignFormat* format = kind.design;
         if (!format)
-            return failure(
-                       FailureLine(Failure::Of(FailureKind::Unreadable, UnknownFormatCause(file))
-                                       .For(file)))
+            return failure(FailureLine(
+                               Failure::Of(FailureKind::Unreadable, UnknownFormatCause(file, kind))
+                                   .For(file)))
                 .dump();
         if (!CheckFile(*format, file, findings.Sink(), error))
             return failure(DisplayPath(file) + ": " + error).dump();
@@ -133,7 +136,8 @@ std::string ConvertOpenFile(const std::string& output, const std::string& settin
     std::vector<std::string> warnings;
     std::string error;
     const T15Use use = T15UseOf(input, false) | T15UseOf(output, true);
-    if (!applySettings(settings, use, options, warnings, error) || !FindDesignFormat(output, error))
+    if (!applySettings(settings, use, options, warnings, error) ||
+        !DesignFormatOf(output, FileKindOf(output), error))
         return failure(error, warnings).dump();
     Conversion done;
     Failure failed;
