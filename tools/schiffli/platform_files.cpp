@@ -261,10 +261,6 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& error)
     return asText([&](Failure& failure) { return readWhole(path, bytes, failure); }, error);
 }
 
-bool ReadWholeFile(const fs::path& path, CMemFile& bytes, std::string& error) {
-    return asText([&](Failure& failure) { return readWhole(path, bytes, failure); }, error);
-}
-
 bool ReadFileText(const fs::path& path, const std::function<bool(TextSource&, Failure&)>& read,
                   Failure& failure) {
     FileText text;
@@ -319,10 +315,6 @@ bool CheckWritable(const fs::path& target, Failure& failure) {
         return true;
     failure = writeFailure(target, file.Error());
     return false;
-}
-
-bool CheckWritable(const fs::path& target, std::string& error) {
-    return asText([&](Failure& failure) { return CheckWritable(target, failure); }, error);
 }
 
 bool WriteFileAtomically(const fs::path& target,
