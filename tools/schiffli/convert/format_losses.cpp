@@ -3,7 +3,7 @@
 #include "tools/schiffli/formats/design_format.h"
 
 #include "schiffli/codec/byte_pairs.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/dst/dst_layout.h"
 #include "schiffli/pat/pat_layout.h"
 #include "schiffli/t15/t15_layout.h"
