@@ -41,11 +41,11 @@ struct T15SettingRow {
 };
 
 namespace t15_setting_text {
-constexpr char kRecords[] = "records of 4 bytes";
-constexpr char kDesignUnits[] = "design units (0.1 mm)";
-constexpr T15Use kWrites{false, true};
-constexpr T15Use kReads{true, false};
-constexpr T15Use kBoth{true, true};
+inline constexpr char kRecords[] = "records of 4 bytes";
+inline constexpr char kDesignUnits[] = "design units (0.1 mm)";
+inline constexpr T15Use kWrites{false, true};
+inline constexpr T15Use kReads{true, false};
+inline constexpr T15Use kBoth{true, true};
 } // namespace t15_setting_text
 
 // In the order in which the settings file holds them.
