@@ -3,14 +3,6 @@
 #include "schiffli/codec/long_move.h"
 #include "schiffli/t15/t15_step_limit.h"
 
-int dts(double d) {
-    return RoundHalfAway(d);
-}
-
-TevCoord<int> getVectorDivPoint(TevCoord<int> v, double t) {
-    return TevCoord<int>(RoundHalfAway(v.x * t), RoundHalfAway(v.y * t));
-}
-
 // The list is replaced.
 void setT15Step(TevXArray<TevCoord<short>>& steps, int dx, int dy, short maxStitch) {
     steps.clear();

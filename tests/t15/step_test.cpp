@@ -1,3 +1,4 @@
+#include "schiffli/codec/long_move.h"
 #include "schiffli/t15/t15_step.h"
 #include "tests/t15/t15_fixtures.h"
 
@@ -29,8 +30,8 @@ TEST_F(StepTest, RoundingGoesHalfAwayFromZero) {
     const std::pair<double, int> cases[] = {{2.5, 3}, {-2.5, -3}, {2.4999, 2},     {-2.4999, -2},
                                             {0.0, 0}, {-0.4, 0},  {65535.5, 65536}};
     for (const auto& c : cases)
-        EXPECT_EQ(dts(c.first), c.second) << c.first;
-    const TevCoord<int> p = getVectorDivPoint(TevCoord<int>(250, -5), 1.0 / 3);
+        EXPECT_EQ(RoundHalfAway(c.first), c.second) << c.first;
+    const MovePoint p = MovePartEnd(250, -5, 1, 3, MoveRounding::Nearest);
     EXPECT_EQ(std::make_pair(p.x, p.y), std::make_pair(83, -2));
 }
 
@@ -66,7 +67,8 @@ Steps ReferenceCut(int dx, int dy, double limit) {
         TevCoord<int> prev(0, 0);
         bool fits = true;
         for (int i = 1; i < n && fits; ++i) {
-            const TevCoord<int> p = getVectorDivPoint(TevCoord<int>(dx, dy), double(i) / n);
+            const double t = double(i) / n;
+            const TevCoord<int> p(RoundHalfAway(dx * t), RoundHalfAway(dy * t));
             steps.emplace_back(short(p.x - prev.x), short(p.y - prev.y));
             fits = std::abs(p.x - prev.x) <= limit && std::abs(p.y - prev.y) <= limit;
             prev = p;
