@@ -97,6 +97,13 @@ std::vector<FormatLoss> makeLosses() {
         {"t15", "machine commands of type 4", "plain frame moves: a stitch where they move",
          ChangeKind::kAdded, isOtherCommand, "T15 has no machine commands: ",
          "command stitch written as a stitch", "command stitches written as stitches"},
+        {"t15",
+         "stitches longer than one machine step (MAX_STITCH) on an axis, outside borer "
+         "sections, with `--long-stitch split`",
+         "cut into equal stitches that fit, a needle point at each (by default such a stitch "
+         "travels by jumps and keeps its one needle point)",
+         ChangeKind::kAdded, notCommand, "T15 cuts stitches longer than MAX_STITCH: ",
+         "needle point added", "needle points added"},
         {"t15", "colour numbers: it counts its stops, " + cycle + " and again from 0", "that count",
          ChangeKind::kColor, any, "T15 numbers colours by its stops, " + cycle + ": ",
          "stitch comes back with another colour number",

@@ -18,7 +18,7 @@
 const std::vector<DesignFormat>& DesignFormats() {
     static const std::vector<DesignFormat> all = {
         {"t15", "T15", LoadMachineDesign, SaveMachineDesign, nullptr, DumpT15, CheckT15, InfoT15,
-         SaveMachineBuilt, LoadMachineBytes},
+         SaveMachineBuilt, LoadMachineBytes, true},
         {"pat", "PAT", LoadMachineDesign, SaveMachineDesign, nullptr, DumpPat, CheckPat, nullptr,
          SaveMachineBuilt, LoadMachineBytes},
         {"csv", "CSV stitch list", LoadCsvDesign, SaveCsvDesign, ReadStitchCsv, nullptr, nullptr,

@@ -61,6 +61,10 @@ void buildFailure(const std::filesystem::path& path, const CSaurerFile& converte
     }
 }
 
+LongStitch longStitchOf(const DesignOptions& options) {
+    return options.splitLongStitches ? LongStitch::Split : LongStitch::Travel;
+}
+
 } // namespace
 
 const T15Settings& RunT15Settings() {
@@ -108,9 +112,14 @@ bool LoadMachineBytes(const std::filesystem::path& path, const DesignOptions& op
 
 bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        const Design& design, Failure& failure) {
-    // Save takes the list by reference but leaves it as it is.
-    CSaurerFile converter = MakeConverter(options);
-    if (converter.Save(LibraryPath(path).c_str(), const_cast<Design&>(design)))
+    // Save takes the list by reference but leaves it as it is; in its parts,
+    // for the long stitch's option.
+    SaurerFileParts converter(MakeConverter(options));
+    CAtomicFile target;
+    CMemFile bytes;
+    if (converter.Build(LibraryPath(path).c_str(), const_cast<Design&>(design), target, bytes,
+                        longStitchOf(options)) &&
+        converter.Commit(target, bytes))
         return true;
     failure = toldFailure(converter.LastError());
     return false;
@@ -122,7 +131,8 @@ bool SaveMachineBuilt(const std::filesystem::path& path, const DesignOptions& op
     const std::wstring library = LibraryPath(path);
     CAtomicFile target;
     CMemFile bytes;
-    if (!converter.Build(library.c_str(), const_cast<Design&>(design), target, bytes)) {
+    if (!converter.Build(library.c_str(), const_cast<Design&>(design), target, bytes,
+                         longStitchOf(options))) {
         buildFailure(path, converter, target, failure);
         return false;
     }
