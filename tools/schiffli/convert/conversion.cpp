@@ -113,7 +113,7 @@ std::vector<std::string> changesOf(const fs::path& written, const DesignOptions&
     Failure cause;
     if (!read(back, cause))
         return {"does not read back: " + cause.Cause()};
-    ChangeSummary summary(FindDesignFormat(written)->extension);
+    ChangeSummary summary(FindDesignFormat(written)->extension, options.splitLongStitches);
     summary.AddDesign(design);
     CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
     return summary.Lines(settingOf(options));
@@ -129,7 +129,7 @@ std::vector<std::string> changesInRuns(const fs::path& written, const DesignOpti
         failed = failed || !runs(run, cause);
         return !failed && run.length() > 0;
     };
-    ChangeSummary summary(FindDesignFormat(written)->extension);
+    ChangeSummary summary(FindDesignFormat(written)->extension, options.splitLongStitches);
     summary.AddDesign(design);
     try {
         if (more())

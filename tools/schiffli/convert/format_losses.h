@@ -24,6 +24,9 @@ struct FormatLoss {
     // The setting whose value says how far the row reaches, named after the
     // count; "{length}" in one and many becomes that value in mm.
     const char* setting = nullptr;
+    // A row of a conversion with `--long-stitch split` only: without it, what
+    // the row would name comes of something else.
+    bool splitOnly = false;
 };
 
 // The value of a setting by its key, as the conversion used it.
@@ -42,7 +45,8 @@ const std::vector<FormatLoss>& FormatLosses();
 // (MIN_STITCH 1; first: stitch 7)".
 class ChangeSummary {
 public:
-    explicit ChangeSummary(const char* extension);
+    // split: the conversion splits long stitches (DesignOptions).
+    ChangeSummary(const char* extension, bool split);
 
     void Add(const DesignChange& change);
     // Counts the rows of the design itself: its trims.
