@@ -7,6 +7,7 @@
 #include "bench/bench_design.h"
 #include "bench/bench_files.h"
 #include "tools/schiffli/convert/conversion.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/platform_files.h"
 

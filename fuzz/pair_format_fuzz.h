@@ -5,7 +5,7 @@
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
 #include "schiffli/platform/failure.h"
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/finding.h"
 
 #include <cstdint>
 #include <string>

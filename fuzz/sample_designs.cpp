@@ -1,6 +1,6 @@
 #include "fuzz/sample_designs.h"
 
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/machine_file.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "tests/support/t15_round_trip.h"
 
 #include <algorithm>

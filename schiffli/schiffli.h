@@ -5,7 +5,7 @@
 // the needle patterns with the design data file.
 
 #include "schiffli/core/saurer_file.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/export.h"
 #include "schiffli/host/angle.h"
 #include "schiffli/host/string_utils.h"

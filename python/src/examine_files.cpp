@@ -1,9 +1,10 @@
 #include "python/src/bindings.h"
 #include "python/src/failure.h"
 #include "python/src/machine_args.h"
-#include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/examine/check_file.h"
 #include "tools/schiffli/examine/finding_report.h"
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
@@ -26,10 +27,11 @@ std::vector<Finding> findings(const fs::path& path, const MachineArgs& machine,
                               double floatLimitMm) {
     std::vector<Finding> found;
     const FindingSink keep = [&found](const Finding& f) { found.push_back(f); };
-    const NeedleFormat* needles = FindNeedleFormat(path);
-    const DesignFormat* format = needles ? nullptr : FindDesignFormat(path);
+    const FileKind kind = FileKindOf(path);
+    const NeedleFormat* needles = kind.needles;
+    const DesignFormat* format = needles ? nullptr : kind.design;
     if (!needles && !format)
-        ThrowPathFailure(path, UnknownFormatCause(path));
+        ThrowPathFailure(path, UnknownFormatCause(path, kind));
     const bool fits = machine.Given() || floatLimitMm > 0;
     if (needles && fits)
         ThrowUsageFailure(std::string(machine.Given() ? "a machine checks how a design fits"
@@ -63,8 +65,7 @@ std::vector<Finding> findings(const fs::path& path, const MachineArgs& machine,
 py::list check(const fs::path& path, const std::string& profile, const std::string& needles,
                const std::string& repeat, double floatLimitMm) {
     py::list out;
-    for (const Finding& f :
-         findings(path, MachineArgsOf(profile, needles, repeat), floatLimitMm))
+    for (const Finding& f : findings(path, MachineArgsOf(profile, needles, repeat), floatLimitMm))
         out.append(py::make_tuple(LevelName(f.level),
                                   f.offset == kWholeDesign ? py::object(py::none())
                                                            : py::object(py::int_(f.offset)),

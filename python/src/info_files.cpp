@@ -4,9 +4,10 @@
 #include "python/src/machine_args.h"
 #include "python/src/stitch_list.h"
 #include "tools/schiffli/commands/float_limit_option.h"
-#include "tools/schiffli/formats/design_io.h"
-#include "tools/schiffli/examine/design_info.h"
 #include "tools/schiffli/commands/needle_commands.h"
+#include "tools/schiffli/examine/design_info.h"
+#include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/production_estimate.h"
 #include "tools/schiffli/model/needle_points.h"
 #include "tools/schiffli/platform_files.h"
@@ -58,11 +59,11 @@ ordered_json designInfo(const fs::path& path, double floatLimit, const MachineAr
         const NeedleFigures figures =
             loaded ? MeasureNeedlePoints(design, floatLimit) : NeedleFigures();
         if (loaded)
-            out = DesignFileInfoJson(DisplayPath(path), *FindDesignFormat(path), design, figures,
+            out = DesignFileInfoJson(DisplayPath(path), *FileKindOf(path).design, design, figures,
                                      floatLimit);
         if (loaded && machine.Given())
-            out["production"] = ProductionJson(EstimateProduction(figures, floatLimit, production),
-                                               production);
+            out["production"] =
+                ProductionJson(EstimateProduction(figures, floatLimit, production), production);
     }
     if (!prepared)
         ThrowFailure(std::move(failure));
@@ -78,7 +79,7 @@ std::string infoFile(const fs::path& path, double floatLimitMm, const std::strin
     const CallSettings call(settings);
     const MachineArgs machine = MachineArgsOf(profile, needles, repeat, workingNeedles);
     const double limit = FloatLimitUnits(floatLimitMm);
-    if (const NeedleFormat* format = FindNeedleFormat(path))
+    if (const NeedleFormat* format = FileKindOf(path).needles)
         return needleInfo(path, *format, machine).dump();
     return designInfo(path, limit, machine, call).dump();
 }

@@ -2,7 +2,7 @@
 #define SCHIFFLI_PYTHON_MACHINE_ARGS_H
 
 #include "tools/schiffli/commands/commands.h"
-#include "tools/schiffli/machine/machine_options.h"
+#include "tools/schiffli/machine/machine_args.h"
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 #include "python/src/failure.h"
 #include "python/src/machine_args.h"
 #include "python/src/stitch_list.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/fabric_preview.h"
 #include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/render/picture_request.h"
@@ -80,16 +81,17 @@ PictureArgs argsOf(int width, bool jumps, double floatLimitMm, const std::string
 // finds its format as an extension does.
 py::bytes renderBytes(const SharedDesign& design, const std::string& formatName,
                       const PictureArgs& args) {
-    const std::optional<PictureFormat> format = PictureFormatFor("picture." + formatName);
-    if (!format)
-        ThrowUsageFailure("'" + formatName + "' is no picture format (known: png, svg, pdf)");
+    const PictureKind* kind = FileKindOf("picture." + formatName).picture;
+    if (!kind)
+        ThrowUsageFailure("'" + formatName +
+                          "' is no picture format (known: " + PictureExtensionList() + ")");
     const Picture picture = pictureOf(args);
     std::ostringstream out;
     std::string error;
     bool drawn = false;
     {
         py::gil_scoped_release unlocked;
-        drawn = picture.Draw(*design, *format, out, error);
+        drawn = picture.Draw(*design, kind->format, out, error);
     }
     if (!drawn)
         ThrowFileFailure({}, error);
@@ -99,8 +101,8 @@ py::bytes renderBytes(const SharedDesign& design, const std::string& formatName,
 // The picture written to path, in the format of its extension, replaced only
 // when complete.
 void renderFile(const SharedDesign& design, const fs::path& path, const PictureArgs& args) {
-    const std::optional<PictureFormat> format = PictureFormatFor(path);
-    if (!format)
+    const PictureKind* kind = FileKindOf(path).picture;
+    if (!kind)
         ThrowPathFailure(path, UnknownPictureCause(path));
     const Picture picture = pictureOf(args);
     std::string error;
@@ -108,7 +110,7 @@ void renderFile(const SharedDesign& design, const fs::path& path, const PictureA
     {
         py::gil_scoped_release unlocked;
         const auto draw = [&](std::ostream& out, std::string& cause) {
-            return picture.Draw(*design, *format, out, cause);
+            return picture.Draw(*design, kind->format, out, cause);
         };
         written = WriteFileAtomically(path, draw, error);
     }

@@ -2,7 +2,7 @@
 
 #include "schiffli/codec/byte_pairs.h"
 #include "schiffli/codec/long_move.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 
 #include <algorithm>
 

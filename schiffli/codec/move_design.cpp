@@ -1,7 +1,6 @@
 #include "schiffli/codec/move_design.h"
 
-#include "schiffli/core/stitch_type.h"
-#include "schiffli/t15/t15_layout.h"
+#include "schiffli/codec/stitch_type.h"
 
 #include <limits>
 
@@ -43,7 +42,7 @@ bool MoveDesign::Add(const MoveRecord& r) {
         Put(kStitchJump);
         break;
     case MoveKind::kColorChange:
-        m_color = static_cast<unsigned char>((m_color + 1) % kT15ColorCount);
+        m_color = static_cast<unsigned char>((m_color + 1) % kColorCycle);
         Put(kStitchStopColor);
         break;
     case MoveKind::kStop:

@@ -22,7 +22,9 @@ const MachineFormat kMachineFormats[] = {
          EncodeT15(mem, stitches, state.settings, state.longStitch);
      },
      [](const unsigned char* data, std::size_t size, Stitches& stitches, const State& state,
-        DecodeFailure& failure) { return DecodeT15(data, size, stitches, state.settings, failure); }},
+        DecodeFailure& failure) {
+         return DecodeT15(data, size, stitches, state.settings, failure);
+     }},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "schiffli/dst/dst_reader.h"
 
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/dst/dst_header.h"
 #include "schiffli/dst/dst_records.h"
 

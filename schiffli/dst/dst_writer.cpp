@@ -1,7 +1,7 @@
 #include "schiffli/dst/dst_writer.h"
 
 #include "schiffli/codec/long_move.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/dst/dst_header.h"
 #include "schiffli/dst/dst_record.h"
 

@@ -1,7 +1,7 @@
 #include "schiffli/jef/jef_writer.h"
 
 #include "schiffli/codec/byte_pair_writer.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/jef/jef_header.h"
 
 namespace {

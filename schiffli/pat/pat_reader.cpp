@@ -1,7 +1,7 @@
 #include "schiffli/pat/pat_reader.h"
 
 #include "schiffli/codec/marker_stitches.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 
 #include <algorithm>
 #include <climits>

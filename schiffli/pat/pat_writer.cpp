@@ -1,6 +1,6 @@
 #include "schiffli/pat/pat_writer.h"
 
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/pat/pat_stitch_code.h"
 #include "schiffli/platform/mem_file.h"
 

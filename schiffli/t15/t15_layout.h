@@ -1,6 +1,8 @@
 #ifndef SCHIFFLI_T15_T15_LAYOUT_H
 #define SCHIFFLI_T15_T15_LAYOUT_H
 
+#include "schiffli/codec/stitch_type.h"
+
 // A T15 file is the byte image of a punched machine tape: a 192-byte leader,
 // 204 zero bytes, then 4-byte records (a command byte and three coordinate
 // bytes), a closing run, the end record and zero padding up to a multiple of
@@ -10,9 +12,8 @@
 
 constexpr int kT15RecordSize = 4;
 
-// Colour numbers: each stop record raises the number by one, and this many
-// wraps it back to 0. The other formats number their colours the same way.
-constexpr int kT15ColorCount = 20;
+// Each stop record raises the colour number by one.
+constexpr int kT15ColorCount = kColorCycle;
 constexpr int kT15BlockSize = 12;
 constexpr int kT15BlockCountSize = 4;
 constexpr int kT15LeaderSize = 192;

@@ -1,7 +1,7 @@
 #include "schiffli/t15/t15_reader.h"
 
 #include "schiffli/codec/marker_stitches.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 
 #include <algorithm>
 #include <climits>
@@ -63,11 +63,11 @@ constexpr RecordKinds kRecordKinds = MakeRecordKinds();
 // Adds a stitch for each plain step from `record` on, `plain` moved to its
 // point, up to the first other record or `end`; returns where it stopped.
 // Out of line, its loop has the registers to itself and keeps the point in
-// them. The list is not empty.
-[[gnu::noinline]] const unsigned char* readPlainSteps(const unsigned char* record,
-                                                      const unsigned char* end,
-                                                      const TevStitch& plain,
-                                                      TevXArray<TevStitch>& stitches) {
+// them, and aligned to a cache line, its speed does not hang on where the
+// code before it happens to end. The list is not empty.
+[[gnu::noinline, gnu::aligned(64)]] const unsigned char*
+readPlainSteps(const unsigned char* record, const unsigned char* end, const TevStitch& plain,
+               TevXArray<TevStitch>& stitches) {
     const TevCoord<short> last = stitches[stitches.length() - 1].getPoint();
     short x = last.x, y = last.y;
     for (; record != end; record += kT15RecordSize) {
@@ -174,7 +174,7 @@ void T15Reader::Step(const unsigned char* record, TevXArray<TevStitch>& stitches
 
 // What a record's code makes of its stitch; false when the stitch is not kept.
 bool T15Reader::ApplyT15Code(TevXArray<TevStitch>& stitches, TevStitch& s, unsigned char code,
-                               const TevCoord<short>& d) {
+                             const TevCoord<short>& d) {
     const int n = stitches.length();
     switch (code) {
     case kT15ToggleJump:
@@ -254,8 +254,9 @@ bool T15Reader::CompensateT15Borer(TevXArray<TevStitch>& stitches, TevStitch& s,
     const TevCoord<short> last = n ? stitches[n - 1].getPoint() : TevCoord<short>(0, 0);
     // The shift holds the offset run in design terms, (x, -y): taking the
     // offset off leaves the moves of the jumps alone.
-    const TevCoord<short> offset(static_cast<short>(m_state.borerShift.x - m_settings.borerOffsetX),
-                                 static_cast<short>(m_state.borerShift.y + m_settings.borerOffsetY));
+    const TevCoord<short> offset(
+        static_cast<short>(m_state.borerShift.x - m_settings.borerOffsetX),
+        static_cast<short>(m_state.borerShift.y + m_settings.borerOffsetY));
     const TevCoord<short> q = plus(last, offset);
     stitches.add(newStitch(q, kStitchNormal, m_state.color));
     s.setPoint(plus(q, d));

@@ -1,6 +1,6 @@
 #include "schiffli/t15/t15_writer.h"
 
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/platform/mem_file.h"
 #include "schiffli/t15/t15_coord.h"
 #include "schiffli/t15/t15_step.h"

@@ -1,5 +1,5 @@
 #include "schiffli/core/saurer_file_parts.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/mem_file.h"
 #include "tests/support/test_files.h"

@@ -1,5 +1,5 @@
 #include "schiffli/core/saurer_file.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "tests/support/test_files.h"
 
 #include <climits>

@@ -1,5 +1,5 @@
 #include "schiffli/core/saurer_file.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/host/angle.h"
 #include "schiffli/pat/pat_layout.h"
 #include "schiffli/pat/pat_stitch_code.h"

@@ -1,6 +1,6 @@
 #include "tests/support/t15_round_trip.h"
 
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/t15/t15_step_limit.h"
 
 #include <cstdint>

@@ -34,8 +34,7 @@ TEST_F(CoordTest, StepsEncodeToTheirHoleBytes) {
         {-32768, 32767, "00 00 00"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ToHex(Coord(c.dx, c.dy)), c.abc)
-            << "(" << c.dx << ", " << c.dy << ")";
+        EXPECT_EQ(ToHex(Coord(c.dx, c.dy)), c.abc) << "(" << c.dx << ", " << c.dy << ")";
 }
 
 // Every step the tape can carry reads back as itself through the tables the

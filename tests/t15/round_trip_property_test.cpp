@@ -1,4 +1,4 @@
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "tests/support/t15_round_trip.h"
 #include "tests/t15/t15_fixtures.h"
 

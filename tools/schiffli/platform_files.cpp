@@ -384,8 +384,3 @@ std::wstring LibraryPath(const fs::path& path) {
 std::string DisplayPath(const fs::path& path) {
     return Printable(path.u8string());
 }
-
-std::string FailureLine(const Failure& failure) {
-    return failure.path.empty() ? failure.Cause()
-                                : DisplayPath(failure.path) + ": " + failure.Cause();
-}

@@ -77,8 +77,4 @@ std::wstring LibraryPath(const std::filesystem::path& path);
 // bytes that are no UTF-8 escaped (printable.h).
 std::string DisplayPath(const std::filesystem::path& path);
 
-// The failure as the command's messages put it: "FILE: cause", or the cause
-// alone when it concerns no file.
-std::string FailureLine(const Failure& failure);
-
 #endif

@@ -1,14 +1,15 @@
 #include "tests/tools/examine/examine_test.h"
 
-#include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/examine/check_file.h"
 #include "tools/schiffli/examine/finding_report.h"
+#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 
 #include <sstream>
 
 std::vector<std::string> ExamineTest::Findings(const std::string& name, const Bytes& bytes) const {
     WriteBytes(Path(name), bytes);
-    const DesignFormat* format = FindDesignFormat(name);
+    const DesignFormat* format = FileKindOf(name).design;
     EXPECT_NE(format, nullptr) << name;
     std::vector<std::string> lines;
     std::uint64_t last = 0;
@@ -17,8 +18,8 @@ std::vector<std::string> ExamineTest::Findings(const std::string& name, const By
                   [&](const Finding& f) {
                       EXPECT_GE(f.offset, last) << f.message;
                       last = f.offset;
-                      lines.push_back(std::to_string(f.offset) + "  " + LevelName(f.level) +
-                                      "  " + f.message);
+                      lines.push_back(std::to_string(f.offset) + "  " + LevelName(f.level) + "  " +
+                                      f.message);
                   });
     return lines;
 }
@@ -32,7 +33,7 @@ std::string ExamineTest::CheckText(const std::string& name, const Bytes& bytes) 
 
 std::string ExamineTest::Dumped(const std::string& name, const Bytes& bytes,
                                 std::string* damage) const {
-    const DesignFormat* format = FindDesignFormat(name);
+    const DesignFormat* format = FileKindOf(name).design;
     EXPECT_TRUE(format && format->dump) << name;
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::ostringstream out;

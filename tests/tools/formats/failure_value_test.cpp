@@ -1,6 +1,7 @@
 // A failure reaches the edge as a value: the file it concerns, its kind, and
 // for a damaged file the offset apart from the text, which never repeats the
 // file's name or the offset.
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"

@@ -1,5 +1,6 @@
 #include "tests/support/test_files.h"
 #include "tests/tools/render/render_test_support.h"
+#include "tools/schiffli/formats/file_kind.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,10 @@ TEST_F(RenderFormatsTest, FormatComesFromTheExtension) {
         {"d.jpg", std::nullopt},       {"png", std::nullopt},
         {"e.png.t15", std::nullopt},   {"dir.png/f", std::nullopt},
     };
-    for (const auto& [path, format] : cases)
-        EXPECT_EQ(PictureFormatFor(path), format) << path;
+    for (const auto& [path, format] : cases) {
+        const PictureKind* kind = FileKindOf(path).picture;
+        EXPECT_EQ(kind ? std::optional(kind->format) : std::nullopt, format) << path;
+    }
 }
 
 // Thread is gathered by colour, so each colour is one path here however its
@@ -81,7 +84,8 @@ TEST_F(RenderFormatsTest, PdfHasOnePageWithTheCaption) {
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     EXPECT_NE(info.find("three-runs.t15"), std::string::npos) << info;
     const std::string text = RunCommand("pdftotext " + Quoted(Path("out.pdf")) + " -", status);
-    EXPECT_NE(text.find("three-runs.t15: 7 stitches, 2 stops, 80.0 x 15.0 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find("three-runs.t15: 7 stitches, 2 stops, 80.0 x 15.0 mm"), std::string::npos)
+        << text;
 }
 
 TEST_F(RenderFormatsTest, FailedWriteIsReported) {

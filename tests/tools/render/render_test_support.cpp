@@ -1,5 +1,7 @@
 #include "tests/tools/render/render_test_support.h"
 
+#include "tools/schiffli/formats/file_kind.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,11 +28,11 @@ TevXArray<TevStitch> MakeDesign(std::initializer_list<StitchRow> stitches) {
 
 void RenderToFile(const TevXArray<TevStitch>& design, const RenderOptions& options,
                   const std::filesystem::path& file) {
-    const auto format = PictureFormatFor(file);
-    ASSERT_TRUE(format) << file;
+    const PictureKind* kind = FileKindOf(file).picture;
+    ASSERT_TRUE(kind) << file;
     std::ofstream out(file, std::ios::binary);
     std::string error;
-    ASSERT_TRUE(RenderDesign(design, options, *format, out, error)) << error;
+    ASSERT_TRUE(RenderDesign(design, options, kind->format, out, error)) << error;
 }
 
 int Picture::Count(const RenderColor& c, int x0, int y0, int x1, int y1) const {

@@ -1,5 +1,6 @@
 #include "tools/schiffli/batch/batch_group.h"
 
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/platform_files.h"
 
 namespace {

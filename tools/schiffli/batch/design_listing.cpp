@@ -2,6 +2,7 @@
 
 #include "schiffli/platform/paths.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ void addFolderFiles(const fs::path& folder, const std::string& skipExtension,
     std::error_code ec;
     ListFolder(folder, entries, ec);
     for (const FolderEntry& entry : entries) {
-        const DesignFormat* format = FindDesignFormat(entry.name);
+        const DesignFormat* format = FileKindOf(entry.name).design;
         if (!entry.regularFile || !format)
             continue;
         if (format->extension == skipExtension)
@@ -35,8 +36,7 @@ void addFolderFiles(const fs::path& folder, const std::string& skipExtension,
 } // namespace
 
 std::vector<ListedInput> ListDesignInputs(const std::vector<std::string>& inputs,
-                                          const std::string& skipExtension,
-                                          std::size_t* skipped) {
+                                          const std::string& skipExtension, std::size_t* skipped) {
     std::vector<ListedInput> listed;
     std::size_t passedOver = 0;
     for (const std::string& name : inputs) {

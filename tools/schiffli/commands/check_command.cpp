@@ -3,10 +3,13 @@
 #include "tools/schiffli/batch/in_order.h"
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/float_limit_option.h"
+#include "tools/schiffli/commands/machine_options.h"
 #include "tools/schiffli/examine/check_file.h"
 #include "tools/schiffli/examine/finding_json.h"
 #include "tools/schiffli/examine/finding_report.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
@@ -99,11 +102,12 @@ FileCheck checkOne(const std::filesystem::path& path, const CheckArgs& args, con
     FileCheck check;
     check.path = path;
     Failure failure;
-    const NeedleFormat* needles = FindNeedleFormat(path);
-    const DesignFormat* format = needles ? nullptr : FindDesignFormat(path);
+    const FileKind kind = FileKindOf(path);
+    const NeedleFormat* needles = kind.needles;
+    const DesignFormat* format = needles ? nullptr : kind.design;
     if (!needles && !format)
-        return failed(check,
-                      Failure::Of(FailureKind::Unreadable, UnknownFormatCause(path)).For(path));
+        return failed(
+            check, Failure::Of(FailureKind::Unreadable, UnknownFormatCause(path, kind)).For(path));
     if (args.Fits() && needles)
         return failed(
             check, Failure::Of(FailureKind::Usage,
@@ -182,9 +186,9 @@ int runCheck(const CheckArgs& args) {
     MachineFit fit;
     fit.machine = args.machine.Given();
     fit.floatLimit = FloatLimitUnits(args.floatLimitMm);
-    if (args.Fits())
-        if (const int failed = PrepareFit(args.machine, fit))
-            return failed;
+    CommandFailure failure;
+    if (args.Fits() && !PrepareFit(args.machine, fit, failure))
+        return ReportCommandFailure(failure);
     std::error_code ec;
     if (args.files.size() == 1 &&
         !std::filesystem::is_directory(LongSystemPath(FilePath(args.files[0])), ec))

@@ -2,6 +2,7 @@
 
 #include "tools/schiffli/commands/help_formatter.h"
 #include "tools/schiffli/commands/usage_error.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/printable.h"
 
 #include <CLI/CLI.hpp>
@@ -53,8 +54,8 @@ int ReportUsageError(const std::string& message) {
 }
 
 int ReportCommandFailure(const Failure& failure) {
-    const std::string line = FailureLine(failure);
-    return failure.kind == FailureKind::Usage ? ReportUsageError(line) : ReportFailure(line);
+    return failure.kind == FailureKind::Usage ? ReportUsageError(FailureLine(failure))
+                                              : ReportFailure(failure);
 }
 
 void DescribeApp(CLI::App& app, const std::string& version) {

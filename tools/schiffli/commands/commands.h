@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_COMMANDS_H
 #define SCHIFFLI_TOOLS_COMMANDS_H
 
-#include "schiffli/platform/failure.h"
+#include "tools/schiffli/command_failure.h"
 #include "tools/schiffli/commands/cli_types.h"
 
 #include <functional>
@@ -35,12 +35,11 @@ int RunSelectedCommand();
 
 // Prints "schiffli: message" on stderr and returns kExitFailed.
 int ReportFailure(const std::string& message);
-// The same for a usage error: returns kExitUsage.
+// Prints "schiffli: FILE: cause" of a failure the same way.
+int ReportFailure(const Failure& failure);
+// The same as the first for a usage error: returns kExitUsage.
 int ReportUsageError(const std::string& message);
 
-// A failure told rather than reported, by code that other callers share with
-// the commands: a usage error (kind Usage) or the failure of a file.
-using CommandFailure = Failure;
 // Reports it by ReportUsageError or ReportFailure and returns their code.
 int ReportCommandFailure(const Failure& failure);
 

@@ -1,11 +1,12 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/conversion_report.h"
 #include "tools/schiffli/commands/long_stitch_option.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/convert/conversion.h"
-#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_io.h"
-#include "tools/schiffli/commands/needle_commands.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <CLI/CLI.hpp>
@@ -36,7 +37,8 @@ int runConvert(const ConvertArgs& args) {
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
     std::string error;
-    const DesignFormat* output = FindDesignFormat(FilePath(args.output), error);
+    const DesignFormat* output =
+        DesignFormatOf(FilePath(args.output), FileKindOf(FilePath(args.output)), error);
     if (!output)
         return ReportFailure(error);
     if (const int failed = CheckLongStitchOutput(args.splitLongStitches, *output))

@@ -1,9 +1,10 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/design_input.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/formats/stitch_fields.h"
-#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
 
@@ -38,10 +39,11 @@ int dumpDesign(const DumpArgs& args) {
 }
 
 int runDump(const DumpArgs& args) {
-    if (FindNeedleFormat(FilePath(args.file)))
+    const FileKind kind = FileKindOf(FilePath(args.file));
+    if (kind.needles)
         return RunNeedleDump(args.file);
     std::string error;
-    const DesignFormat* format = FindDesignFormat(FilePath(args.file), error);
+    const DesignFormat* format = DesignFormatOf(FilePath(args.file), kind, error);
     if (!format)
         return ReportFailure(error);
     if (!format->dump)

@@ -1,12 +1,15 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/conversion_report.h"
 #include "tools/schiffli/commands/long_stitch_option.h"
+#include "tools/schiffli/commands/machine_options.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/convert/input_damage.h"
 #include "tools/schiffli/edit/design_edit.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/platform_files.h"
@@ -136,7 +139,7 @@ bool loadMerge(const std::string& name, const DesignOptions& options, Design& de
         return false;
     InputDamage damage;
     std::string cause;
-    const DesignFormat* format = FindDesignFormat(file);
+    const DesignFormat* format = FileKindOf(file).design;
     if (format && FindInputDamage(*format, file, damage, cause) && damage.problems)
         warnings.push_back(DisplayPath(file) + ": " + DamageText(file, damage));
     return true;
@@ -166,7 +169,8 @@ int runEdit(const EditArgs& args) {
         return ReportCommandFailure(failure);
     if (const int failed = fitRepeat(args, profile, edit, repeatText))
         return failed;
-    const DesignFormat* output = FindDesignFormat(FilePath(args.output), error);
+    const DesignFormat* output =
+        DesignFormatOf(FilePath(args.output), FileKindOf(FilePath(args.output)), error);
     if (!output)
         return ReportFailure(error);
     if (const int failed = CheckLongStitchOutput(args.splitLongStitches, *output))
@@ -206,16 +210,15 @@ int runEdit(const EditArgs& args) {
 }
 
 void addOptions(CLI::App* sub, EditArgs& args) {
-    CLI::Option* scale = sub->add_option("--scale", args.scale, "Scale by PCT percent, both ways")
-                                 ->type_name("PCT");
+    CLI::Option* scale =
+        sub->add_option("--scale", args.scale, "Scale by PCT percent, both ways")->type_name("PCT");
     CLI::Option* scaleX =
         sub->add_option("--scale-x", args.scaleX, "Scale across (x) by PCT percent")
             ->type_name("PCT")
             ->excludes(scale);
-    CLI::Option* scaleY =
-        sub->add_option("--scale-y", args.scaleY, "Scale down (y) by PCT percent")
-            ->type_name("PCT")
-            ->excludes(scale);
+    CLI::Option* scaleY = sub->add_option("--scale-y", args.scaleY, "Scale down (y) by PCT percent")
+                              ->type_name("PCT")
+                              ->excludes(scale);
     sub->add_option("--fit-repeat", args.fitRepeat,
                     "Scale by the largest percentage, both ways, at which the design is no wider "
                     "than the repeat n/4 of the machine (e.g. 8/4)")
@@ -225,8 +228,7 @@ void addOptions(CLI::App* sub, EditArgs& args) {
         ->excludes(scaleY);
     sub->add_option("--mirror", args.mirror, "x: left and right change places; y: top and bottom")
         ->check(CLI::IsMember({"x", "y"}));
-    sub->add_option("--rotate", args.rotate,
-                    "Turn by DEG degrees, clockwise as the design is seen")
+    sub->add_option("--rotate", args.rotate, "Turn by DEG degrees, clockwise as the design is seen")
         ->type_name("DEG");
     sub->add_option("--about", args.about,
                     "X,Y: the point that --scale, --mirror and --rotate keep in place (default "

@@ -3,13 +3,14 @@
 #include "tools/schiffli/batch/in_order.h"
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/float_limit_option.h"
+#include "tools/schiffli/commands/machine_options.h"
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/examine/design_info.h"
 #include "tools/schiffli/examine/design_stats.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
-#include "tools/schiffli/machine/machine_options.h"
-#include "tools/schiffli/commands/needle_commands.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/production_estimate.h"
 #include "tools/schiffli/model/needle_figures.h"
@@ -81,8 +82,9 @@ void printNeedleFigures(std::ostream& out, const NeedleFigures& n, double floatL
     line(out, "needle points",
          std::to_string(n.needlePoints) + ": " + count(n.total.stitches, "stitch", "stitches") +
              ", " + count(n.stops, "stop", "stops") + ", " + count(n.holes, "hole", "holes"));
-    line(out, "thread length", millimetres(n.total.threadLength) + " in " +
-                                   count(n.total.stitchedLines, "line", "lines"));
+    line(out, "thread length",
+         millimetres(n.total.threadLength) + " in " +
+             count(n.total.stitchedLines, "line", "lines"));
     line(out, "travel",
          travelText(n.total) + " (lines longer than " + millimetres(floatLimit) + ")");
     if (n.total.trims)
@@ -97,14 +99,15 @@ void printNeedleFigures(std::ostream& out, const NeedleFigures& n, double floatL
     }
     if (first)
         line(out, "colours", "none");
-    line(out, "bounding box", "x " + std::to_string(n.minX) + ".." + std::to_string(n.maxX) + ", y " +
-                             std::to_string(n.minY) + ".." + std::to_string(n.maxY) + " units; " +
-                             millimetres(n.maxX - n.minX) + " x " + millimetres(n.maxY - n.minY));
+    line(out, "bounding box",
+         "x " + std::to_string(n.minX) + ".." + std::to_string(n.maxX) + ", y " +
+             std::to_string(n.minY) + ".." + std::to_string(n.maxY) + " units; " +
+             millimetres(n.maxX - n.minX) + " x " + millimetres(n.maxY - n.minY));
 }
 
-void printText(std::ostream& out, const std::string& file, const DesignFormat& format, std::uintmax_t size,
-               const std::vector<FileFact>& facts, const DesignStats& s, const NeedleFigures& n,
-               double floatLimit) {
+void printText(std::ostream& out, const std::string& file, const DesignFormat& format,
+               std::uintmax_t size, const std::vector<FileFact>& facts, const DesignStats& s,
+               const NeedleFigures& n, double floatLimit) {
     line(out, "file", file);
     line(out, "format", format.name);
     line(out, "size", std::to_string(size) + " bytes");
@@ -133,7 +136,7 @@ DesignReport reportDesign(const std::string& file, const InfoArgs& args,
     Design design;
     if (!LoadDesign(FilePath(file), options, design, report.failure))
         return report;
-    const DesignFormat& format = *FindDesignFormat(FilePath(file));
+    const DesignFormat& format = *FileKindOf(FilePath(file)).design;
     const double limit = FloatLimitUnits(args.floatLimitMm);
     const NeedleFigures figures = MeasureNeedlePoints(design, limit);
     const ProductionEstimate estimate =
@@ -158,7 +161,7 @@ DesignReport reportDesign(const std::string& file, const InfoArgs& args,
 
 int runAlone(const std::string& file, const InfoArgs& args, const MachineProfile& profile,
              const ProductionMachine* machine) {
-    if (FindNeedleFormat(FilePath(file)))
+    if (FileKindOf(FilePath(file)).needles)
         return RunNeedleInfo(file, args.json, profile, args.machine);
     DesignOptions options;
     if (const int failed = ApplySettings(args.settings, T15UseOf(FilePath(file), false), options))
@@ -199,7 +202,7 @@ int runMany(const std::vector<ListedInput>& inputs, const InfoArgs& args,
             report.path = inputs[i].path.u8string();
             if (!inputs[i].error.empty())
                 report.failure = DisplayPath(inputs[i].path) + ": " + inputs[i].error;
-            else if (FindNeedleFormat(inputs[i].path))
+            else if (FileKindOf(inputs[i].path).needles)
                 report.needles = true;
             else
                 report = reportDesign(report.path, args, options, machine);
@@ -235,10 +238,11 @@ int runInfo(const InfoArgs& args) {
         return ReportCommandFailure(failure);
     ProductionMachine production;
     const ProductionMachine* machine = nullptr;
-    const bool needlesAlone = args.files.size() == 1 && FindNeedleFormat(FilePath(args.files[0]));
+    const bool needlesAlone = args.files.size() == 1 && FileKindOf(FilePath(args.files[0])).needles;
     if (args.machine.Given() && !needlesAlone) {
-        if (const int failed = PrepareProduction(args.machine, production))
-            return failed;
+        CommandFailure failure;
+        if (!PrepareProduction(args.machine, production, failure))
+            return ReportCommandFailure(failure);
         machine = &production;
     }
     std::error_code ec;

@@ -1,5 +1,5 @@
 #include "tools/schiffli/commands/commands.h"
-#include "tools/schiffli/machine/machine_options.h"
+#include "tools/schiffli/commands/machine_options.h"
 #include "tools/schiffli/machine/needle_repeat.h"
 #include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/printable.h"

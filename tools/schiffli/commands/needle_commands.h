@@ -1,12 +1,16 @@
 #ifndef SCHIFFLI_TOOLS_NEEDLE_COMMANDS_H
 #define SCHIFFLI_TOOLS_NEEDLE_COMMANDS_H
 
-#include "tools/schiffli/machine/machine_options.h"
+#include "schiffli/platform/failure.h"
+#include "tools/schiffli/commands/machine_options.h"
 #include "tools/schiffli/machine/needle_formats.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 // The commands' side for needle-pattern and design data files (see
 // needle_formats.h). Each prints its own output and messages and returns
@@ -23,7 +27,18 @@ int RunNeedleDump(const std::string& file);
 
 // Whether convert IN OUT is about needle files: either side is one.
 bool IsNeedleConversion(const std::string& in, const std::string& out);
+// What a conversion of needle files did: the warnings, each "FILE: what" as
+// printed, the patterns and, where both sides keep them, the records; the
+// failure is of kind None when it converted.
+struct NeedleConversion {
+    Failure failure;
+    std::vector<std::string> warnings;
+    std::size_t patterns = 0;
+    std::optional<std::size_t> records;
+};
 // Between .npf, .psr and their JSON text (needle_json.h).
+NeedleConversion ConvertNeedleFile(const std::string& in, const std::string& out);
+// The same, told as the command tells it.
 int RunNeedleConvert(const std::string& in, const std::string& out);
 
 #endif

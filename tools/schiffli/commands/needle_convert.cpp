@@ -2,6 +2,7 @@
 
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/needle_changes.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/needle_json.h"
@@ -15,88 +16,102 @@ namespace {
 using json = nlohmann::json;
 
 bool isJson(const std::string& file) {
-    return LowerExtension(FilePath(file)) == "json";
+    return FileKindOf(FilePath(file)).extension == "json";
 }
 
-bool loadJson(const std::string& file, NeedleData& data, bool& hasRecords, std::string& error) {
+bool loadJson(const std::string& file, NeedleData& data, bool& hasRecords, Failure& failure) {
     std::string bytes;
-    if (ReadWholeFile(FilePath(file), bytes, error) &&
-        NeedleDataFromJson(bytes, data, hasRecords, error))
+    if (!ReadWholeFile(FilePath(file), bytes, failure)) {
+        failure.path = FilePath(file);
+        return false;
+    }
+    std::string error;
+    if (NeedleDataFromJson(bytes, data, hasRecords, error))
         return true;
-    error = DisplayPath(FilePath(file)) + ": " + error;
+    failure = Failure::Of(FailureKind::Damaged, error).For(FilePath(file));
     return false;
 }
 
-bool saveJson(const std::string& file, const NeedleData& data, bool withRecords,
-              std::string& error) {
+bool saveJson(const std::string& file, const NeedleData& data, bool withRecords, Failure& failure) {
     const std::string text = NeedleDataToJson(data, withRecords).dump(2) + "\n";
-    const auto write = [&text](std::ostream& out, std::string&) {
+    const auto write = [&text](std::ostream& out, Failure&) {
         out << text;
         return true;
     };
-    if (WriteFileAtomically(FilePath(file), write, error))
+    if (WriteFileAtomically(FilePath(file), write, failure))
         return true;
-    error = DisplayPath(FilePath(file)) + ": " + error;
+    failure.path = FilePath(file);
     return false;
 }
 
 bool save(const NeedleFormat& format, const std::string& file, const NeedleData& data,
-          std::string& error) {
-    Failure failure;
+          Failure& failure) {
     if (format.save(FilePath(file), data, failure))
         return true;
     failure.path = FilePath(file);
-    error = FailureLine(failure);
     return false;
 }
 
 // What the target kept, read back from it: one warning per kind of change.
-void warnAboutChanges(const std::string& file, const NeedleFormat& format,
-                      const NeedleData& written) {
+void readBack(const std::string& file, const NeedleFormat& format, const NeedleData& written,
+              std::vector<std::string>& warnings) {
     NeedleData back;
     std::string error;
     if (!LoadNeedleFile(FilePath(file), back, error)) {
-        std::cerr << "warning: " << DisplayPath(FilePath(file))
-                  << ": cannot be read back: " << Printable(error) << '\n';
+        warnings.push_back(DisplayPath(FilePath(file)) +
+                           ": cannot be read back: " + Printable(error));
         return;
     }
     for (const std::string& change : DescribeNeedleChanges(written, back, format.hasRecords))
-        std::cerr << "warning: " << DisplayPath(FilePath(file)) << ": " << Printable(change)
-                  << '\n';
+        warnings.push_back(DisplayPath(FilePath(file)) + ": " + Printable(change));
 }
 
-std::string notNeedleSide(const std::string& file) {
-    return DisplayPath(FilePath(file)) +
-           ": needle patterns convert between .npf, .psr and .json only";
+Failure notNeedleSide(const std::string& file) {
+    return Failure::Of(FailureKind::Refused,
+                       "needle patterns convert between .npf, .psr and .json only")
+        .For(FilePath(file));
 }
 
 } // namespace
 
 bool IsNeedleConversion(const std::string& in, const std::string& out) {
-    return FindNeedleFormat(FilePath(in)) || FindNeedleFormat(FilePath(out));
+    return FileKindOf(FilePath(in)).needles || FileKindOf(FilePath(out)).needles;
+}
+
+NeedleConversion ConvertNeedleFile(const std::string& in, const std::string& out) {
+    NeedleConversion done;
+    const NeedleFormat* from = FileKindOf(FilePath(in)).needles;
+    const NeedleFormat* to = FileKindOf(FilePath(out)).needles;
+    if (!from && !isJson(in))
+        done.failure = notNeedleSide(in);
+    else if (!to && !isJson(out))
+        done.failure = notNeedleSide(out);
+    if (done.failure.kind != FailureKind::None)
+        return done;
+    NeedleData data;
+    bool hasRecords = from && from->hasRecords;
+    if (!(from ? LoadNeedleFile(FilePath(in), data, done.failure)
+               : loadJson(in, data, hasRecords, done.failure)) ||
+        !(to ? save(*to, out, data, done.failure) : saveJson(out, data, hasRecords, done.failure)))
+        return done;
+    if (to)
+        readBack(out, *to, data, done.warnings);
+    done.patterns = data.patterns.size();
+    if (hasRecords && (!to || to->hasRecords))
+        done.records = data.records.size();
+    return done;
 }
 
 int RunNeedleConvert(const std::string& in, const std::string& out) {
-    const NeedleFormat* from = FindNeedleFormat(FilePath(in));
-    const NeedleFormat* to = FindNeedleFormat(FilePath(out));
-    if (!from && !isJson(in))
-        return ReportFailure(notNeedleSide(in));
-    if (!to && !isJson(out))
-        return ReportFailure(notNeedleSide(out));
-    NeedleData data;
-    bool hasRecords = from && from->hasRecords;
-    std::string error;
-    if (!(from ? LoadNeedleFile(FilePath(in), data, error) : loadJson(in, data, hasRecords, error)))
-        return ReportFailure(error);
-    if (!(to ? save(*to, out, data, error) : saveJson(out, data, hasRecords, error)))
-        return ReportFailure(error);
-    if (to)
-        warnAboutChanges(out, *to, data);
+    const NeedleConversion done = ConvertNeedleFile(in, out);
+    if (done.failure.kind != FailureKind::None)
+        return ReportFailure(done.failure);
+    for (const std::string& warning : done.warnings)
+        std::cerr << "warning: " << warning << '\n';
     std::cout << DisplayPath(FilePath(in)) << " -> " << DisplayPath(FilePath(out)) << ": "
-              << data.patterns.size() << (data.patterns.size() == 1 ? " pattern" : " patterns");
-    if (hasRecords && (!to || to->hasRecords))
-        std::cout << ", " << data.records.size()
-                  << (data.records.size() == 1 ? " record" : " records");
+              << done.patterns << (done.patterns == 1 ? " pattern" : " patterns");
+    if (done.records)
+        std::cout << ", " << *done.records << (*done.records == 1 ? " record" : " records");
     std::cout << '\n';
     return kExitOk;
 }

@@ -1,6 +1,7 @@
 #include "tools/schiffli/commands/needle_commands.h"
 
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
 
@@ -10,7 +11,7 @@ int RunNeedleDump(const std::string& file) {
     std::string bytes, error;
     if (!ReadWholeFile(FilePath(file), bytes, error))
         return ReportFailure(DisplayPath(FilePath(file)) + ": " + error);
-    if (FindNeedleFormat(FilePath(file))->dump(bytes, std::cout))
+    if (FileKindOf(FilePath(file)).needles->dump(bytes, std::cout))
         return kExitOk;
     std::cout.flush();
     return ReportFailure(DisplayPath(FilePath(file)) +

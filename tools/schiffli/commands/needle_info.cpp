@@ -1,6 +1,7 @@
 #include "tools/schiffli/commands/needle_commands.h"
 
 #include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/needle_json.h"
 #include "tools/schiffli/machine/needle_repeat.h"
@@ -99,7 +100,7 @@ int RunNeedleInfo(const std::string& file, bool json, const MachineProfile& prof
         return ReportUsageError("--needles, --repeat and --working-needles estimate a design's "
                                 "run, and " +
                                 DisplayPath(FilePath(file)) + " holds no design");
-    const NeedleFormat& format = *FindNeedleFormat(FilePath(file));
+    const NeedleFormat& format = *FileKindOf(FilePath(file)).needles;
     NeedleData data;
     std::string error;
     if (!LoadNeedleFile(FilePath(file), data, error))

@@ -1,8 +1,9 @@
 #include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/commands/design_input.h"
 #include "tools/schiffli/commands/float_limit_option.h"
+#include "tools/schiffli/commands/machine_options.h"
 #include "tools/schiffli/commands/setting_option.h"
-#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/fabric_preview.h"
 #include "tools/schiffli/model/needle_points.h"
 #include "tools/schiffli/platform_files.h"
@@ -43,13 +44,13 @@ int RunRender(const RenderArgs& args) {
         return ReportUsageError("--from and --count choose the working needles of a fabric "
                                 "preview (--needles, --repeat or --machine)");
     FabricPreview preview;
-    if (fabric)
-        if (const int failed = PrepareFabric(args.machine, args.from, args.count, preview))
-            return failed;
-    const auto format = PictureFormatFor(FilePath(args.output));
+    CommandFailure failure;
+    if (fabric && !PrepareFabric(args.machine, args.from, args.count, preview, failure))
+        return ReportCommandFailure(failure);
+    const PictureKind* picture = FileKindOf(FilePath(args.output)).picture;
     const auto knownPicture = [&](std::string& cause) {
-        const std::string why =
-            format ? UndrawnPictureCause(*format) : UnknownPictureCause(FilePath(args.output));
+        const std::string why = picture ? UndrawnPictureCause(picture->format)
+                                        : UnknownPictureCause(FilePath(args.output));
         if (!why.empty())
             cause = DisplayPath(FilePath(args.output)) + ": " + why;
         return why.empty();
@@ -63,9 +64,9 @@ int RunRender(const RenderArgs& args) {
     if (!renderer.design)
         return ReportFailure(error);
     const auto draw = [&](std::ostream& out, std::string& cause) {
-        return fabric
-                   ? RenderFabric(renderer.picture, design, preview, options, *format, out, cause)
-                   : renderer.design(design, options, *format, out, cause);
+        return fabric ? RenderFabric(renderer.picture, design, preview, options, picture->format,
+                                     out, cause)
+                      : renderer.design(design, options, picture->format, out, cause);
     };
     if (!WriteFileAtomically(FilePath(args.output), draw, error))
         return ReportFailure(DisplayPath(FilePath(args.output)) + ": " + error);
@@ -79,10 +80,11 @@ int RunRender(const RenderArgs& args) {
 
 void AddRenderCommand(CLI::App& app) {
     auto args = std::make_shared<RenderArgs>();
-    CLI::App* sub = app.add_subcommand("render", "Draw a design (" + FormatList() +
-                                                     ") as a PNG, SVG or PDF picture");
+    CLI::App* sub = app.add_subcommand("render", "Draw a design (" + FormatList() + ") as a " +
+                                                     PictureNameList() + " picture");
     sub->add_option("FILE", args->input, "Design to draw")->required();
-    sub->add_option("OUT", args->output, "Picture to write (.png, .svg, .pdf)")->required();
+    sub->add_option("OUT", args->output, "Picture to write (" + PictureExtensionList(".") + ")")
+        ->required();
     sub->add_option("--width", args->picture.width,
                     "Picture width in pixels (points on a PDF page); the height follows")
         ->check(CLI::Range(kMinPictureWidth, kMaxPictureWidth))

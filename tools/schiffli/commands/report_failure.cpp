@@ -1,5 +1,6 @@
 #include "tools/schiffli/commands/commands.h"
 
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/printable.h"
 
 #include <iostream>
@@ -9,4 +10,8 @@
 int ReportFailure(const std::string& message) {
     std::cerr << "schiffli: " << Printable(message) << '\n';
     return kExitFailed;
+}
+
+int ReportFailure(const Failure& failure) {
+    return ReportFailure(FailureLine(failure));
 }

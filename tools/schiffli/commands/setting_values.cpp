@@ -1,6 +1,7 @@
 #include "tools/schiffli/commands/setting_option.h"
 
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/formats/setting_override.h"
 
 std::string SettingOverrideText(const SettingOverride& setting) {
@@ -43,7 +44,7 @@ bool ParseSettings(const std::vector<std::string>& raw, DesignOptions& options,
 }
 
 T15Use T15UseOf(const std::filesystem::path& file, bool writes) {
-    const DesignFormat* format = FindDesignFormat(file);
+    const DesignFormat* format = FileKindOf(file).design;
     if (!format || std::string(format->extension) != "t15")
         return {};
     // A T15 output is read back to see what it holds.

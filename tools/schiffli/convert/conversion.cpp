@@ -9,9 +9,11 @@
 #include "tools/schiffli/convert/design_changes.h"
 #include "tools/schiffli/convert/format_losses.h"
 #include "tools/schiffli/convert/input_damage.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/commit_while.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/model/needle_points.h"
 #include "tools/schiffli/platform_files.h"
@@ -41,10 +43,11 @@ struct DamageCheck {
 // The input's damage, looked for beside the rest of the conversion, which
 // takes longer: it then costs a conversion no time. Files of a batch, which
 // runs them side by side already, look for it in their own thread (deferred).
-std::future<DamageCheck> checkDamage(const fs::path& input, std::launch how) {
-    const auto check = [input] {
+std::future<DamageCheck> checkDamage(const DesignFormat* format, const fs::path& input,
+                                     std::launch how) {
+    const auto check = [format, input] {
         DamageCheck check;
-        if (const DesignFormat* format = FindDesignFormat(input))
+        if (format)
             check.read = FindInputDamage(*format, input, check.damage, check.cause);
         return check;
     };
@@ -72,13 +75,14 @@ struct PendingDamage {
 // loaded and checked as alone, whose messages tell why.
 constexpr std::size_t kReadOnce = 1 << 20;
 
-bool loadChecked(const fs::path& input, const DesignOptions& options, bool grouped, Design& design,
-                 PendingDamage& damage, Failure& failure) {
-    const DesignFormat* format = grouped ? FindDesignFormat(input) : nullptr;
+bool loadChecked(const DesignFormat* format, const fs::path& input, const DesignOptions& options,
+                 bool grouped, Design& design, PendingDamage& damage, Failure& failure) {
     std::string bytes;
     Failure unread;
-    if (!format || !format->check || !format->loadBytes || !ReadWholeFile(input, bytes, unread)) {
-        damage.later = checkDamage(input, grouped ? std::launch::deferred : std::launch::async);
+    if (!grouped || !format || !format->check || !format->loadBytes ||
+        !ReadWholeFile(input, bytes, unread)) {
+        damage.later =
+            checkDamage(format, input, grouped ? std::launch::deferred : std::launch::async);
         return LoadDesign(input, options, design, failure);
     }
     damage.found.emplace();
@@ -107,20 +111,20 @@ SettingValue settingOf(const DesignOptions& options) {
 }
 
 // The changes of a file read back by read, one line per kind.
-std::vector<std::string> changesOf(const fs::path& written, const DesignOptions& options,
+std::vector<std::string> changesOf(const DesignFormat& format, const DesignOptions& options,
                                    const ReadWritten& read, const Design& design) {
     Design back;
     Failure cause;
     if (!read(back, cause))
         return {"does not read back: " + cause.Cause()};
-    ChangeSummary summary(FindDesignFormat(written)->extension, options.splitLongStitches);
+    ChangeSummary summary(format.extension, options.splitLongStitches);
     summary.AddDesign(design);
     CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
     return summary.Lines(settingOf(options));
 }
 
 // The same for a file read back in runs.
-std::vector<std::string> changesInRuns(const fs::path& written, const DesignOptions& options,
+std::vector<std::string> changesInRuns(const DesignFormat& format, const DesignOptions& options,
                                        const ReadWrittenRun& runs, const Design& design) {
     Design run;
     Failure cause;
@@ -129,7 +133,7 @@ std::vector<std::string> changesInRuns(const fs::path& written, const DesignOpti
         failed = failed || !runs(run, cause);
         return !failed && run.length() > 0;
     };
-    ChangeSummary summary(FindDesignFormat(written)->extension, options.splitLongStitches);
+    ChangeSummary summary(format.extension, options.splitLongStitches);
     summary.AddDesign(design);
     try {
         if (more())
@@ -154,16 +158,17 @@ std::vector<std::string> changesInRuns(const fs::path& written, const DesignOpti
 }
 
 // The changes of a built file, in runs where its format reads it so.
-std::vector<std::string> changesOfBuilt(const fs::path& written, const DesignOptions& options,
+std::vector<std::string> changesOfBuilt(const DesignFormat& format, const DesignOptions& options,
                                         const BuiltFile& file, const Design& design) {
-    return file.runs ? changesInRuns(written, options, file.runs, design)
-                     : changesOf(written, options, file.read, design);
+    return file.runs ? changesInRuns(format, options, file.runs, design)
+                     : changesOf(format, options, file.read, design);
 }
 
 // The read-back runs while the output goes to disk, on the bytes written;
 // first runs before that, once the output is built.
-Written saveAndReadBack(const fs::path& output, const DesignOptions& options, const Design& design,
-                        Failure& failure, const std::function<void()>& first = {}) {
+Written saveAndReadBack(const DesignFormat* format, const fs::path& output,
+                        const DesignOptions& options, const Design& design, Failure& failure,
+                        const std::function<void()>& first = {}) {
     Written w;
     w.saved = SaveDesignBuilt(
         output, options, design,
@@ -171,7 +176,7 @@ Written saveAndReadBack(const fs::path& output, const DesignOptions& options, co
             if (first)
                 first();
             return CommitWhile(file.commit,
-                               [&] { w.changes = changesOfBuilt(output, options, file, design); });
+                               [&] { w.changes = changesOfBuilt(*format, options, file, design); });
         },
         failure);
     if (!w.saved)
@@ -181,13 +186,13 @@ Written saveAndReadBack(const fs::path& output, const DesignOptions& options, co
 
 // In a group the commit only hands the file to the group, so the bytes built
 // are read back first, on this thread; the output is never read from disk.
-Written readBackAndHand(const fs::path& output, const DesignOptions& options, const Design& design,
-                        Failure& failure) {
+Written readBackAndHand(const DesignFormat* format, const fs::path& output,
+                        const DesignOptions& options, const Design& design, Failure& failure) {
     Written w;
     w.saved = SaveDesignBuilt(
         output, options, design,
         [&](const BuiltFile& file) {
-            w.changes = changesOfBuilt(output, options, file, design);
+            w.changes = changesOfBuilt(*format, options, file, design);
             return file.commit();
         },
         failure);
@@ -222,8 +227,8 @@ bool makeScratchFolder(const fs::path& output, fs::path& folder, std::error_code
 
 // Under strict the design is first written beside the output and read back
 // there, so that a change leaves the output as it was.
-Written tryBeside(const fs::path& output, const DesignOptions& options, const Design& design,
-                  Failure& failure) {
+Written tryBeside(const DesignFormat* format, const fs::path& output, const DesignOptions& options,
+                  const Design& design, Failure& failure) {
     if (!CheckWritable(output, failure)) {
         failure.path = output;
         return {};
@@ -242,7 +247,7 @@ Written tryBeside(const fs::path& output, const DesignOptions& options, const De
         leftover = lock.Add(LongSystemPath(folder));
     }
     const fs::path trial = folder / output.filename();
-    Written w = saveAndReadBack(trial, options, design, failure);
+    Written w = saveAndReadBack(format, trial, options, design, failure);
     RemoveFolderOfFiles(folder);
     LeftoverLock().Forget(leftover);
     if (!w.saved)
@@ -284,19 +289,30 @@ bool judge(const fs::path& input, const fs::path& output, const DamageCheck& che
 
 } // namespace
 
-std::vector<std::string> ReadBackChanges(const fs::path& written, const DesignOptions& options,
-                                         const Design& design) {
-    const DesignFormat& format = *FindDesignFormat(written);
+namespace {
+
+std::vector<std::string> readBackChanges(const DesignFormat& format, const fs::path& written,
+                                         const DesignOptions& options, const Design& design) {
     return changesOf(
-        written, options,
+        format, options,
         [&](Design& back, Failure& cause) {
             return LoadDesignAs(format, written, options, back, cause);
         },
         design);
 }
 
+} // namespace
+
+std::vector<std::string> ReadBackChanges(const fs::path& written, const DesignOptions& options,
+                                         const Design& design) {
+    return readBackChanges(*FileKindOf(written).design, written, options, design);
+}
+
+// The formats of both files are worked out once, here, for every step.
 struct GroupedConversion::State {
     fs::path input, output;
+    const DesignFormat* inputFormat;
+    const DesignFormat* outputFormat;
     DesignOptions options;
     bool strict = false;
     DesignEditStep edit;
@@ -308,9 +324,19 @@ struct GroupedConversion::State {
 };
 
 GroupedConversion::GroupedConversion(const fs::path& input, const fs::path& output,
-                                     const DesignOptions& options, bool strict,
-                                     DesignEditStep edit)
-    : m(new State{input, output, options, strict, std::move(edit), {}, {}, {}, 0, {}}) {}
+                                     const DesignOptions& options, bool strict, DesignEditStep edit)
+    : m(new State{input,
+                  output,
+                  FileKindOf(input).design,
+                  FileKindOf(output).design,
+                  options,
+                  strict,
+                  std::move(edit),
+                  {},
+                  {},
+                  {},
+                  0,
+                  {}}) {}
 
 GroupedConversion::~GroupedConversion() = default;
 GroupedConversion::GroupedConversion(GroupedConversion&&) noexcept = default;
@@ -325,14 +351,16 @@ int GroupedConversion::Stitches() const {
 bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, Failure& failure) {
     result = Conversion();
     PendingDamage damage;
-    if (!loadChecked(m->input, m->options, group != nullptr, m->design, damage, failure))
+    if (!loadChecked(m->inputFormat, m->input, m->options, group != nullptr, m->design, damage,
+                     failure))
         return false;
     if (m->edit && !m->edit(m->design, m->notes, failure))
         return false;
     result.stitches = m->stitches = m->design.length();
     result.needlePoints = CountNeedlePoints(m->design);
     if (m->strict) {
-        const Written written = tryBeside(m->output, m->options, m->design, failure);
+        const Written written =
+            tryBeside(m->outputFormat, m->output, m->options, m->design, failure);
         if (!written.saved ||
             !judge(m->input, m->output, damage.get(), m->notes, written, true, result, failure))
             return false;
@@ -342,16 +370,15 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, Failu
         // check, which the building of the output hides, is done with
         // first, so that its thread and its copy of the input are gone
         // before the read-back takes a second design.
-        m->written = saveAndReadBack(m->output, m->options, m->design, failure,
+        m->written = saveAndReadBack(m->outputFormat, m->output, m->options, m->design, failure,
                                      [&] { m->damage = damage.get(); });
         return m->written->saved;
     }
     std::optional<CAtomicFileGroup::Collecting> collecting;
     if (group)
         collecting.emplace(*group);
-    const DesignFormat* format = FindDesignFormat(m->output);
-    if (!m->strict && format && format->saveBuilt) {
-        m->written = readBackAndHand(m->output, m->options, m->design, failure);
+    if (!m->strict && m->outputFormat && m->outputFormat->saveBuilt) {
+        m->written = readBackAndHand(m->outputFormat, m->output, m->options, m->design, failure);
         if (!m->written->saved)
             return false;
     } else if (!SaveDesign(m->output, m->options, m->design, failure)) {
@@ -379,7 +406,9 @@ bool GroupedConversion::Finish(const std::error_code& committed, Conversion& res
     if (m->strict)
         return true;
     const Written written =
-        m->written ? *m->written : Written{true, ReadBackChanges(m->output, m->options, m->design)};
+        m->written
+            ? *m->written
+            : Written{true, readBackChanges(*m->outputFormat, m->output, m->options, m->design)};
     m->design.reset();
     return judge(m->input, m->output, m->damage, m->notes, written, false, result, failure);
 }
@@ -387,7 +416,7 @@ bool GroupedConversion::Finish(const std::error_code& committed, Conversion& res
 bool LoadDesignChecked(const fs::path& input, const DesignOptions& options, Design& design,
                        InputDamage& damage, Failure& failure) {
     PendingDamage pending;
-    pending.later = checkDamage(input, std::launch::async);
+    pending.later = checkDamage(FileKindOf(input).design, input, std::launch::async);
     const bool loaded = LoadDesign(input, options, design, failure);
     const DamageCheck check = pending.get();
     damage = check.read ? check.damage : InputDamage();
@@ -396,8 +425,9 @@ bool LoadDesignChecked(const fs::path& input, const DesignOptions& options, Desi
 
 bool WriteDesignChecked(const fs::path& output, const DesignOptions& options, const Design& design,
                         bool strict, std::vector<std::string>& changes, Failure& failure) {
-    const Written written = strict ? tryBeside(output, options, design, failure)
-                                   : saveAndReadBack(output, options, design, failure);
+    const DesignFormat* format = FileKindOf(output).design;
+    const Written written = strict ? tryBeside(format, output, options, design, failure)
+                                   : saveAndReadBack(format, output, options, design, failure);
     changes = written.changes;
     if (!written.saved || !strict)
         return written.saved;

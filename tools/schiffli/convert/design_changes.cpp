@@ -1,6 +1,6 @@
 #include "tools/schiffli/convert/design_changes.h"
 
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 
 #include <vector>
 

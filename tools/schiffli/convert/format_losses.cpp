@@ -1,7 +1,9 @@
 #include "tools/schiffli/convert/format_losses.h"
 
+#include "tools/schiffli/formats/design_format.h"
+
 #include "schiffli/codec/byte_pairs.h"
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/dst/dst_layout.h"
 #include "schiffli/pat/pat_layout.h"
 #include "schiffli/t15/t15_layout.h"
@@ -44,9 +46,8 @@ bool any(const DesignChange&) {
 }
 
 // The rows of both schiffli formats for the trims of a design.
-FormatLoss trimLoss(const char* extension) {
-    return {extension,
-            "trims (runs of " + std::to_string(kTrimJumps) + " or more jumps)",
+FormatLoss trimLoss() {
+    return {"trims (runs of " + std::to_string(kTrimJumps) + " or more jumps)",
             "jumps: schiffli machines do not cut, the thread floats there",
             ChangeKind::kMissing,
             nullptr,
@@ -55,110 +56,41 @@ FormatLoss trimLoss(const char* extension) {
             "trims: schiffli machines do not cut, the thread floats there"};
 }
 
-std::vector<FormatLoss> makeLosses() {
-    const std::string dstMm = Millimetres(kDstMaxMove);
-    const std::string maxColor = std::to_string(kPatMaxColor);
-    const std::string cycle = "0 to " + std::to_string(kT15ColorCount - 1);
-    const std::string dstCycle = "0 to " + std::to_string(kDstColorsPerCycle - 1);
+// The rows that any format falls back on for a change that no row of its
+// own names.
+std::vector<FormatLoss> anyFormatLosses() {
     return {
-        trimLoss("pat"),
-        {"pat", "plain stops (type 3)", "jumps: the machine does not stop there",
-         ChangeKind::kMissing, isPlainStop, "PAT has no plain stop: ", "stop written as a jump",
-         "stops written as jumps"},
-        {"pat", "the move to a stitch of type 4 (a machine command)",
-         "not written: every later stitch comes back shifted by it", ChangeKind::kMoved, isCommand,
-         "PAT writes no move for a stitch of type 4: ", "stitch comes back elsewhere",
+        {"", "", ChangeKind::kMissing, any, "", "needle point missing", "needle points missing"},
+        {"", "", ChangeKind::kAdded, any, "", "needle point added", "needle points added"},
+        {"", "", ChangeKind::kMoved, any, "", "stitch comes back elsewhere",
          "stitches come back elsewhere"},
-        {"pat", "the move to a colour stop (type 2) away from the last needle point",
-         "a stitch: the needle goes down where the machine then stops", ChangeKind::kAdded,
-         isColorStop, "PAT writes the move to a colour stop as a stitch: ", "stitch added",
-         "stitches added"},
-        {"pat", "colour numbers above " + maxColor, "read back as " + maxColor, ChangeKind::kColor,
-         isHighColor, "PAT keeps colour numbers up to " + maxColor + ": ",
-         "stitch comes back with another colour number",
-         "stitches come back with another colour number"},
-        {"pat", "a colour number that changes without a colour stop",
-         "the colour number of the colour stop before", ChangeKind::kColor, any,
-         "PAT changes colours only at colour stops: ",
-         "stitch comes back with another colour number",
-         "stitches come back with another colour number"},
-        trimLoss("t15"),
-        {"t15", "plain stops (type 3)", "colour changes: the colour number after them goes up",
-         ChangeKind::kColor, isPlainStop, "T15 has no plain stop: ",
-         "stop written as a colour change", "stops written as colour changes"},
-        {"t15",
-         "ordinary stitches no longer than MIN_STITCH from the last point written (of no "
-         "length below 1), but the first and one where a jump lands",
-         "left out", ChangeKind::kMissing, isOrdinary, "", "stitch {length} left out",
-         "stitches {length} left out", "MIN_STITCH"},
-        {"t15", "machine commands of type 6", "stops", ChangeKind::kAdded, isCommand6,
-         "T15 has no machine commands: ", "command stitch written as a stop",
-         "command stitches written as stops"},
-        {"t15", "machine commands of type 4", "plain frame moves: a stitch where they move",
-         ChangeKind::kAdded, isOtherCommand, "T15 has no machine commands: ",
-         "command stitch written as a stitch", "command stitches written as stitches"},
-        {"t15",
-         "stitches longer than one machine step (MAX_STITCH) on an axis, outside borer "
-         "sections, with `--long-stitch split`",
-         "cut into equal stitches that fit, a needle point at each (by default such a stitch "
-         "travels by jumps and keeps its one needle point)",
-         ChangeKind::kAdded, notCommand, "T15 cuts stitches longer than MAX_STITCH: ",
-         "needle point added", "needle points added", nullptr, true},
-        {"t15", "colour numbers: it counts its stops, " + cycle + " and again from 0", "that count",
-         ChangeKind::kColor, any, "T15 numbers colours by its stops, " + cycle + ": ",
-         "stitch comes back with another colour number",
-         "stitches come back with another colour number"},
-        {"dst", "plain stops (type 3)", "colour changes", ChangeKind::kColor, isPlainStop,
-         "DST has no plain stop: ", "stop written as a colour change",
-         "stops written as colour changes"},
-        {"dst", "borer sections (types 8 and 9)", "their holes become ordinary stitches",
-         ChangeKind::kKind, isHole, "DST has no borer: ", "borer hole written as a stitch",
-         "borer holes written as stitches"},
-        {"dst", "machine commands (types 4 and 6)", "stitches", ChangeKind::kAdded, isCommand,
-         "DST has no machine commands: ", "command stitch written as a stitch",
-         "command stitches written as stitches"},
-        {"dst", "stitches longer than " + dstMm + " on an axis, with `--long-stitch split`",
-         "cut into equal stitches that fit, a needle point at each (by default such a stitch "
-         "travels by jumps and keeps its one needle point)",
-         ChangeKind::kAdded, notCommand, "DST cuts stitches longer than " + dstMm + ": ",
-         "needle point added", "needle points added"},
-        {"dst", "colour numbers: it counts its colour changes, " + dstCycle + " and again from 0",
-         "that count", ChangeKind::kColor, any,
-         "DST numbers colours by its colour changes, " + dstCycle + ": ",
-         "stitch comes back with another colour number",
-         "stitches come back with another colour number"},
-        {"", "", "", ChangeKind::kMissing, any, "", "needle point missing",
-         "needle points missing"},
-        {"", "", "", ChangeKind::kAdded, any, "", "needle point added", "needle points added"},
-        {"", "", "", ChangeKind::kMoved, any, "", "stitch comes back elsewhere",
-         "stitches come back elsewhere"},
-        {"", "", "", ChangeKind::kKind, any, "", "needle point comes back as another kind",
+        {"", "", ChangeKind::kKind, any, "", "needle point comes back as another kind",
          "needle points come back as another kind"},
-        {"", "", "", ChangeKind::kColor, any, "", "stitch comes back with another colour number",
+        {"", "", ChangeKind::kColor, any, "", "stitch comes back with another colour number",
          "stitches come back with another colour number"},
     };
 }
 
 // The rows of a format of byte-pair records (EXP, JEF): as DST, with its
 // own longest move.
-std::vector<FormatLoss> pairLosses(const char* extension, const std::string& name) {
+std::vector<FormatLoss> pairLosses(const std::string& name) {
     const std::string move = Millimetres(kPairMaxMove);
     const std::string cycle = "0 to " + std::to_string(kT15ColorCount - 1);
     return {
-        {extension, "plain stops (type 3)", "colour changes", ChangeKind::kColor, isPlainStop,
+        {"plain stops (type 3)", "colour changes", ChangeKind::kColor, isPlainStop,
          name + " has no plain stop: ", "stop written as a colour change",
          "stops written as colour changes"},
-        {extension, "borer sections (types 8 and 9)", "their holes become ordinary stitches",
+        {"borer sections (types 8 and 9)", "their holes become ordinary stitches",
          ChangeKind::kKind, isHole, name + " has no borer: ", "borer hole written as a stitch",
          "borer holes written as stitches"},
-        {extension, "machine commands (types 4 and 6)", "stitches", ChangeKind::kAdded, isCommand,
+        {"machine commands (types 4 and 6)", "stitches", ChangeKind::kAdded, isCommand,
          name + " has no machine commands: ", "command stitch written as a stitch",
          "command stitches written as stitches"},
-        {extension, "stitches longer than " + move + " on an axis, with `--long-stitch split`",
+        {"stitches longer than " + move + " on an axis, with `--long-stitch split`",
          "cut into equal stitches that fit, a needle point at each", ChangeKind::kAdded, notCommand,
          name + " cuts stitches longer than " + move + ": ", "needle point added",
          "needle points added"},
-        {extension, "colour numbers: it counts its colour changes, " + cycle + " and again from 0",
+        {"colour numbers: it counts its colour changes, " + cycle + " and again from 0",
          "that count", ChangeKind::kColor, any,
          name + " numbers colours by its colour changes, " + cycle + ": ",
          "stitch comes back with another colour number",
@@ -166,15 +98,113 @@ std::vector<FormatLoss> pairLosses(const char* extension, const std::string& nam
     };
 }
 
-// The rows of every format, then those of any format.
+} // namespace
+
+std::vector<FormatLoss> PatLosses() {
+    const std::string maxColor = std::to_string(kPatMaxColor);
+    return {
+        trimLoss(),
+        {"plain stops (type 3)", "jumps: the machine does not stop there", ChangeKind::kMissing,
+         isPlainStop, "PAT has no plain stop: ", "stop written as a jump",
+         "stops written as jumps"},
+        {"the move to a stitch of type 4 (a machine command)",
+         "not written: every later stitch comes back shifted by it", ChangeKind::kMoved, isCommand,
+         "PAT writes no move for a stitch of type 4: ", "stitch comes back elsewhere",
+         "stitches come back elsewhere"},
+        {"the move to a colour stop (type 2) away from the last needle point",
+         "a stitch: the needle goes down where the machine then stops", ChangeKind::kAdded,
+         isColorStop, "PAT writes the move to a colour stop as a stitch: ", "stitch added",
+         "stitches added"},
+        {"colour numbers above " + maxColor, "read back as " + maxColor, ChangeKind::kColor,
+         isHighColor, "PAT keeps colour numbers up to " + maxColor + ": ",
+         "stitch comes back with another colour number",
+         "stitches come back with another colour number"},
+        {"a colour number that changes without a colour stop",
+         "the colour number of the colour stop before", ChangeKind::kColor, any,
+         "PAT changes colours only at colour stops: ",
+         "stitch comes back with another colour number",
+         "stitches come back with another colour number"},
+    };
+}
+
+std::vector<FormatLoss> T15Losses() {
+    const std::string cycle = "0 to " + std::to_string(kT15ColorCount - 1);
+    return {
+        trimLoss(),
+        {"plain stops (type 3)", "colour changes: the colour number after them goes up",
+         ChangeKind::kColor, isPlainStop, "T15 has no plain stop: ",
+         "stop written as a colour change", "stops written as colour changes"},
+        {"ordinary stitches no longer than MIN_STITCH from the last point written (of no "
+         "length below 1), but the first and one where a jump lands",
+         "left out", ChangeKind::kMissing, isOrdinary, "", "stitch {length} left out",
+         "stitches {length} left out", "MIN_STITCH"},
+        {"machine commands of type 6", "stops", ChangeKind::kAdded, isCommand6,
+         "T15 has no machine commands: ", "command stitch written as a stop",
+         "command stitches written as stops"},
+        {"machine commands of type 4", "plain frame moves: a stitch where they move",
+         ChangeKind::kAdded, isOtherCommand, "T15 has no machine commands: ",
+         "command stitch written as a stitch", "command stitches written as stitches"},
+        {"stitches longer than one machine step (MAX_STITCH) on an axis, outside borer "
+         "sections, with `--long-stitch split`",
+         "cut into equal stitches that fit, a needle point at each (by default such a stitch "
+         "travels by jumps and keeps its one needle point)",
+         ChangeKind::kAdded, notCommand, "T15 cuts stitches longer than MAX_STITCH: ",
+         "needle point added", "needle points added", nullptr, true},
+        {"colour numbers: it counts its stops, " + cycle + " and again from 0", "that count",
+         ChangeKind::kColor, any, "T15 numbers colours by its stops, " + cycle + ": ",
+         "stitch comes back with another colour number",
+         "stitches come back with another colour number"},
+    };
+}
+
+std::vector<FormatLoss> DstLosses() {
+    const std::string dstMm = Millimetres(kDstMaxMove);
+    const std::string dstCycle = "0 to " + std::to_string(kDstColorsPerCycle - 1);
+    return {
+        {"plain stops (type 3)", "colour changes", ChangeKind::kColor, isPlainStop,
+         "DST has no plain stop: ", "stop written as a colour change",
+         "stops written as colour changes"},
+        {"borer sections (types 8 and 9)", "their holes become ordinary stitches",
+         ChangeKind::kKind, isHole, "DST has no borer: ", "borer hole written as a stitch",
+         "borer holes written as stitches"},
+        {"machine commands (types 4 and 6)", "stitches", ChangeKind::kAdded, isCommand,
+         "DST has no machine commands: ", "command stitch written as a stitch",
+         "command stitches written as stitches"},
+        {"stitches longer than " + dstMm + " on an axis, with `--long-stitch split`",
+         "cut into equal stitches that fit, a needle point at each (by default such a stitch "
+         "travels by jumps and keeps its one needle point)",
+         ChangeKind::kAdded, notCommand, "DST cuts stitches longer than " + dstMm + ": ",
+         "needle point added", "needle points added"},
+        {"colour numbers: it counts its colour changes, " + dstCycle + " and again from 0",
+         "that count", ChangeKind::kColor, any,
+         "DST numbers colours by its colour changes, " + dstCycle + ": ",
+         "stitch comes back with another colour number",
+         "stitches come back with another colour number"},
+    };
+}
+
+std::vector<FormatLoss> ExpLosses() {
+    return pairLosses("EXP");
+}
+
+std::vector<FormatLoss> JefLosses() {
+    return pairLosses("JEF");
+}
+
+namespace {
+
+// The rows of every format, in the order of the formats, then those of any
+// format.
 std::vector<FormatLoss> allLosses() {
-    std::vector<FormatLoss> losses = makeLosses();
-    const auto anyFormat = std::find_if(losses.begin(), losses.end(),
-                                        [](const FormatLoss& loss) { return !*loss.extension; });
-    std::vector<FormatLoss> pairs = pairLosses("exp", "EXP");
-    for (FormatLoss& loss : pairLosses("jef", "JEF"))
-        pairs.push_back(std::move(loss));
-    losses.insert(anyFormat, pairs.begin(), pairs.end());
+    std::vector<FormatLoss> losses;
+    for (const DesignFormat& format : DesignFormats())
+        if (format.losses)
+            for (FormatLoss& loss : format.losses()) {
+                loss.extension = format.extension;
+                losses.push_back(std::move(loss));
+            }
+    for (FormatLoss& loss : anyFormatLosses())
+        losses.push_back(std::move(loss));
     return losses;
 }
 

@@ -12,7 +12,6 @@
 // when the file is read back, and how to say so: the warnings of a
 // conversion and the guide's list of losses come from these rows.
 struct FormatLoss {
-    const char* extension;   // the format; empty for the rows of any format
     std::string cannotCarry; // "plain stops (type 3)"
     std::string becomes;     // "jumps: the machine does not stop there"
     ChangeKind kind;
@@ -27,6 +26,7 @@ struct FormatLoss {
     // A row of a conversion with `--long-stitch split` only: without it, what
     // the row would name comes of something else.
     bool splitOnly = false;
+    const char* extension = ""; // the format's, or empty for the rows of any format
 };
 
 // The value of a setting by its key, as the conversion used it.
@@ -35,8 +35,17 @@ using SettingValue = std::function<int(const char* key)>;
 // A length in design units as the shop says it: "0.1 mm".
 std::string Millimetres(int units);
 
-// Every row, those of each format first, then those that any format falls
-// back on for a change that no row of its own names.
+// The rows of each format that loses something, for its row of the
+// registry.
+std::vector<FormatLoss> T15Losses();
+std::vector<FormatLoss> PatLosses();
+std::vector<FormatLoss> DstLosses();
+std::vector<FormatLoss> ExpLosses();
+std::vector<FormatLoss> JefLosses();
+
+// Every row, those of each format first, in the order of the formats, then
+// those that any format falls back on for a change that no row of its own
+// names.
 const std::vector<FormatLoss>& FormatLosses();
 
 // The changes of one read-back, gathered into one line per row with the

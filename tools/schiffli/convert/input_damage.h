@@ -2,7 +2,7 @@
 #define SCHIFFLI_TOOLS_INPUT_DAMAGE_H
 
 #include "tools/schiffli/formats/design_format.h"
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/finding.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "tools/schiffli/edit/merge.h"
 
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "tools/schiffli/edit/move_to.h"
 
 namespace {

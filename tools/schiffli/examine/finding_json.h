@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_FINDING_JSON_H
 #define SCHIFFLI_TOOLS_FINDING_JSON_H
 
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/finding.h"
 
 #include <nlohmann/json.hpp>
 

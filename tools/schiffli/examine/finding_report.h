@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_FINDING_REPORT_H
 #define SCHIFFLI_TOOLS_FINDING_REPORT_H
 
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/finding.h"
 
 #include <cstdint>
 #include <ostream>

@@ -3,7 +3,7 @@
 
 #include "schiffli/codec/move_record.h"
 #include "schiffli/platform/failure.h"
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/finding.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_PAT_EXAMINE_H
 #define SCHIFFLI_TOOLS_PAT_EXAMINE_H
 
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/finding.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #ifndef SCHIFFLI_TOOLS_T15_EXAMINE_H
 #define SCHIFFLI_TOOLS_T15_EXAMINE_H
 
-#include "tools/schiffli/examine/file_fact.h"
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/file_fact.h"
+#include "tools/schiffli/formats/finding.h"
 
 #include <iosfwd>
 #include <string>

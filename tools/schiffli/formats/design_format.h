@@ -4,8 +4,8 @@
 #include "schiffli/platform/failure.h"
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_options.h"
-#include "tools/schiffli/examine/file_fact.h"
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/file_fact.h"
+#include "tools/schiffli/formats/finding.h"
 #include "tools/schiffli/text_source.h"
 
 #include <cstdint>
@@ -36,56 +36,56 @@ struct BuiltFile {
 // Commits a built file, maybe reading it meanwhile; gives commit's result.
 using BuiltFileUse = std::function<bool(const BuiltFile& file)>;
 
-// One file format the tool reads and writes. load and save report a failure
-// in failure, without its path: the caller that named the file adds it.
-// save must leave no file behind when it fails: write through
-// WriteFileAtomically. read, dump, check and info are optional: without
-// them, dump lists the design, check reports what stops it from being read
+struct FormatLoss;
+
+// One file format the tool reads and writes, each field named where its row
+// is made (convert/format_registry.cpp). load and save report a failure in
+// failure, without its path: the caller that named the file adds it. save
+// must leave no file behind when it fails: write through
+// WriteFileAtomically. The others may stay null: without dump, check and
+// info, dump lists the design, check reports what stops it from being read
 // and info shows the design alone.
 struct DesignFormat {
-    const char* extension; // lower case, without the dot
-    const char* name;      // as shown to people: "T15", "CSV stitch list"
+    const char* extension = ""; // lower case, without the dot
+    const char* name = "";      // as shown to people: "T15", "CSV stitch list"
+
     bool (*load)(const std::filesystem::path& path, const DesignOptions& options, Design& design,
-                 Failure& failure);
+                 Failure& failure) = nullptr;
     bool (*save)(const std::filesystem::path& path, const DesignOptions& options,
-                 const Design& design, Failure& failure);
+                 const Design& design, Failure& failure) = nullptr;
     // The design from text in memory, for a format that reads from bytes, as
     // the text comes in; offset is where a failure was found, which the
     // failure's text tells by its line or stitch.
-    bool (*read)(TextSource& text, Design& design, Failure& failure, std::uint64_t& offset);
+    bool (*read)(TextSource& text, Design& design, Failure& failure,
+                 std::uint64_t& offset) = nullptr;
+    // save in two steps: the file built in memory, then handed to finish,
+    // which commits it and may read it while it goes to disk.
+    bool (*saveBuilt)(const std::filesystem::path& path, const DesignOptions& options,
+                      const Design& design, const BuiltFileUse& finish, Failure& failure) = nullptr;
+    // load from the file's whole bytes, read already; path names the file
+    // for the format and the messages.
+    bool (*loadBytes)(const std::filesystem::path& path, const DesignOptions& options,
+                      const std::string& bytes, Design& design, Failure& failure) = nullptr;
+
     // One line per record to out, reading as it goes. False when the file is
     // empty or cut short; damage then says where.
-    bool (*dump)(std::istream& in, std::ostream& out, std::string& damage);
+    bool (*dump)(std::istream& in, std::ostream& out, std::string& damage) = nullptr;
     // Reports each finding; the input is the whole file.
-    void (*check)(const std::string& bytes, const FindingSink& report);
+    void (*check)(const std::string& bytes, const FindingSink& report) = nullptr;
     // What the file itself shows beyond its design; the input is the whole file.
-    void (*info)(const std::string& bytes, std::vector<FileFact>& facts);
-    // save in two steps: the file built in memory, then handed to finish,
-    // which commits it and may read it while it goes to disk. Optional.
-    bool (*saveBuilt)(const std::filesystem::path& path, const DesignOptions& options,
-                      const Design& design, const BuiltFileUse& finish, Failure& failure);
-    // load from the file's whole bytes, read already; path names the file
-    // for the format and the messages. Optional.
-    bool (*loadBytes)(const std::filesystem::path& path, const DesignOptions& options,
-                      const std::string& bytes, Design& design, Failure& failure);
+    void (*info)(const std::string& bytes, std::vector<FileFact>& facts) = nullptr;
+
     // Whether the writer can stitch a long stitch in parts, a needle point at
     // each (DesignOptions::splitLongStitches).
     bool splitsLongStitches = false;
+    // What the format cannot carry (convert/format_losses.h), without its
+    // extension, which FormatLosses gives each row; null for a format that
+    // carries every design.
+    std::vector<FormatLoss> (*losses)() = nullptr;
 };
 
 // Every format, in the order that messages list them.
 const std::vector<DesignFormat>& DesignFormats();
-
-// The format of a path by its extension, case-insensitive; null when none.
-const DesignFormat* FindDesignFormat(const std::filesystem::path& path);
-// The same; when there is none, error names the file and its extension.
-const DesignFormat* FindDesignFormat(const std::filesystem::path& path, std::string& error);
-// Why a path names no design format: "unknown extension .x (known: ...)", a
-// folder, or a needle file.
-std::string UnknownFormatCause(const std::filesystem::path& path);
-
-// The extension without the dot, in lower case: "t15".
-std::string LowerExtension(const std::filesystem::path& path);
 
 // "t15, pat, csv, json": for messages and help texts.
 std::string FormatList();

@@ -1,6 +1,8 @@
 #include "tools/schiffli/formats/design_io.h"
 
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <exception>
@@ -38,10 +40,10 @@ template <typename F> bool guardedWrite(F run, Failure& failure) {
 
 // The format of path, or null with the failure.
 const DesignFormat* formatOf(const fs::path& path, Failure& failure) {
-    const DesignFormat* format = FindDesignFormat(path);
-    if (!format)
-        failure = Failure::Of(FailureKind::Unreadable, UnknownFormatCause(path));
-    return format;
+    const FileKind kind = FileKindOf(path);
+    if (!kind.design)
+        failure = Failure::Of(FailureKind::Unreadable, UnknownFormatCause(path, kind));
+    return kind.design;
 }
 
 // A read that gave no stitches failed too.

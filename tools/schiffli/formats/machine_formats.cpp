@@ -7,13 +7,14 @@
 #include "schiffli/platform/mem_file.h"
 #include "schiffli/t15/t15_setting_table.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/formats/settings_location.h"
 #include "tools/schiffli/platform_files.h"
 
 namespace {
 
 std::string formatName(const std::filesystem::path& path) {
-    const DesignFormat* format = FindDesignFormat(path);
+    const DesignFormat* format = FileKindOf(path).design;
     return format ? format->name : "machine";
 }
 

@@ -76,16 +76,9 @@ bool PrepareFabric(const MachineArgs& args, std::uint32_t from, std::uint32_t co
     return ResolveNeedleRow(args, preview.profile, preview.row, failure);
 }
 
-int PrepareFabric(const MachineArgs& args, std::uint32_t from, std::uint32_t count,
-                  FabricPreview& preview) {
-    CommandFailure failure;
-    return PrepareFabric(args, from, count, preview, failure) ? kExitOk
-                                                              : ReportCommandFailure(failure);
-}
-
-bool RenderFabric(RenderPictureFunction picture, const Design& design,
-                  const FabricPreview& preview, RenderOptions options, PictureFormat format,
-                  std::ostream& out, std::string& error) {
+bool RenderFabric(RenderPictureFunction picture, const Design& design, const FabricPreview& preview,
+                  RenderOptions options, PictureFormat format, std::ostream& out,
+                  std::string& error) {
     const std::vector<WorkingNeedle> window = preview.row.Window(preview.from, preview.count);
     if (window.empty()) {
         error = "no working needle at or after needle " + std::to_string(preview.from) + " (" +

@@ -23,15 +23,12 @@ constexpr std::uint32_t kMaxFabricCopies = 200;
 // From the options; false with the failure when they give no machine.
 bool PrepareFabric(const MachineArgs& args, std::uint32_t from, std::uint32_t count,
                    FabricPreview& preview, CommandFailure& failure);
-// The same, reporting the failure: kExitOk, or its exit code.
-int PrepareFabric(const MachineArgs& args, std::uint32_t from, std::uint32_t count,
-                  FabricPreview& preview);
 
 // The picture, drawn by the renderer's picture function with the same rules
 // as a single design's, plus the needle positions along the top (working
 // needles dark and numbered) and the overlap of neighbouring copies shaded.
-bool RenderFabric(RenderPictureFunction picture, const Design& design,
-                  const FabricPreview& preview, RenderOptions options, PictureFormat format,
-                  std::ostream& out, std::string& error);
+bool RenderFabric(RenderPictureFunction picture, const Design& design, const FabricPreview& preview,
+                  RenderOptions options, PictureFormat format, std::ostream& out,
+                  std::string& error);
 
 #endif

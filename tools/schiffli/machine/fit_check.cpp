@@ -1,7 +1,6 @@
 #include "tools/schiffli/machine/fit_check.h"
 
 #include "schiffli/codec/long_move.h"
-#include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/machine/needle_repeat.h"
 #include "tools/schiffli/machine/needle_runs.h"
@@ -53,12 +52,12 @@ void checkOverlap(const Design& design, const MachineProfile& profile, const Nee
     if (repeat <= 0 || width <= repeat + 1e-9)
         return;
     const double repeatUnits = profile.MmToUnits(repeat);
-    const std::string right =
-        stitchRuns(design, kDefaultFloatLimit,
-                   [&](const NeedlePoint& p) { return p.point.x > e.minX + repeatUnits; });
-    const std::string left =
-        stitchRuns(design, kDefaultFloatLimit,
-                   [&](const NeedlePoint& p) { return p.point.x < e.maxX - repeatUnits; });
+    const std::string right = stitchRuns(design, kDefaultFloatLimit, [&](const NeedlePoint& p) {
+        return p.point.x > e.minX + repeatUnits;
+    });
+    const std::string left = stitchRuns(design, kDefaultFloatLimit, [&](const NeedlePoint& p) {
+        return p.point.x < e.maxX - repeatUnits;
+    });
     problem(report, "the design is " + MillimetreText(width) + " wide, " +
                         MillimetreText(width - repeat) + " more than the repeat of " +
                         row.ClosestText() + ": stitches " + right +
@@ -113,11 +112,10 @@ void noteFloats(const Design& design, const FloatFigures& floats, double floatLi
         return;
     const std::string runs = stitchRuns(
         design, floatLimit, [](const NeedlePoint& p) { return p.line == LineKind::Travel; });
-    report(Note(kWholeDesign, std::to_string(floats.count) +
-                                  (floats.count == 1 ? " float" : " floats") + " longer than " +
-                                  tenths(floats.limitMm) + acrossTrims(floats) + ", up to " +
-                                  tenths(floats.longestMm) + ", to be cut by hand (stitches " +
-                                  runs + ")"));
+    report(Note(kWholeDesign,
+                std::to_string(floats.count) + (floats.count == 1 ? " float" : " floats") +
+                    " longer than " + tenths(floats.limitMm) + acrossTrims(floats) + ", up to " +
+                    tenths(floats.longestMm) + ", to be cut by hand (stitches " + runs + ")"));
 }
 
 // The holes of one borer section: its first and last stitch and the hole
@@ -131,9 +129,9 @@ void borerNote(const Section& s, const MachineProfile& profile, double half,
     const double reachMm = std::fabs(profile.UnitsToMm(s.reach));
     if (reachMm <= half + 1e-9)
         return;
-    const std::string stitches = s.first == s.last ? "stitch " + std::to_string(s.first)
-                                                   : "stitches " + std::to_string(s.first) + "-" +
-                                                         std::to_string(s.last);
+    const std::string stitches =
+        s.first == s.last ? "stitch " + std::to_string(s.first)
+                          : "stitches " + std::to_string(s.first) + "-" + std::to_string(s.last);
     report(Note(kWholeDesign, "the borer holes of " + stitches + " reach " +
                                   MillimetreText(reachMm) + (s.reach > 0 ? " right" : " left") +
                                   " of the needle, beyond its own repeat of " +
@@ -188,8 +186,8 @@ std::string FloatsText(const FloatFigures& f) {
     if (!f.count)
         return "none longer than " + tenths(f.limitMm);
     return std::to_string(f.count) + " longer than " + tenths(f.limitMm) + acrossTrims(f) +
-           ", up to " +
-           tenths(f.longestMm) + ", " + tenths(f.totalMm) + " in all, to be cut by hand";
+           ", up to " + tenths(f.longestMm) + ", " + tenths(f.totalMm) +
+           " in all, to be cut by hand";
 }
 
 FitSummary CheckFit(const Design& design, const MachineFit& fit, const FindingSink& report) {
@@ -219,11 +217,6 @@ bool PrepareFit(const MachineArgs& args, MachineFit& fit, CommandFailure& failur
     if (!ResolveProfile(args, fit.profile, failure))
         return false;
     return ResolveNeedleRow(args, fit.profile, fit.row, failure);
-}
-
-int PrepareFit(const MachineArgs& args, MachineFit& fit) {
-    CommandFailure failure;
-    return PrepareFit(args, fit, failure) ? kExitOk : ReportCommandFailure(failure);
 }
 
 std::optional<FitSummary> ReportFit(const std::string& file, const MachineFit& fit,

@@ -2,7 +2,7 @@
 #define SCHIFFLI_TOOLS_FIT_CHECK_H
 
 #include "tools/schiffli/formats/design.h"
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/finding.h"
 #include "tools/schiffli/machine/fit_remedy.h"
 #include "tools/schiffli/machine/machine_profile.h"
 #include "tools/schiffli/machine/needle_row.h"
@@ -53,11 +53,10 @@ FitSummary CheckFit(const Design& design, const MachineFit& fit, const FindingSi
 
 // From the options; false with the failure when they give no machine.
 bool PrepareFit(const MachineArgs& args, MachineFit& fit, CommandFailure& failure);
-// The same, reporting the failure: kExitOk, or its exit code.
-int PrepareFit(const MachineArgs& args, MachineFit& fit);
 
 // Loads the design and reports how it fits. A design that does not load is
 // left to the file's own check, which says why: nothing then.
-std::optional<FitSummary> ReportFit(const std::string& file, const MachineFit& fit, const FindingSink& report);
+std::optional<FitSummary> ReportFit(const std::string& file, const MachineFit& fit,
+                                    const FindingSink& report);
 
 #endif

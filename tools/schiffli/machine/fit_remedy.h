@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_FIT_REMEDY_H
 #define SCHIFFLI_TOOLS_FIT_REMEDY_H
 
-#include "tools/schiffli/examine/finding.h"
+#include "tools/schiffli/formats/finding.h"
 #include "tools/schiffli/machine/machine_profile.h"
 #include "tools/schiffli/machine/needle_row.h"
 #include "tools/schiffli/model/needle_figures.h"

@@ -1,4 +1,4 @@
-#include "tools/schiffli/machine/machine_options.h"
+#include "tools/schiffli/machine/machine_args.h"
 
 #include "tools/schiffli/platform_files.h"
 

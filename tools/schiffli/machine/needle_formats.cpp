@@ -1,6 +1,7 @@
 #include "tools/schiffli/machine/needle_formats.h"
 
-#include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/failure_line.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/needle_files.h"
 #include "tools/schiffli/platform_files.h"
 
@@ -14,16 +15,8 @@ const std::vector<NeedleFormat>& NeedleFormats() {
     return all;
 }
 
-const NeedleFormat* FindNeedleFormat(const std::filesystem::path& path) {
-    const std::string ext = LowerExtension(path);
-    for (const NeedleFormat& format : NeedleFormats())
-        if (ext == format.extension)
-            return &format;
-    return nullptr;
-}
-
 bool LoadNeedleFile(const std::filesystem::path& path, NeedleData& data, Failure& failure) {
-    const NeedleFormat* format = FindNeedleFormat(path);
+    const NeedleFormat* format = FileKindOf(path).needles;
     failure = Failure::Of(FailureKind::Unreadable,
                           "not a needle-pattern or design data file (.npf, .psr)");
     if (format && format->load(path, data, failure))

@@ -1,6 +1,6 @@
 #include "tools/schiffli/machine/needle_row.h"
 
-#include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/machine/needle_runs.h"
 #include "tools/schiffli/platform_files.h"
@@ -36,7 +36,7 @@ bool patternRow(const std::string& text, const MachineProfile& profile, NeedleRo
     std::size_t index = 0;
     bool indexed = false;
     splitIndex(text, file, index, indexed);
-    if (!FindNeedleFormat(FilePath(file)))
+    if (!FileKindOf(FilePath(file)).needles)
         return fail(failure,
                     "--needles: " + DisplayPath(FilePath(file)) +
                         " is no needle-pattern file (.npf) or design data file (.psr)",
@@ -66,8 +66,8 @@ bool patternRow(const std::string& text, const MachineProfile& profile, NeedleRo
 std::string notARepeat(const std::string& repeat, const MachineProfile& profile) {
     const std::vector<std::uint32_t> made =
         MachineQuarters(profile.needleGaugeMm, profile.needles, 3);
-    std::string text = "--repeat: " + repeat + " is not a repeat of a " +
-                       MachineGaugeText(profile.needleGaugeMm);
+    std::string text =
+        "--repeat: " + repeat + " is not a repeat of a " + MachineGaugeText(profile.needleGaugeMm);
     if (made.empty())
         return text + ", which makes none of whole quarters: --needles names its working needles";
     text += ": ";
@@ -142,9 +142,4 @@ bool ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, Ne
     row.source = "--repeat " + args.repeat;
     row.label = args.repeat;
     return true;
-}
-
-int ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, NeedleRow& row) {
-    CommandFailure failure;
-    return ResolveNeedleRow(args, profile, row, failure) ? kExitOk : ReportCommandFailure(failure);
 }

@@ -1,8 +1,8 @@
 #ifndef SCHIFFLI_TOOLS_NEEDLE_ROW_H
 #define SCHIFFLI_TOOLS_NEEDLE_ROW_H
 
-#include "tools/schiffli/commands/commands.h"
-#include "tools/schiffli/machine/machine_options.h"
+#include "tools/schiffli/command_failure.h"
+#include "tools/schiffli/machine/machine_args.h"
 #include "tools/schiffli/machine/needle_repeat.h"
 
 #include <cstdint>
@@ -41,7 +41,5 @@ struct NeedleRow {
 // of the profile without them; false with the failure when they give none.
 bool ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, NeedleRow& row,
                       CommandFailure& failure);
-// The same, reporting the failure: kExitOk, or its exit code.
-int ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, NeedleRow& row);
 
 #endif

@@ -1,6 +1,5 @@
 #include "tools/schiffli/machine/production_estimate.h"
 
-#include "tools/schiffli/commands/commands.h"
 #include "tools/schiffli/machine/needle_row.h"
 #include "tools/schiffli/printable.h"
 
@@ -47,11 +46,6 @@ bool PrepareProduction(const MachineArgs& args, ProductionMachine& machine,
     machine.workingNeedles = args.workingNeedles ? args.workingNeedles : machine.row.count;
     machine.workingFrom = args.workingNeedles ? "--working-needles" : machine.row.source;
     return true;
-}
-
-int PrepareProduction(const MachineArgs& args, ProductionMachine& machine) {
-    CommandFailure failure;
-    return PrepareProduction(args, machine, failure) ? kExitOk : ReportCommandFailure(failure);
 }
 
 double ProductionEstimate::ThreadMm() const {

@@ -1,9 +1,9 @@
 #ifndef SCHIFFLI_TOOLS_PRODUCTION_ESTIMATE_H
 #define SCHIFFLI_TOOLS_PRODUCTION_ESTIMATE_H
 
-#include "tools/schiffli/commands/commands.h"
+#include "tools/schiffli/command_failure.h"
 #include "tools/schiffli/machine/fit_check.h"
-#include "tools/schiffli/machine/machine_options.h"
+#include "tools/schiffli/machine/machine_args.h"
 #include "tools/schiffli/machine/needle_row.h"
 #include "tools/schiffli/model/needle_figures.h"
 
@@ -28,8 +28,6 @@ struct ProductionMachine {
 // they give no machine.
 bool PrepareProduction(const MachineArgs& args, ProductionMachine& machine,
                        CommandFailure& failure);
-// The same, reporting the failure: kExitOk, or its exit code.
-int PrepareProduction(const MachineArgs& args, ProductionMachine& machine);
 
 // What a run of the design takes on the machine, from the figures of its
 // needle points: every one is a stroke of the machine, every stop costs its

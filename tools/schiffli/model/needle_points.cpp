@@ -1,6 +1,6 @@
 #include "tools/schiffli/model/needle_points.h"
 
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 
 #include <cmath>
 

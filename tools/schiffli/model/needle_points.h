@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_MODEL_NEEDLE_POINTS_H
 #define SCHIFFLI_TOOLS_MODEL_NEEDLE_POINTS_H
 
-#include "schiffli/core/stitch_type.h"
+#include "schiffli/codec/stitch_type.h"
 #include "tools/schiffli/formats/design.h"
 
 #include <functional>

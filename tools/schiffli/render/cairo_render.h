@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_RENDER_CAIRO_RENDER_H
 #define SCHIFFLI_TOOLS_RENDER_CAIRO_RENDER_H
 
-#include "tools/schiffli/render/picture_format.h"
+#include "tools/schiffli/formats/picture_format.h"
 #include "tools/schiffli/render/render_canvas.h"
 #include "tools/schiffli/render/render_layout.h"
 

@@ -1,5 +1,6 @@
 #include "tools/schiffli/render/picture_request.h"
 
+#include "tools/schiffli/formats/picture_format.h"
 #include "tools/schiffli/render/render_layout.h"
 
 bool MakeRenderOptions(const PictureRequest& request, RenderOptions& options, std::string& error) {
@@ -31,5 +32,5 @@ bool MakeRenderOptions(const PictureRequest& request, RenderOptions& options, st
 std::string UnknownPictureCause(const std::filesystem::path& path) {
     const std::string ext = path.extension().u8string();
     return (ext.empty() ? std::string("no extension") : "unknown extension " + ext) +
-           " (known: png, svg, pdf)";
+           " (known: " + PictureExtensionList() + ")";
 }

@@ -2,7 +2,7 @@
 #define SCHIFFLI_TOOLS_RENDER_H
 
 #include "tools/schiffli/formats/design.h"
-#include "tools/schiffli/render/picture_format.h"
+#include "tools/schiffli/formats/picture_format.h"
 #include "tools/schiffli/render/render_canvas.h"
 #include "tools/schiffli/render/render_layout.h"
 #include "tools/schiffli/render/render_options.h"
@@ -20,8 +20,7 @@ bool RenderDesign(const Design& design, const RenderOptions& options, PictureFor
 // canvas, into out; title names the document. For pictures made of more
 // than one design's drawing; failures as RenderDesign's.
 bool RenderPicture(const RenderLayout& layout, const std::string& title, PictureFormat format,
-                   std::ostream& out, std::string& error,
-                   const std::function<void(Canvas&)>& draw);
+                   std::ostream& out, std::string& error, const std::function<void(Canvas&)>& draw);
 
 using RenderDesignFunction = decltype(&RenderDesign);
 using RenderPictureFunction = decltype(&RenderPicture);

@@ -7,12 +7,6 @@
 #include "tools/schiffli/render/render_layout.h"
 #include "tools/schiffli/render/render_options.h"
 
-// Colours that are not taken from the palette.
-constexpr RenderColor kInkColor{0x33, 0x33, 0x33, 255};
-constexpr RenderColor kJumpColor{0x9a, 0x9a, 0x9a, 255};
-constexpr RenderColor kBorerColor{0xff, 0xbe, 0x00, 140};
-constexpr RenderColor kHoleColor{0x5a, 0x3a, 0x00, 255};
-
 // Stops beyond this many are dots without their colour number.
 constexpr int kMaxStopLabels = 50;
 

@@ -1,7 +1,7 @@
 #include "tools/schiffli/render/render_footer.h"
 
 #include "tools/schiffli/render/render_caption.h"
-#include "tools/schiffli/render/render_draw.h"
+#include "tools/schiffli/render/render_palette.h"
 
 #include <cstdio>
 #include <string>
@@ -53,7 +53,7 @@ int LegendEntries(const NeedleFigures& figures) {
 void DrawFooter(Canvas& canvas, const NeedleFigures& figures, const RenderLayout& layout,
                 const RenderOptions& options) {
     DrawScaleBar(canvas, layout);
-    canvas.Text(layout.margin, layout.footerTop + 2.6 * layout.fontSize, layout.fontSize,
-                kInkColor, Caption(options.title, figures));
+    canvas.Text(layout.margin, layout.footerTop + 2.6 * layout.fontSize, layout.fontSize, kInkColor,
+                Caption(options.title, figures));
     DrawLegend(canvas, figures, layout, options);
 }

@@ -21,6 +21,12 @@ struct RenderColor {
 constexpr int kPaletteSize = kT15ColorCount;
 using Palette = std::array<RenderColor, kPaletteSize>;
 
+// Colours that are not taken from the palette.
+constexpr RenderColor kInkColor{0x33, 0x33, 0x33, 255};
+constexpr RenderColor kJumpColor{0x9a, 0x9a, 0x9a, 255};
+constexpr RenderColor kBorerColor{0xff, 0xbe, 0x00, 140};
+constexpr RenderColor kHoleColor{0x5a, 0x3a, 0x00, 255};
+
 const Palette& DefaultPalette();
 const RenderColor& PaletteColor(const Palette& palette, int colorNumber);
 

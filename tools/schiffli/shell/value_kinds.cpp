@@ -3,8 +3,9 @@
 #include "schiffli/t15/t15_setting_table.h"
 #include "tools/schiffli/commands/help_formatter.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/needle_format.h"
+#include "tools/schiffli/formats/picture_format.h"
 #include "tools/schiffli/formats/setting_override.h"
-#include "tools/schiffli/machine/needle_formats.h"
 
 #include <algorithm>
 
@@ -12,18 +13,23 @@ namespace {
 
 using Is = ValueKind::Is;
 
-std::vector<std::string> designExtensions() {
+template <typename Row> std::vector<std::string> extensionsOf(const std::vector<Row>& table) {
     std::vector<std::string> out;
-    for (const DesignFormat& format : DesignFormats())
-        out.push_back(format.extension);
+    for (const Row& row : table)
+        out.push_back(row.extension);
     return out;
 }
 
+std::vector<std::string> designExtensions() {
+    return extensionsOf(DesignFormats());
+}
+
 std::vector<std::string> needleExtensions() {
-    std::vector<std::string> out;
-    for (const NeedleFormat& format : NeedleFormats())
-        out.push_back(format.extension);
-    return out;
+    return extensionsOf(NeedleFormats());
+}
+
+std::vector<std::string> pictureExtensions() {
+    return extensionsOf(PictureKinds());
 }
 
 // Designs and needle files, which convert, info, dump and check all take.
@@ -44,7 +50,7 @@ std::vector<std::string> settingKeys() {
 
 std::optional<ValueKind> positional(const std::string& command, const std::string& name) {
     if (name == "OUT" && command == "render")
-        return ValueKind{Is::Files, {"png", "svg", "pdf"}};
+        return ValueKind{Is::Files, pictureExtensions()};
     if (name == "INPUTS" || (name == "FILE" && command == "render"))
         return ValueKind{Is::Files, designExtensions()};
     if (name == "IN" || name == "OUT" || name == "FILE" || name == "FILES")

@@ -4,6 +4,7 @@
 #include "schiffli/pat/pat_reader.h"
 #include "schiffli/t15/t15_reader.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/platform_files.h"
 #include "tools/schiffli/web/page_session.h"
 
@@ -43,7 +44,7 @@ std::string FindingPlace(std::uint64_t offset) {
     using ordered_json = nlohmann::ordered_json;
     PageSession& s = Session();
     std::string bytes, error;
-    const DesignFormat* format = FindDesignFormat(s.file);
+    const DesignFormat* format = FileKindOf(s.file).design;
     if (!s.hasDesign || !format || !ReadWholeFile(s.file, bytes, error))
         return ordered_json{{"ok", false}}.dump();
     const long stitch = stitchAt(format->extension, bytes, offset);

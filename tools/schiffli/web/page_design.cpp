@@ -1,28 +1,27 @@
 #include "tools/schiffli/web/page_design.h"
 
+#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/commands/setting_table.h"
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/examine/check_file.h"
 #include "tools/schiffli/examine/design_info.h"
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/formats/setting_override.h"
-#include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
+#include "tools/schiffli/printable.h"
 #include "tools/schiffli/web/page_findings.h"
 #include "tools/schiffli/web/page_session.h"
-#include "tools/schiffli/web/said_lines.h"
 
 #include <sstream>
 
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
-
-const std::string kWarning = "warning: ";
-const std::string kFailure = "schiffli: ";
 
 ordered_json failure(const std::string& error, const std::vector<std::string>& warnings = {}) {
     return {{"ok", false}, {"error", error}, {"warnings", warnings}};
@@ -52,21 +51,10 @@ ordered_json openNeedles(const std::string& file, const NeedleFormat& format) {
 
 // Needle files convert as the command converts them, and say what it says.
 ordered_json convertNeedles(const std::string& input, const std::string& output) {
-    std::vector<std::string> warnings;
-    std::string error;
-    {
-        SaidLines said;
-        RunNeedleConvert(input, output);
-        for (const std::string& line : said.Said()) {
-            if (line.rfind(kWarning, 0) == 0)
-                warnings.push_back(line.substr(kWarning.size()));
-            else if (line.rfind(kFailure, 0) == 0)
-                error = line.substr(kFailure.size());
-        }
-    }
-    if (!error.empty())
-        return failure(error, warnings);
-    return {{"ok", true}, {"warnings", warnings}};
+    const NeedleConversion done = ConvertNeedleFile(input, output);
+    if (done.failure.kind != FailureKind::None)
+        return failure(Printable(FailureLine(done.failure)), done.warnings);
+    return {{"ok", true}, {"warnings", done.warnings}};
 }
 
 } // namespace
@@ -93,10 +81,11 @@ std::string OpenFile(const std::string& file, const std::string& settings) {
     s.hasDesign = false;
     s.design.clear();
     s.file = file;
-    if (const NeedleFormat* needles = FindNeedleFormat(file))
-        return openNeedles(file, *needles).dump();
+    const FileKind kind = FileKindOf(file);
+    if (kind.needles)
+        return openNeedles(file, *kind.needles).dump();
     std::string error;
-    const DesignFormat* format = FindDesignFormat(file, error);
+    const DesignFormat* format = DesignFormatOf(file, kind, error);
     if (!format)
         return failure(error).dump();
     s.options = DesignOptions();
@@ -115,13 +104,14 @@ std::string CheckOpenFile() {
     const std::string& file = Session().file;
     PageFindings findings;
     std::string error;
-    if (const NeedleFormat* needles = FindNeedleFormat(file)) {
+    const FileKind kind = FileKindOf(file);
+    if (kind.needles) {
         std::string bytes;
         if (!ReadWholeFile(file, bytes, error))
             return failure(DisplayPath(file) + ": " + error).dump();
-        needles->check(bytes, findings.Sink());
+        kind.needles->check(bytes, findings.Sink());
     } else {
-        const DesignFormat* format = FindDesignFormat(file, error);
+        const DesignFormat* format = DesignFormatOf(file, kind, error);
         if (!format || !CheckFile(*format, file, findings.Sink(), error))
             return failure(DisplayPath(file) + ": " + error).dump();
     }
@@ -141,7 +131,8 @@ std::string ConvertOpenFile(const std::string& output, const std::string& settin
     std::vector<std::string> warnings;
     std::string error;
     const T15Use use = T15UseOf(input, false) | T15UseOf(output, true);
-    if (!applySettings(settings, use, options, warnings, error) || !FindDesignFormat(output, error))
+    if (!applySettings(settings, use, options, warnings, error) ||
+        !DesignFormatOf(output, FileKindOf(output), error))
         return failure(error, warnings).dump();
     Conversion done;
     Failure failed;

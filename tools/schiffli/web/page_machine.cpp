@@ -1,5 +1,6 @@
 #include "tools/schiffli/web/page_machine.h"
 
+#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/machine/fabric_preview.h"
 #include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/platform_files.h"

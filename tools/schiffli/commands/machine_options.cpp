@@ -1,4 +1,4 @@
-#include "tools/schiffli/machine/machine_options.h"
+#include "tools/schiffli/commands/machine_options.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,11 +10,12 @@ void AddMachineOption(CLI::App* sub, MachineArgs& args) {
 }
 
 void AddNeedleRowOptions(CLI::App* sub, MachineArgs& args) {
-    CLI::Option* needles = sub->add_option(
-        "--needles", args.needles,
-        "Needle pattern that says which needles work: FILE.npf or FILE.psr, with :INDEX for "
-        "another pattern than the first")
-        ->type_name("FILE[:INDEX]");
+    CLI::Option* needles =
+        sub->add_option(
+               "--needles", args.needles,
+               "Needle pattern that says which needles work: FILE.npf or FILE.psr, with :INDEX for "
+               "another pattern than the first")
+            ->type_name("FILE[:INDEX]");
     sub->add_option("--repeat", args.repeat,
                     "Without a pattern: working needles n/4 apart (4/4 is 27.07 mm), e.g. 8/4; "
                     "a whole multiple of the machine's gauge")

@@ -1,9 +1,8 @@
-#ifndef SCHIFFLI_TOOLS_MACHINE_OPTIONS_H
-#define SCHIFFLI_TOOLS_MACHINE_OPTIONS_H
+#ifndef SCHIFFLI_TOOLS_MACHINE_ARGS_H
+#define SCHIFFLI_TOOLS_MACHINE_ARGS_H
 
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/machine/machine_profile.h"
-
-#include "tools/schiffli/commands/cli_types.h"
 
 #include <cstdint>
 #include <string>
@@ -19,13 +18,6 @@ struct MachineArgs {
         return !profile.empty() || !needles.empty() || !repeat.empty() || workingNeedles;
     }
 };
-
-// --machine FILE.
-void AddMachineOption(CLI::App* sub, MachineArgs& args);
-// --needles FILE[:INDEX] and --repeat n/4, which exclude each other.
-void AddNeedleRowOptions(CLI::App* sub, MachineArgs& args);
-// --working-needles N, after AddNeedleRowOptions, which it excludes.
-void AddWorkingNeedlesOption(CLI::App* sub, MachineArgs& args);
 
 // The profile of --machine, or the defaults without it. failure names the file.
 bool ResolveProfile(const MachineArgs& args, MachineProfile& profile, Failure& failure);

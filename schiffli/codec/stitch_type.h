@@ -1,5 +1,5 @@
-#ifndef SCHIFFLI_CORE_STITCH_TYPE_H
-#define SCHIFFLI_CORE_STITCH_TYPE_H
+#ifndef SCHIFFLI_CODEC_STITCH_TYPE_H
+#define SCHIFFLI_CODEC_STITCH_TYPE_H
 
 // Stitch types as the converter reads and writes them (TevStitch flags).
 enum StitchType : unsigned char {
@@ -17,5 +17,9 @@ enum StitchType : unsigned char {
 // where a machine that cuts would cut the thread. Readers of formats with a
 // trim of their own write it as such a run.
 constexpr int kTrimJumps = 3;
+
+// Colour numbers: each colour change raises the number by one, and this many
+// wraps it back to 0, in every format.
+constexpr int kColorCycle = 20;
 
 #endif
