@@ -77,3 +77,15 @@ def test_a_check_that_cannot_run_fails_as_the_command_fails(call, kind, message,
         call()
     assert str(caught.value).startswith(message)
     assert caught.value.path == path
+
+
+# The machine's needle file fails as any file does: the offset of its damage
+# comes with it.
+def test_a_damaged_needle_file_of_the_machine_fails_with_its_offset(folder: Path, flower):
+    schiffli.write(flower, "flower.t15")
+    (folder / "cut.npf").write_bytes(bytes(250))
+    with pytest.raises(schiffli.FileError) as caught:
+        schiffli.check("flower.t15", needles="cut.npf")
+    assert str(caught.value) == \
+        "cut.npf: at byte 128: the last record is cut short (122 of 128 bytes)"
+    assert (caught.value.path, caught.value.offset) == ("cut.npf", 128)

@@ -33,14 +33,14 @@ public:
     // regular file (a folder, a FIFO, a device). Error tells why.
     bool Open(const wchar_t* target);
     const std::error_code& Error() const { return m_error; }
-    // Writes all bytes or throws CFileException.
-    void Write(const void* buffer, std::size_t count);
+    // Writes all bytes; false, with Error(), when the system refuses.
+    bool Write(const void* buffer, std::size_t count);
     // Puts the content on disk and renames it over the target; the folder
     // is synced after, so that the new name survives a power loss too.
-    // Throws CFileException, with the target as it was. While a group is
-    // collecting on this thread, the file goes to the group instead, which
-    // commits it later.
-    void Commit();
+    // False, with Error() and the target as it was, when that fails. While a
+    // group is collecting on this thread, the file goes to the group
+    // instead, which commits it later.
+    bool Commit();
     // Removes the temporary file.
     void Abandon();
 
@@ -57,8 +57,8 @@ private:
     friend class CAtomicFileGroup;
 
     // Closes the file and, unless cause is set already, renames it over the
-    // target; on any failure removes it and throws CFileException.
-    void Replace(std::error_code cause);
+    // target; on any failure removes it and gives the cause.
+    std::error_code Replace(std::error_code cause);
 
 #if defined(_WIN32)
     using NativePath = std::wstring;

@@ -3,7 +3,6 @@
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/file.h"
 #include "schiffli/platform/file_error.h"
-#include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/mem_file.h"
 
 #include <cstdint>
@@ -57,15 +56,11 @@ bool ReadWholeFile(const wchar_t* path, std::string& bytes, std::error_code& cau
 }
 
 bool CommitWholeFile(CAtomicFile& target, const CMemFile& mem, std::error_code& cause) {
-    try {
-        target.Write(mem.Data(), mem.GetLength());
-        target.Commit();
-    } catch (const CFileException& e) {
-        target.Abandon();
-        cause = e.Cause();
-        return false;
-    }
-    return true;
+    if (target.Write(mem.Data(), mem.GetLength()) && target.Commit())
+        return true;
+    target.Abandon();
+    cause = target.Error();
+    return false;
 }
 
 bool ReplaceWholeFile(const wchar_t* path, const CMemFile& mem, std::error_code& cause) {

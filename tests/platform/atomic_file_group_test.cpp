@@ -16,8 +16,8 @@ protected:
     void Save(const std::string& name, const std::string& content) {
         CAtomicFile f;
         ASSERT_TRUE(f.Open(WPath(name).c_str()));
-        f.Write(content.data(), content.size());
-        f.Commit();
+        EXPECT_TRUE(f.Write(content.data(), content.size()));
+        EXPECT_TRUE(f.Commit());
     }
 
     std::string Content(const std::string& name) {

@@ -30,9 +30,9 @@ TEST_F(AtomicFileTest, CommitReplacesTheTargetAndLeavesNothingElse) {
     {
         CAtomicFile f;
         ASSERT_TRUE(f.Open(WPath("a.t15").c_str()));
-        f.Write("\x0A\x0B", 2);
+        EXPECT_TRUE(f.Write("\x0A\x0B", 2));
         EXPECT_EQ(ReadBytes(Path("a.t15")), FromHex("01 02 03")); // untouched until commit
-        f.Commit();
+        EXPECT_TRUE(f.Commit());
     }
     EXPECT_EQ(ReadBytes(Path("a.t15")), FromHex("0A 0B"));
     EXPECT_EQ(Listing(), std::vector<std::string>{"a.t15"});
@@ -43,7 +43,7 @@ TEST_F(AtomicFileTest, AnAbandonedFileLeavesTheTargetAsItWas) {
     {
         CAtomicFile f;
         ASSERT_TRUE(f.Open(WPath("a.pat").c_str()));
-        f.Write("xyz", 3);
+        EXPECT_TRUE(f.Write("xyz", 3));
     }
     EXPECT_EQ(ReadBytes(Path("a.pat")), FromHex("01 02 03"));
     EXPECT_EQ(Listing(), std::vector<std::string>{"a.pat"});
@@ -75,8 +75,8 @@ TEST_F(AtomicFileTest, TheTemporaryFileHasAShortNameOfItsOwnBesideTheTarget) {
         EXPECT_EQ(temp.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz", 10),
                   std::string::npos)
             << temp;
-        f.Write("x", 1);
-        f.Commit();
+        EXPECT_TRUE(f.Write("x", 1));
+        EXPECT_TRUE(f.Commit());
         EXPECT_EQ(Listing(), std::vector<std::string>{name});
         fs::remove(Path(name));
     }
@@ -91,8 +91,8 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissionsANewOneGetsThoseOfACreate
     for (const char* name : {"old.pat", "new.pat"}) {
         CAtomicFile f;
         ASSERT_TRUE(f.Open(WPath(name).c_str()));
-        f.Write("x", 1);
-        f.Commit();
+        EXPECT_TRUE(f.Write("x", 1));
+        EXPECT_TRUE(f.Commit());
     }
     ::umask(mask);
     EXPECT_EQ(int(fs::status(Path("old.pat")).permissions()), 0640);
@@ -107,12 +107,8 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
         ASSERT_TRUE(f.Open(WPath("a.t15").c_str()));
         const Bytes big(4096, 0xC0);
         FileSizeLimit limit(1000);
-        try {
-            f.Write(big.data(), big.size());
-            ADD_FAILURE() << "a write past the limit went through";
-        } catch (const CFileException& e) {
-            EXPECT_EQ(e.Cause(), std::errc::file_too_large);
-        }
+        EXPECT_FALSE(f.Write(big.data(), big.size())) << "a write past the limit went through";
+        EXPECT_EQ(f.Error(), std::errc::file_too_large);
     }
     EXPECT_EQ(ReadBytes(Path("a.t15")), old);
     EXPECT_EQ(Listing(), std::vector<std::string>{"a.t15"});
@@ -179,8 +175,8 @@ TEST_F(AtomicFileTest, NobodyElseOpensTheNewContentOfAPrivateFile) {
             ADD_FAILURE() << "save " << i << ": " << f.Error().message();
             break;
         }
-        f.Write(content.data(), content.size());
-        f.Commit();
+        EXPECT_TRUE(f.Write(content.data(), content.size()));
+        EXPECT_TRUE(f.Commit());
     }
     WriteBytes(Path("done"), FromHex("00"));
     int count = -1;
@@ -212,8 +208,8 @@ TEST_F(AtomicFileTest, SavesFromManyThreadsGiveEveryFileTheModeOfTheUmask) {
                     CAtomicFile f;
                     const fs::path target = dir / ("s" + std::to_string(t * kSaves + i) + ".pat");
                     if (f.Open(Wide(target).c_str())) {
-                        f.Write("x", 1);
-                        f.Commit();
+                        EXPECT_TRUE(f.Write("x", 1));
+                        EXPECT_TRUE(f.Commit());
                     }
                 }
                 --running;

@@ -12,8 +12,8 @@ class AtomicFileWin32Test : public TempDirTest {};
 void Replace(const std::wstring& target, const Bytes& content) {
     CAtomicFile f;
     ASSERT_TRUE(f.Open(target.c_str()));
-    f.Write(content.data(), content.size());
-    f.Commit();
+    EXPECT_TRUE(f.Write(content.data(), content.size()));
+    EXPECT_TRUE(f.Commit());
 }
 
 TEST_F(AtomicFileWin32Test, AReplacedFileKeepsItsAttributes) {

@@ -27,8 +27,8 @@ protected:
             m_error = f.Error();
             return false;
         }
-        f.Write(content.data(), content.size());
-        f.Commit();
+        EXPECT_TRUE(f.Write(content.data(), content.size()));
+        EXPECT_TRUE(f.Commit());
         return true;
     }
     std::error_code m_error;

@@ -61,13 +61,8 @@ protected:
 
 private:
     bool drain() {
-        if (!m_failure && pptr() > pbase()) {
-            try {
-                m_file.Write(pbase(), std::size_t(pptr() - pbase()));
-            } catch (const CFileException& e) {
-                m_failure = e.Cause();
-            }
-        }
+        if (!m_failure && pptr() > pbase() && !m_file.Write(pbase(), std::size_t(pptr() - pbase())))
+            m_failure = m_file.Error();
         setp(m_bytes, m_bytes + sizeof m_bytes);
         return !m_failure;
     }
@@ -266,10 +261,6 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& error)
     return asText([&](Failure& failure) { return readWhole(path, bytes, failure); }, error);
 }
 
-bool ReadWholeFile(const fs::path& path, CMemFile& bytes, std::string& error) {
-    return asText([&](Failure& failure) { return readWhole(path, bytes, failure); }, error);
-}
-
 bool ReadFileText(const fs::path& path, const std::function<bool(TextSource&, Failure&)>& read,
                   Failure& failure) {
     FileText text;
@@ -326,10 +317,6 @@ bool CheckWritable(const fs::path& target, Failure& failure) {
     return false;
 }
 
-bool CheckWritable(const fs::path& target, std::string& error) {
-    return asText([&](Failure& failure) { return CheckWritable(target, failure); }, error);
-}
-
 bool WriteFileAtomically(const fs::path& target,
                          const std::function<bool(std::ostream&, Failure&)>& write,
                          Failure& failure) {
@@ -344,12 +331,9 @@ bool WriteFileAtomically(const fs::path& target,
     out.flush();
     std::error_code cause = buffer.Failure();
     if (written && !cause) {
-        try {
-            file.Commit();
+        if (file.Commit())
             return true;
-        } catch (const CFileException& e) {
-            cause = e.Cause();
-        }
+        cause = file.Error();
     }
     file.Abandon();
     if (cause)

@@ -21,7 +21,6 @@ class TextSource;
 
 // Reads the whole file, in one buffer of its length.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error);
-bool ReadWholeFile(const std::filesystem::path& path, CMemFile& bytes, std::string& error);
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, Failure& failure);
 bool ReadWholeFile(const std::filesystem::path& path, CMemFile& bytes, Failure& failure);
 
@@ -47,7 +46,6 @@ bool ReadFileStream(const std::filesystem::path& path,
 
 // Whether the target could be replaced as a plain create would find: its
 // folder, its permissions, what is there now.
-bool CheckWritable(const std::filesystem::path& target, std::string& error);
 bool CheckWritable(const std::filesystem::path& target, Failure& failure);
 // Why target could not be written, as CheckWritable and every save tell it.
 std::string WriteCause(const std::filesystem::path& target, const std::error_code& cause);

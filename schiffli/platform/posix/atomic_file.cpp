@@ -1,6 +1,5 @@
 #include "schiffli/platform/atomic_file.h"
 
-#include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/leftovers.h"
 #include "schiffli/platform/posix/descriptor_io.h"
 #include "schiffli/platform/posix/file_kind.h"
@@ -225,21 +224,27 @@ bool CAtomicFile::Open(const wchar_t* target) {
     return true;
 }
 
-void CAtomicFile::Write(const void* buffer, std::size_t count) {
-    WriteToDescriptor(int(m_handle), buffer, count);
+bool CAtomicFile::Write(const void* buffer, std::size_t count) {
+    m_error = WriteAllToDescriptor(int(m_handle), buffer, count);
+    return !m_error;
 }
 
-void CAtomicFile::Commit() {
-    if (CAtomicFileGroup* group = CAtomicFileGroup::Current())
-        return group->Take(*this);
+bool CAtomicFile::Commit() {
+    if (CAtomicFileGroup* group = CAtomicFileGroup::Current()) {
+        group->Take(*this);
+        return true;
+    }
     std::error_code cause;
     if (::fsync(int(m_handle)) != 0)
         cause = LastSystemError();
-    Replace(cause);
+    m_error = Replace(cause);
+    if (m_error)
+        return false;
     syncFolder(folderOf(m_target));
+    return true;
 }
 
-void CAtomicFile::Replace(std::error_code cause) {
+std::error_code CAtomicFile::Replace(std::error_code cause) {
     const int fd = int(m_handle);
     m_handle = -1;
     if (!cause && m_kept.replaces)
@@ -250,9 +255,10 @@ void CAtomicFile::Replace(std::error_code cause) {
         cause = renameIntoPlace(m_temp, m_target, m_leftover);
     if (cause) {
         Abandon();
-        throw CFileException("replace failed", cause);
+        return cause;
     }
     m_temp.clear();
+    return {};
 }
 
 // syncfs puts every file of a file system on disk in one go, where an fsync
@@ -275,12 +281,9 @@ std::vector<std::error_code> CAtomicFileGroup::Commit() {
     }
     std::set<std::string> folders;
     for (std::size_t i = 0; i < m_files.size(); ++i) {
-        try {
-            m_files[i]->Replace(causes[i]);
+        causes[i] = m_files[i]->Replace(causes[i]);
+        if (!causes[i])
             folders.insert(folderOf(m_files[i]->m_target));
-        } catch (const CFileException& e) {
-            causes[i] = e.Cause();
-        }
     }
     for (const std::string& folder : folders)
         syncFolder(folder);

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-void WriteToDescriptor(int fd, const void* buffer, std::size_t count) {
+std::error_code WriteAllToDescriptor(int fd, const void* buffer, std::size_t count) {
     std::size_t done = 0;
     const auto* p = static_cast<const char*>(buffer);
     while (done < count) {
@@ -12,9 +12,15 @@ void WriteToDescriptor(int fd, const void* buffer, std::size_t count) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw CFileException("write failed", LastSystemError());
+            return LastSystemError();
         if (n == 0)
-            throw CFileException("write failed", std::make_error_code(std::errc::io_error));
+            return std::make_error_code(std::errc::io_error);
         done += std::size_t(n);
     }
+    return {};
+}
+
+void WriteToDescriptor(int fd, const void* buffer, std::size_t count) {
+    if (const std::error_code cause = WriteAllToDescriptor(fd, buffer, count))
+        throw CFileException("write failed", cause);
 }

@@ -10,8 +10,10 @@ inline std::error_code LastSystemError() {
     return std::error_code(errno, std::generic_category());
 }
 
-// Writes all bytes to the descriptor, retrying short writes; throws
-// CFileException with the system's cause when it refuses.
+// Writes all bytes to the descriptor, retrying short writes; the system's
+// cause when it refuses, none otherwise.
+std::error_code WriteAllToDescriptor(int fd, const void* buffer, std::size_t count);
+// The same, throwing CFileException with that cause.
 void WriteToDescriptor(int fd, const void* buffer, std::size_t count);
 
 #endif

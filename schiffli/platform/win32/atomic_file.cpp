@@ -1,7 +1,6 @@
 #include "schiffli/platform/atomic_file.h"
 
 #include "schiffli/platform/file_error.h"
-#include "schiffli/platform/file_exception.h"
 #include "schiffli/platform/leftovers.h"
 #include "schiffli/platform/temp_name.h"
 #include "schiffli/platform/win32/handle_io.h"
@@ -91,22 +90,25 @@ bool CAtomicFile::Open(const wchar_t* target) {
     return false;
 }
 
-void CAtomicFile::Write(const void* buffer, std::size_t count) {
-    if (!WriteAll(AsHandle(m_handle), buffer, count))
-        throw CFileException("write failed", LastSystemError());
+bool CAtomicFile::Write(const void* buffer, std::size_t count) {
+    m_error = WriteAll(AsHandle(m_handle), buffer, count) ? std::error_code() : LastSystemError();
+    return !m_error;
 }
 
 // Write-through: the rename is on disk, folder entry included, when it returns.
-void CAtomicFile::Commit() {
-    if (CAtomicFileGroup* group = CAtomicFileGroup::Current())
-        return group->Take(*this);
+bool CAtomicFile::Commit() {
+    if (CAtomicFileGroup* group = CAtomicFileGroup::Current()) {
+        group->Take(*this);
+        return true;
+    }
     std::error_code cause;
     if (!::FlushFileBuffers(AsHandle(m_handle)))
         cause = LastSystemError();
-    Replace(cause);
+    m_error = Replace(cause);
+    return !m_error;
 }
 
-void CAtomicFile::Replace(std::error_code cause) {
+std::error_code CAtomicFile::Replace(std::error_code cause) {
     const HANDLE h = AsHandle(m_handle);
     m_handle = -1;
     if (!::CloseHandle(h) && !cause)
@@ -121,9 +123,10 @@ void CAtomicFile::Replace(std::error_code cause) {
     }
     if (cause) {
         Abandon();
-        throw CFileException("replace failed", cause);
+        return cause;
     }
     m_temp.clear();
+    return {};
 }
 
 // Windows has no flush of a whole volume short of administrator rights: each
@@ -134,11 +137,7 @@ std::vector<std::error_code> CAtomicFileGroup::Commit() {
         CAtomicFile& file = *m_files[i];
         if (!::FlushFileBuffers(AsHandle(file.m_handle)))
             causes[i] = LastSystemError();
-        try {
-            file.Replace(causes[i]);
-        } catch (const CFileException& e) {
-            causes[i] = e.Cause();
-        }
+        causes[i] = file.Replace(causes[i]);
     }
     m_files.clear();
     return causes;

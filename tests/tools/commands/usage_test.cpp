@@ -23,6 +23,16 @@ TEST_F(UsageTest, EachUsageErrorIsOneLineInTheOrderTyped) {
          "schiffli: batch: --to png: unknown format (known: t15, pat, csv, json, dst, exp, jef, "
          "pes) "
          "(see schiffli batch --help)"},
+        // Named as a file of the format is, but a dot or a folder names no format.
+        {{"batch", "a.csv", "--to", "t15.dst"},
+         "schiffli: batch: --to t15.dst: unknown format (known: t15, pat, csv, json, dst, exp, "
+         "jef, pes) (see schiffli batch --help)"},
+        {{"batch", "a.csv", "--to", "out/dst"},
+         "schiffli: batch: --to out/dst: unknown format (known: t15, pat, csv, json, dst, exp, "
+         "jef, pes) (see schiffli batch --help)"},
+        {{"batch", "a.csv", "--to", "."},
+         "schiffli: batch: --to .: unknown format (known: t15, pat, csv, json, dst, exp, jef, "
+         "pes) (see schiffli batch --help)"},
         {{"info", "a.csv", "--setting", "MAX_STITCH=x"},
          "schiffli: info: --setting MAX_STITCH=x: the value is not a 32-bit integer "
          "(see schiffli info --help)"},

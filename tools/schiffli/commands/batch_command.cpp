@@ -9,13 +9,13 @@
 #include "tools/schiffli/commands/long_stitch_option.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/formats/design_format.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/formats/machine_formats.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <iostream>
 #include <memory>
 #include <system_error>
@@ -84,13 +84,6 @@ void runJobs(const std::vector<BatchJob>& jobs, BatchTargets& targets, const Des
         t.join();
 }
 
-const DesignFormat* formatOf(const std::string& extension) {
-    for (const DesignFormat& format : DesignFormats())
-        if (extension == format.extension)
-            return &format;
-    return nullptr;
-}
-
 void printSummary(const BatchPlan& plan, const std::string& to, const BatchCounts& counts) {
     const std::size_t total = plan.jobs.size();
     std::cout << "converted " << counts.done - counts.failed - counts.skipped << " of " << total
@@ -118,14 +111,16 @@ T15Use batchUse(const std::vector<BatchJob>& jobs, const std::string& to) {
 
 int runBatch(const BatchArgs& args) {
     std::string to = args.to;
-    std::transform(to.begin(), to.end(), to.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
     if (!to.empty() && to[0] == '.')
         to.erase(0, 1);
-    const DesignFormat* output = formatOf(to);
+    // The format named as a file of it is; a name with a dot or a folder in
+    // it names none.
+    const FileKind kind = FileKindOf(FilePath("design." + to));
+    const DesignFormat* output = kind.extension.size() == to.size() ? kind.design : nullptr;
     if (!output)
         return ReportUsageError("--to " + args.to + ": unknown format (known: " + FormatList() +
                                 ")");
+    to = kind.extension;
     if (const int failed = CheckLongStitchOutput(args.splitLongStitches, *output))
         return failed;
     BatchPlan plan = PlanBatch(args.inputs, to, FilePath(args.outDir));

@@ -175,7 +175,7 @@ Written saveAndReadBack(const DesignFormat* format, const fs::path& output,
         [&](const BuiltFile& file) {
             if (first)
                 first();
-            return CommitWhile(file.commit,
+            return CommitWhile([&] { return file.commit(failure); },
                                [&] { w.changes = changesOfBuilt(*format, options, file, design); });
         },
         failure);
@@ -193,7 +193,7 @@ Written readBackAndHand(const DesignFormat* format, const fs::path& output,
         output, options, design,
         [&](const BuiltFile& file) {
             w.changes = changesOfBuilt(*format, options, file, design);
-            return file.commit();
+            return file.commit(failure);
         },
         failure);
     if (!w.saved)
@@ -377,7 +377,7 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, Failu
     std::optional<CAtomicFileGroup::Collecting> collecting;
     if (group)
         collecting.emplace(*group);
-    if (!m->strict && m->outputFormat && m->outputFormat->saveBuilt) {
+    if (!m->strict && m->outputFormat && m->outputFormat->build) {
         m->written = readBackAndHand(m->outputFormat, m->output, m->options, m->design, failure);
         if (!m->written->saved)
             return false;

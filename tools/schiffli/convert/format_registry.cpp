@@ -33,7 +33,7 @@ DesignFormat machine(const char* extension, const char* name) {
     DesignFormat format = named(extension, name);
     format.load = LoadMachineDesign;
     format.save = SaveMachineDesign;
-    format.saveBuilt = SaveMachineBuilt;
+    format.build = BuildMachineFile;
     format.loadBytes = LoadMachineBytes;
     return format;
 }
@@ -76,7 +76,7 @@ DesignFormat dstFormat() {
     DesignFormat format = named("dst", "DST");
     format.load = LoadDstDesign;
     format.save = SaveDstDesign;
-    format.saveBuilt = SaveDstBuilt;
+    format.build = BuildDstFile;
     format.dump = DumpDst;
     format.check = CheckDstFile;
     format.splitsLongStitches = true;
@@ -84,27 +84,30 @@ DesignFormat dstFormat() {
     return format;
 }
 
+// EXP and JEF, codecs on bytes in memory that cut a long stitch as DST does.
+template <EncodeDesign encode, DecodeBytes decode>
+DesignFormat studio(const char* extension, const char* name) {
+    DesignFormat format = named(extension, name);
+    format.load = LoadWith<decode>;
+    format.save = SaveWith<encode>;
+    format.build = BuildWith<encode, decode>;
+    format.splitsLongStitches = true;
+    return format;
+}
+
 DesignFormat expFormat() {
-    DesignFormat format = named("exp", "EXP");
-    format.load = LoadWith<DecodeExp>;
-    format.save = SaveWith<EncodeExp>;
-    format.saveBuilt = SaveBuiltWith<EncodeExp, DecodeExp>;
+    DesignFormat format = studio<EncodeExp, DecodeExp>("exp", "EXP");
     format.dump = DumpExp;
     format.check = CheckExpFile;
-    format.splitsLongStitches = true;
     format.losses = ExpLosses;
     return format;
 }
 
 DesignFormat jefFormat() {
-    DesignFormat format = named("jef", "JEF");
-    format.load = LoadWith<DecodeJef>;
-    format.save = SaveWith<EncodeJef>;
-    format.saveBuilt = SaveBuiltWith<EncodeJef, DecodeJef>;
+    DesignFormat format = studio<EncodeJef, DecodeJef>("jef", "JEF");
     format.dump = DumpJef;
     format.check = CheckJefFile;
     format.info = InfoJef;
-    format.splitsLongStitches = true;
     format.losses = JefLosses;
     return format;
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,16 +26,16 @@ using ReadWritten = std::function<bool(Design& back, Failure& failure)>;
 // false with the failure as read gives it when the bytes do not read.
 using ReadWrittenRun = std::function<bool(Design& run, Failure& failure)>;
 
-// A file a save has built and not yet committed: read gives the design its
-// bytes hold, and runs, when there is one, the same in runs; commit puts
-// them on disk (false when that fails; the save's error tells why).
+// A file a save has built and not yet committed, which holds its bytes and
+// its open target: read gives the design its bytes hold, and runs, when
+// there is one, the same in runs; commit puts them on disk, false with the
+// failure when that fails. The target goes, and no file is left, when the
+// value goes uncommitted.
 struct BuiltFile {
     ReadWritten read;
-    std::function<bool()> commit;
+    std::function<bool(Failure& failure)> commit;
     ReadWrittenRun runs;
 };
-// Commits a built file, maybe reading it meanwhile; gives commit's result.
-using BuiltFileUse = std::function<bool(const BuiltFile& file)>;
 
 struct FormatLoss;
 
@@ -58,10 +59,11 @@ struct DesignFormat {
     // failure's text tells by its line or stitch.
     bool (*read)(TextSource& text, Design& design, Failure& failure,
                  std::uint64_t& offset) = nullptr;
-    // save in two steps: the file built in memory, then handed to finish,
-    // which commits it and may read it while it goes to disk.
-    bool (*saveBuilt)(const std::filesystem::path& path, const DesignOptions& options,
-                      const Design& design, const BuiltFileUse& finish, Failure& failure) = nullptr;
+    // The first step of save: the file built in memory and its target
+    // opened, for the caller to commit and to read while it goes to disk.
+    std::optional<BuiltFile> (*build)(const std::filesystem::path& path,
+                                      const DesignOptions& options, const Design& design,
+                                      Failure& failure) = nullptr;
     // load from the file's whole bytes, read already; path names the file
     // for the format and the messages.
     bool (*loadBytes)(const std::filesystem::path& path, const DesignOptions& options,

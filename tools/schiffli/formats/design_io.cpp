@@ -46,6 +46,20 @@ const DesignFormat* formatOf(const fs::path& path, Failure& failure) {
     return kind.design;
 }
 
+// A format that cannot build a file apart: the file saved, to be read from
+// disk, with nothing left to commit.
+std::optional<BuiltFile> savedFile(const DesignFormat& format, const fs::path& path,
+                                   const DesignOptions& options, const Design& design,
+                                   Failure& failure) {
+    if (!format.save(path, options, design, failure))
+        return std::nullopt;
+    return BuiltFile{[&format, path, options](Design& back, Failure& cause) {
+                         return format.load(path, options, back, cause);
+                     },
+                     [](Failure&) { return true; },
+                     {}};
+}
+
 // A read that gave no stitches failed too.
 template <typename Read> bool readDesign(Read read, Design& design, Failure& failure) {
     design.reset();
@@ -115,25 +129,19 @@ bool SaveDesignBuilt(const fs::path& path, const DesignOptions& options, const D
         [&] {
             const DesignFormat* format = formatOf(path, failure);
             // A save that builds first opens its target as a check would.
-            if (!format || (!format->saveBuilt && !CheckWritable(path, failure)))
+            if (!format || (!format->build && !CheckWritable(path, failure)))
                 return false;
-            const auto checked = [&finish](const BuiltFile& file) {
-                return finish({[&file](Design& back, Failure& cause) {
-                                   return readDesign([&] { return file.read(back, cause); }, back,
-                                                     cause);
-                               },
-                               file.commit, file.runs});
-            };
             return guardedWrite(
                 [&] {
-                    if (format->saveBuilt)
-                        return format->saveBuilt(path, options, design, checked, failure);
-                    return format->save(path, options, design, failure) &&
-                           checked({[&](Design& back, Failure& cause) {
-                                        return format->load(path, options, back, cause);
-                                    },
-                                    [] { return true; },
-                                    {}});
+                    const std::optional<BuiltFile> file =
+                        format->build ? format->build(path, options, design, failure)
+                                      : savedFile(*format, path, options, design, failure);
+                    return file &&
+                           finish({[&file](Design& back, Failure& cause) {
+                                       return readDesign([&] { return file->read(back, cause); },
+                                                         back, cause);
+                                   },
+                                   file->commit, file->runs});
                 },
                 failure);
         },

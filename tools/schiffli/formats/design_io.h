@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,7 @@ bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,
 // (a design without stitches a failure too). Where the format cannot build
 // a file apart, the file is saved first and read from disk. finish is not
 // called when the file could not be built.
+using BuiltFileUse = std::function<bool(const BuiltFile& file)>;
 bool SaveDesignBuilt(const std::filesystem::path& path, const DesignOptions& options,
                      const Design& design, const BuiltFileUse& finish, Failure& failure);
 

@@ -6,6 +6,7 @@
 #include "tools/schiffli/formats/encoded_format.h"
 #include "tools/schiffli/platform_files.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -39,19 +40,33 @@ bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& optio
     return WriteEncoded(path, encode(path, options, design), failure);
 }
 
-bool SaveDstBuilt(const std::filesystem::path& path, const DesignOptions& options,
-                  const Design& design, const BuiltFileUse& finish, Failure& failure) {
-    const std::vector<unsigned char> bytes = encode(path, options, design);
+namespace {
+
+// The bytes built, with the runs their read-back takes.
+struct DstBuild {
+    explicit DstBuild(std::vector<unsigned char> encoded)
+        : bytes(std::move(encoded)), runs(bytes.data(), bytes.size()) {}
+
+    std::vector<unsigned char> bytes;
+    DstStitchRuns runs;
+};
+
+} // namespace
+
+std::optional<BuiltFile> BuildDstFile(const std::filesystem::path& path,
+                                      const DesignOptions& options, const Design& design,
+                                      Failure&) {
+    const auto built = std::make_shared<DstBuild>(encode(path, options, design));
     // The read-back compares a run at a time, in memory that stays in cache,
     // instead of holding a second design.
-    DstStitchRuns runs(bytes.data(), bytes.size());
     constexpr int kRun = 1 << 16;
-    return finish({[&bytes](Design& back, Failure& cause) {
-                       return decode(bytes.data(), bytes.size(), back, cause);
-                   },
-                   [&] { return WriteEncoded(path, bytes, failure); },
-                   [&runs](Design& run, Failure& cause) {
-                       run.clear();
-                       return runs.Next(run, kRun, cause);
-                   }});
+    return BuiltFile{
+        [built](Design& back, Failure& cause) {
+            return decode(built->bytes.data(), built->bytes.size(), back, cause);
+        },
+        [built, path](Failure& cause) { return WriteEncoded(path, built->bytes, cause); },
+        [built](Design& run, Failure& cause) {
+            run.clear();
+            return built->runs.Next(run, kRun, cause);
+        }};
 }

@@ -14,8 +14,9 @@ bool LoadDstDesign(const std::filesystem::path& path, const DesignOptions& optio
                    Failure& failure);
 bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& options,
                    const Design& design, Failure& failure);
-// The save in two steps, the built file decoded as the load decodes it.
-bool SaveDstBuilt(const std::filesystem::path& path, const DesignOptions& options,
-                  const Design& design, const BuiltFileUse& finish, Failure& failure);
+// The save's first step, the built file decoded as the load decodes it.
+std::optional<BuiltFile> BuildDstFile(const std::filesystem::path& path,
+                                      const DesignOptions& options, const Design& design,
+                                      Failure& failure);
 
 #endif

@@ -3,7 +3,9 @@
 #include "schiffli/platform/mem_file.h"
 #include "tools/schiffli/platform_files.h"
 
+#include <memory>
 #include <ostream>
+#include <utility>
 
 bool LoadDecoded(const std::filesystem::path& path, DecodeBytes decode, Design& design,
                  Failure& failure) {
@@ -23,11 +25,12 @@ bool WriteEncoded(const std::filesystem::path& path, const std::vector<unsigned 
         failure);
 }
 
-bool FinishEncoded(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
-                   DecodeBytes decode, const BuiltFileUse& finish, Failure& failure) {
-    return finish({[&bytes, decode](Design& back, Failure& cause) {
-                       return decode(bytes.data(), bytes.size(), back, cause);
-                   },
-                   [&] { return WriteEncoded(path, bytes, failure); },
-                   {}});
+std::optional<BuiltFile> BuiltEncoded(const std::filesystem::path& path,
+                                      std::vector<unsigned char> bytes, DecodeBytes decode) {
+    const auto held = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
+    return BuiltFile{[held, decode](Design& back, Failure& cause) {
+                         return decode(held->data(), held->size(), back, cause);
+                     },
+                     [held, path](Failure& cause) { return WriteEncoded(path, *held, cause); },
+                     {}};
 }

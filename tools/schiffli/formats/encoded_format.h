@@ -20,9 +20,10 @@ bool LoadDecoded(const std::filesystem::path& path, DecodeBytes decode, Design& 
                  Failure& failure);
 bool WriteEncoded(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
                   Failure& failure);
-// The save in two steps, the built bytes decoded as the load decodes them.
-bool FinishEncoded(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
-                   DecodeBytes decode, const BuiltFileUse& finish, Failure& failure);
+// The save's first step: the bytes built, held by the file, decoded as the
+// load decodes them.
+std::optional<BuiltFile> BuiltEncoded(const std::filesystem::path& path,
+                                      std::vector<unsigned char> bytes, DecodeBytes decode);
 
 // A design's whole file; split: a long stitch in stitches all the way.
 using EncodeDesign = std::vector<unsigned char> (*)(const Design& design, bool split);
@@ -41,9 +42,9 @@ bool SaveWith(const std::filesystem::path& path, const DesignOptions& options, c
 }
 
 template <EncodeDesign encode, DecodeBytes decode>
-bool SaveBuiltWith(const std::filesystem::path& path, const DesignOptions& options,
-                   const Design& design, const BuiltFileUse& finish, Failure& failure) {
-    return FinishEncoded(path, encode(design, options.splitLongStitches), decode, finish, failure);
+std::optional<BuiltFile> BuildWith(const std::filesystem::path& path, const DesignOptions& options,
+                                   const Design& design, Failure&) {
+    return BuiltEncoded(path, encode(design, options.splitLongStitches), decode);
 }
 
 #endif

@@ -11,6 +11,8 @@
 #include "tools/schiffli/formats/settings_location.h"
 #include "tools/schiffli/platform_files.h"
 
+#include <memory>
+
 namespace {
 
 std::string formatName(const std::filesystem::path& path) {
@@ -65,6 +67,21 @@ void buildFailure(const std::filesystem::path& path, const CSaurerFile& converte
 LongStitch longStitchOf(const DesignOptions& options) {
     return options.splitLongStitches ? LongStitch::Split : LongStitch::Travel;
 }
+
+// A save built and not committed: the converter that built it, with the
+// target it opened and the bytes it holds, and what a read of them needs.
+struct MachineBuild {
+    MachineBuild(const std::filesystem::path& file, const DesignOptions& settings)
+        : converter(MakeConverter(settings)), options(settings), path(file),
+          library(LibraryPath(file)) {}
+
+    SaurerFileParts converter;
+    DesignOptions options;
+    std::filesystem::path path;
+    std::wstring library;
+    CAtomicFile target;
+    CMemFile bytes;
+};
 
 } // namespace
 
@@ -126,28 +143,27 @@ bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& o
     return false;
 }
 
-bool SaveMachineBuilt(const std::filesystem::path& path, const DesignOptions& options,
-                      const Design& design, const BuiltFileUse& finish, Failure& failure) {
-    SaurerFileParts converter(MakeConverter(options));
-    const std::wstring library = LibraryPath(path);
-    CAtomicFile target;
-    CMemFile bytes;
-    if (!converter.Build(library.c_str(), const_cast<Design&>(design), target, bytes,
-                         longStitchOf(options))) {
-        buildFailure(path, converter, target, failure);
-        return false;
+std::optional<BuiltFile> BuildMachineFile(const std::filesystem::path& path,
+                                          const DesignOptions& options, const Design& design,
+                                          Failure& failure) {
+    const auto built = std::make_shared<MachineBuild>(path, options);
+    if (!built->converter.Build(built->library.c_str(), const_cast<Design&>(design), built->target,
+                                built->bytes, longStitchOf(options))) {
+        buildFailure(path, built->converter, built->target, failure);
+        return std::nullopt;
     }
-    const BuiltFile built{[&](Design& back, Failure& cause) {
-                              SaurerFileParts reader(MakeConverter(options));
-                              if (reader.ReadBytes(library.c_str(), bytes, back))
-                                  return true;
-                              cause = failureOf(reader.LastError(), path);
-                              return false;
-                          },
-                          [&] { return converter.Commit(target, bytes) != 0; },
-                          {}};
-    if (finish(built))
-        return true;
-    failure = toldFailure(converter.LastError());
-    return false;
+    return BuiltFile{[built](Design& back, Failure& cause) {
+                         SaurerFileParts reader(MakeConverter(built->options));
+                         if (reader.ReadBytes(built->library.c_str(), built->bytes, back))
+                             return true;
+                         cause = failureOf(reader.LastError(), built->path);
+                         return false;
+                     },
+                     [built](Failure& cause) {
+                         if (built->converter.Commit(built->target, built->bytes))
+                             return true;
+                         cause = toldFailure(built->converter.LastError());
+                         return false;
+                     },
+                     {}};
 }

@@ -18,9 +18,10 @@ bool LoadMachineBytes(const std::filesystem::path& path, const DesignOptions& op
 bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        const Design& design, Failure& failure);
 
-// The save in two steps, the built file read by the library's reader.
-bool SaveMachineBuilt(const std::filesystem::path& path, const DesignOptions& options,
-                      const Design& design, const BuiltFileUse& finish, Failure& failure);
+// The save's first step, the built file read by the library's reader.
+std::optional<BuiltFile> BuildMachineFile(const std::filesystem::path& path,
+                                          const DesignOptions& options, const Design& design,
+                                          Failure& failure);
 
 // The settings file of the run (settings_location.h), read once, when first
 // asked for; a missing one that is to be made is made then.

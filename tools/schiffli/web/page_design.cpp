@@ -111,8 +111,13 @@ std::string CheckOpenFile() {
             return failure(DisplayPath(file) + ": " + error).dump();
         kind.needles->check(bytes, findings.Sink());
     } else {
-        const DesignFormat* format = DesignFormatOf(file, kind, error);
-        if (!format || !CheckFile(*format, file, findings.Sink(), error))
+        const DesignFormat* format = kind.design;
+        if (!format)
+            return failure(FailureLine(
+                               Failure::Of(FailureKind::Unreadable, UnknownFormatCause(file, kind))
+                                   .For(file)))
+                .dump();
+        if (!CheckFile(*format, file, findings.Sink(), error))
             return failure(DisplayPath(file) + ": " + error).dump();
     }
     return ordered_json{{"ok", true},
