@@ -15,6 +15,12 @@ enum class MoveRounding {
     TowardZero,
 };
 
+// What becomes of an ordinary stitch too long for one record.
+enum class LongStitch {
+    Travel, // jumps there, then the needle goes down once, at its end
+    Split,  // stitched in its parts, a needle point at each
+};
+
 // The longest move of one record, on each axis apart, and its rounding.
 struct StepLimit {
     int longest;

@@ -9,10 +9,11 @@
 // in one step: a failed save leaves an existing target as it was. The target
 // is opened first, so that one that cannot be written costs no building.
 int CSaurerFile::BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
-                            const MachineFormat& format, CAtomicFile& target, CMemFile& mem) {
+                            const MachineFormat& format, CAtomicFile& target, CMemFile& mem,
+                            LongStitch longStitch) {
     if (!target.Open(path))
         return FailFile(SaurerFileErrorCode::CannotWrite, target.Error());
-    format.encode(mem, stitches, MachineFormatState{m_settings, m_patBorerParam});
+    format.encode(mem, stitches, MachineFormatState{m_settings, m_patBorerParam, longStitch});
     if (mem.GetLength() == 0)
         return Fail(SaurerFileErrorCode::NoStitches, "there is nothing to write");
     return 1;

@@ -19,7 +19,7 @@ const MachineFormat kMachineFormats[] = {
      }},
     {L"t15", true,
      [](CMemFile& mem, const Stitches& stitches, const State& state) {
-         EncodeT15(mem, stitches, state.settings);
+         EncodeT15(mem, stitches, state.settings, state.longStitch);
      },
      [](const unsigned char* data, std::size_t size, Stitches& stitches, const State& state,
         DecodeFailure& failure) {

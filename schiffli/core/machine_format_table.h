@@ -2,6 +2,7 @@
 #define SCHIFFLI_CORE_MACHINE_FORMAT_TABLE_H
 
 #include "schiffli/codec/decode_failure.h"
+#include "schiffli/codec/long_move.h"
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
 #include "schiffli/t15/t15_settings.h"
@@ -11,11 +12,13 @@
 
 class CMemFile;
 
-// What a converter lends a format's reader and writer: its settings, and
-// what a reader leaves for the next file the converter reads.
+// What a converter lends a format's reader and writer: its settings, what
+// a reader leaves for the next file the converter reads, and for a save
+// what becomes of a long stitch where the format cuts it.
 struct MachineFormatState {
     const T15Settings& settings;
     unsigned char& patBorerParam;
+    LongStitch longStitch = LongStitch::Travel;
 };
 
 // A machine format the converter reads and writes, by the extension of the

@@ -49,7 +49,8 @@ CSaurerFile& CSaurerFile::operator=(const CSaurerFile& other) = default;
 int CSaurerFile::Save(const wchar_t* path, TevXArray<TevStitch>& stitches) {
     CAtomicFile target;
     CMemFile mem;
-    return BuildSave(path, stitches, target, mem) ? CommitSave(target, mem) : 0;
+    return BuildSave(path, stitches, target, mem, LongStitch::Travel) ? CommitSave(target, mem)
+                                                                       : 0;
 }
 
 int CSaurerFile::Read(const wchar_t* path, TevXArray<TevStitch>& stitches) {
@@ -69,7 +70,7 @@ void CSaurerFile::NoteThrown(SaurerFileErrorCode fileCode) {
 }
 
 int CSaurerFile::BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, CAtomicFile& target,
-                           CMemFile& mem) {
+                           CMemFile& mem, LongStitch longStitch) {
     m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1};
     if (!path)
         return Fail(SaurerFileErrorCode::CannotWrite, "no file name was given");
@@ -79,7 +80,7 @@ int CSaurerFile::BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, 
     int result = 0;
     try {
         if (!format->checksSettings || CheckT15Settings())
-            result = BuildWhole(path, stitches, *format, target, mem);
+            result = BuildWhole(path, stitches, *format, target, mem, longStitch);
     } catch (...) {
         NoteThrown(SaurerFileErrorCode::CannotWrite);
         throw;

@@ -14,6 +14,7 @@
 class CAtomicFile;
 class CMemFile;
 struct MachineFormat;
+enum class LongStitch;
 
 // Moves a stitch list to and from the machine formats T15 and PAT, chosen by
 // the extension of the path. One object serves one call at a time: it holds
@@ -49,7 +50,7 @@ protected:
     // records read from the whole file in mem, loaded from path first unless
     // loaded already. SaurerFileParts hands them on.
     int BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, CAtomicFile& target,
-                  CMemFile& mem);
+                  CMemFile& mem, LongStitch longStitch);
     int CommitSave(CAtomicFile& target, const CMemFile& mem);
     int ReadWhole(const wchar_t* path, CMemFile& mem, bool loaded, TevXArray<TevStitch>& stitches);
 
@@ -75,7 +76,8 @@ private:
 
     // Writer and reader patterns shared by the formats.
     int BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
-                   const MachineFormat& format, CAtomicFile& target, CMemFile& mem);
+                   const MachineFormat& format, CAtomicFile& target, CMemFile& mem,
+                   LongStitch longStitch);
     int CommitWhole(CAtomicFile& target, const CMemFile& mem);
     bool LoadWhole(const wchar_t* path, CMemFile& mem);
     int ReadFormat(const MachineFormat& format, const CMemFile& mem,

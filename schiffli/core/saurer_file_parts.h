@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_CORE_SAURER_FILE_PARTS_H
 #define SCHIFFLI_CORE_SAURER_FILE_PARTS_H
 
+#include "schiffli/codec/long_move.h"
 #include "schiffli/core/saurer_file.h"
 
 // A converter that saves and reads in parts, for a caller that reads a
@@ -13,10 +14,11 @@ public:
     explicit SaurerFileParts(const CSaurerFile& converter) : CSaurerFile(converter) {}
 
     // A save up to its commit: the target opened and the whole file built
-    // in bytes. 0 as Save gives it.
+    // in bytes, a long stitch made as longStitch says where the format cuts
+    // it (Save travels). 0 as Save gives it.
     int Build(const wchar_t* path, TevXArray<TevStitch>& stitches, CAtomicFile& target,
-              CMemFile& bytes) {
-        return BuildSave(path, stitches, target, bytes);
+              CMemFile& bytes, LongStitch longStitch = LongStitch::Travel) {
+        return BuildSave(path, stitches, target, bytes, longStitch);
     }
     // The rest: the bytes replace the target. They are only read, so a Read
     // of them may run at the same time.

@@ -149,14 +149,14 @@ private:
 } // namespace
 
 std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches,
-                                     const std::string& label, DstLongStitch longStitch) {
+                                     const std::string& label, LongStitch longStitch) {
     // One record a stitch, and the end record, is all most designs take; a
     // long move or a stop takes a few more.
     std::vector<unsigned char> out(kDstHeaderSize +
                                    (std::size_t(stitches.length()) + 16) * kDstRecordSize * 5 / 4);
     DstRecordWriter writer(out, kDstHeaderSize);
     const DstRecordKind approach =
-        longStitch == DstLongStitch::Travel ? DstRecordKind::kJump : DstRecordKind::kStitch;
+        longStitch == LongStitch::Travel ? DstRecordKind::kJump : DstRecordKind::kStitch;
     const int count = stitches.length();
     for (int i = 0; (i = writer.PutShortStitches(stitches.data(), i, count)) < count; ++i) {
         const TevStitch& stitch = stitches[i];

@@ -1,17 +1,12 @@
 #ifndef SCHIFFLI_DST_DST_WRITER_H
 #define SCHIFFLI_DST_DST_WRITER_H
 
+#include "schiffli/codec/long_move.h"
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
 
 #include <string>
 #include <vector>
-
-// What becomes of a stitch longer than one record can move.
-enum class DstLongStitch {
-    Travel, // jumps there, then one stitch record: the needle goes down once
-    Split,  // stitch records all the way, a needle point at each
-};
 
 // The whole DST file of a design, starting from (0, 0). Each stitch moves
 // the frame to its point: ordinary stitches and every type without a DST
@@ -21,6 +16,6 @@ enum class DstLongStitch {
 // jumps.
 std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches,
                                      const std::string& label,
-                                     DstLongStitch longStitch = DstLongStitch::Travel);
+                                     LongStitch longStitch = LongStitch::Travel);
 
 #endif

@@ -80,8 +80,9 @@ int WritePlainStitches(CMemFile& mem, const StepHalves& halves, const TevStitch*
 
 } // namespace
 
-void EncodeT15(CMemFile& mem, const TevXArray<TevStitch>& stitches, const T15Settings& settings) {
-    T15Writer(mem, settings).WriteT15Body(stitches);
+void EncodeT15(CMemFile& mem, const TevXArray<TevStitch>& stitches, const T15Settings& settings,
+               LongStitch longStitch) {
+    T15Writer(mem, settings, longStitch).WriteT15Body(stitches);
 }
 
 [[gnu::flatten]] void T15Writer::WriteT15Body(const TevXArray<TevStitch>& stitches) {
@@ -140,12 +141,29 @@ void T15Writer::SaveT15Record(const TevXArray<TevStitch>& stitches, int index, S
         return;
     m_state.current = point;
     setT15Step(steps, dx, dy, m_settings.maxStitch);
+    if (type == kStitchNormal && steps.length() > 1 && m_longStitch == LongStitch::Split &&
+        !m_state.borer)
+        return SaveT15SplitSteps(steps);
     SaveT15PrepareStop(type);
     SaveT15SetNeedlesBefore(type, steps.length());
     SaveT15Steps(steps, lastStepCode(type));
     SaveT15BorerAfter(type, steps);
     SaveT15SetNeedlesAfter(type);
     SaveT15EmptyStitchesAfterStop(type);
+}
+
+// A long ordinary stitch in its parts, the needle down at the end of each.
+// With the needle up (after a jump, at the start) the first part is still the
+// move there, as a stitch's one step is.
+void T15Writer::SaveT15SplitSteps(const Steps& steps) {
+    int first = 0;
+    if (m_state.jump) {
+        WriteT15Record(kT15Step, steps[0].x, steps[0].y);
+        SaveT15SetNeedlesAfter(kStitchNormal);
+        first = 1;
+    }
+    for (int i = first; i < steps.length(); ++i)
+        WriteT15Record(kT15Step, steps[i].x, steps[i].y);
 }
 
 void T15Writer::SaveT15Steps(const Steps& steps, unsigned char lastCode) {

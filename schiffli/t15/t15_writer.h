@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_T15_T15_WRITER_H
 #define SCHIFFLI_T15_T15_WRITER_H
 
+#include "schiffli/codec/long_move.h"
 #include "schiffli/host/tev_coord.h"
 #include "schiffli/host/tev_stitch.h"
 #include "schiffli/host/tev_xarray.h"
@@ -18,13 +19,17 @@ struct T15WriterState {
     TevCoord<short> current;
 };
 
-// The whole T15 file of a design, written to the end of mem.
-void EncodeT15(CMemFile& mem, const TevXArray<TevStitch>& stitches, const T15Settings& settings);
+// The whole T15 file of a design, written to the end of mem. An ordinary
+// stitch longer than one step travels by jumps, or with Split is stitched in
+// its steps (outside borer sections, where it travels).
+void EncodeT15(CMemFile& mem, const TevXArray<TevStitch>& stitches, const T15Settings& settings,
+               LongStitch longStitch = LongStitch::Travel);
 
 // The writer's steps, for EncodeT15.
 class T15Writer {
 public:
-    T15Writer(CMemFile& mem, const T15Settings& settings) : m_mem(mem), m_settings(settings) {}
+    T15Writer(CMemFile& mem, const T15Settings& settings, LongStitch longStitch)
+        : m_mem(mem), m_settings(settings), m_longStitch(longStitch) {}
 
     void WriteT15Body(const TevXArray<TevStitch>& stitches);
 
@@ -38,6 +43,7 @@ private:
     // One step list serves the whole file, so writing allocates nothing per stitch.
     void SaveT15Record(const TevXArray<TevStitch>& stitches, int index, Steps& steps);
     void SaveT15Steps(const Steps& steps, unsigned char lastCode);
+    void SaveT15SplitSteps(const Steps& steps);
     void SaveT15BorerOffsetReset(unsigned char type, Steps& steps);
     void SaveT15PrepareStop(unsigned char type);
     void SaveT15SetNeedlesBefore(unsigned char type, int steps);
@@ -48,6 +54,7 @@ private:
 
     CMemFile& m_mem;
     const T15Settings& m_settings;
+    LongStitch m_longStitch;
     T15WriterState m_state;
 };
 

@@ -57,7 +57,7 @@ TEST(DstCodec, WritesASmallDesignByteExact) {
 }
 
 TEST(DstCodec, SplitLongStitchesAreStitchedAllTheWay) {
-    const Bytes file = EncodeDst(SmallDesign(), "fixture", DstLongStitch::Split);
+    const Bytes file = EncodeDst(SmallDesign(), "fixture", LongStitch::Split);
     EXPECT_EQ(ToHex(Records(file)), ToHex(FromHex("00 00 03  05 00 03  A0 50 83  00 00 C3"
                                                   "04 05 07  04 05 07  90 80 03  05 00 83"
                                                   "00 00 F3")));
@@ -102,7 +102,7 @@ TEST(DstCodec, LongMovesAreCutIntoTheFewestEqualSteps) {
     // From (0, 0) to a corner of the design range, then to the opposite one:
     // 32768 in 271 steps, then 65535 in 542, none longer than 121. The stitch
     // travels by jumps but for its last step, unless split.
-    for (const DstLongStitch mode : {DstLongStitch::Travel, DstLongStitch::Split}) {
+    for (const LongStitch mode : {LongStitch::Travel, LongStitch::Split}) {
         const std::vector<DstTestStitch> got = Decoded(
             EncodeDst(MakeDesign({{1, -32768, 32767, 0}, {0, 32767, -32768, 0}}), "", mode));
         ASSERT_EQ(got.size(), 271u + 542u);
@@ -113,7 +113,7 @@ TEST(DstCodec, LongMovesAreCutIntoTheFewestEqualSteps) {
             EXPECT_TRUE(dx == 120 || dx == 121) << dx;
             EXPECT_EQ(dx, -dy);
             const bool last = i + 1 == got.size();
-            EXPECT_EQ(got[i].type, mode == DstLongStitch::Split || last ? 0 : 1) << i;
+            EXPECT_EQ(got[i].type, mode == LongStitch::Split || last ? 0 : 1) << i;
         }
     }
 }

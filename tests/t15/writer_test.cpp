@@ -1,4 +1,7 @@
+#include "schiffli/platform/mem_file.h"
 #include "schiffli/t15/t15_layout.h"
+#include "schiffli/t15/t15_reader.h"
+#include "schiffli/t15/t15_writer.h"
 #include "tests/t15/t15_fixtures.h"
 
 #include <cstdlib>
@@ -184,6 +187,48 @@ TEST_F(WriterTest, EverySingleStepIsOneRecord) {
     }
     EXPECT_EQ(ToHex(Bytes(file.begin() + long(at), file.begin() + long(at + 12))),
               "CA 00 00 00 C8 00 00 00 C6 00 00 00");
+}
+
+// The design a T15 file written with longStitch reads back as.
+Design ThroughT15(const Design& design, LongStitch longStitch) {
+    const T15Settings settings;
+    CMemFile mem;
+    EncodeT15(mem, ToList(design), settings, longStitch);
+    TevXArray<TevStitch> back;
+    DecodeFailure failure;
+    EXPECT_EQ(DecodeT15(mem.Data(), mem.GetLength(), back, settings, failure), 1);
+    return FromList(back);
+}
+
+// Split stitches a long stitch in its steps, where the needle would go down
+// once at its end; the steps are those travel takes.
+TEST_F(WriterTest, SplitLongStitchesAreStitchedInTheirSteps) {
+    const struct {
+        const char* what;
+        Design design;
+        Design back;
+    } cases[] = {
+        {"between stitches",
+         {{0, 0, 0}, {0, 250, -100}, {0, 260, -100}},
+         {{0, 0, 0}, {0, 83, -33}, {0, 167, -67}, {0, 250, -100}, {0, 260, -100}}},
+        {"behind a jump, the first step still the move there",
+         {{0, 0, 0}, {1, 10, 0}, {0, 260, 0}},
+         {{0, 0, 0}, {1, 10, 0}, {0, 93, 0}, {0, 177, 0}, {0, 260, 0}}},
+        {"a short stitch as ever",
+         {{0, 0, 0}, {0, 120, 120}},
+         {{0, 0, 0}, {0, 120, 120}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ThroughT15(c.design, LongStitch::Split), c.back) << c.what;
+    // A jump and a stop keep their one needle point, and a borer section
+    // travels: its holes are where the borer goes down.
+    const Design travelling[] = {
+        {{0, 0, 0}, {1, 300, 0}, {0, 310, 0}},
+        {{0, 0, 0}, {2, 300, 0}, {0, 310, 0}},
+        {{0, 0, 0}, {8, 0, 0}, {0, 250, 0}, {0, 260, 0}, {9, 260, 0}, {0, 270, 0}},
+    };
+    for (const Design& design : travelling)
+        EXPECT_EQ(ThroughT15(design, LongStitch::Split), ThroughT15(design, LongStitch::Travel));
 }
 
 } // namespace

@@ -155,11 +155,11 @@ TEST_F(ConvertTest, LongStitchSplitIsAUsageErrorForOutputsThatCannotSplit) {
     } cases[] = {
         {{"convert", "d.csv", "o.dst", "--long-stitch", "split"}, 0, "o.dst"},
         {{"convert", "d.csv", "o.jef", "--long-stitch", "SPLIT"}, 0, "o.jef"},
-        {{"convert", "d.csv", "o.t15", "--long-stitch", "travel"}, 0, "o.t15"},
-        {{"convert", "d.csv", "o.t15", "--long-stitch", "split"}, 2, "T15"},
+        {{"convert", "d.csv", "o.t15", "--long-stitch", "split"}, 0, "o.t15"},
+        {{"convert", "d.csv", "o.pat", "--long-stitch", "travel"}, 0, "o.pat"},
         {{"convert", "d.csv", "o.pat", "--long-stitch", "split"}, 2, "PAT"},
         {{"convert", "d.csv", "o.json", "--long-stitch", "split"}, 2, "JSON stitch list"},
-        {{"edit", "d.csv", "o.t15", "--scale", "50", "--long-stitch", "split"}, 2, "T15"},
+        {{"edit", "d.csv", "o.csv", "--scale", "50", "--long-stitch", "split"}, 2, "CSV stitch list"},
         {{"batch", "d.csv", "--to", "pat", "--long-stitch", "split"}, 2, "PAT"},
     };
     for (const auto& c : cases) {
@@ -171,9 +171,9 @@ TEST_F(ConvertTest, LongStitchSplitIsAUsageErrorForOutputsThatCannotSplit) {
         }
         const std::string command = c.args[0];
         EXPECT_EQ(run.err, "schiffli: " + command + ": --long-stitch split: " + c.output +
-                               " output cannot split a long stitch (DST, EXP and JEF can) (see "
+                               " output cannot split a long stitch (T15, DST, EXP and JEF can) (see "
                                "schiffli " + command + " --help)\n");
-        EXPECT_EQ(Listing().size(), 5u) << c.args[2];
+        EXPECT_EQ(Listing().size(), 6u) << c.args[2];
     }
 }
 

@@ -144,7 +144,7 @@ TEST_F(DesignChangesProperty, T15LosesExactlyTheStitchesTheMinimumLeavesOut) {
             ASSERT_EQ(told.missing, expected) << what;
             ASSERT_TRUE(told.added.empty() && told.moved.empty() && told.other == 0) << what;
 
-            ChangeSummary summary("t15");
+            ChangeSummary summary("t15", false);
             CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
             const std::vector<std::string> lines =
                 summary.Lines([minStitch](const char*) { return minStitch; });

@@ -34,23 +34,38 @@ TEST(FormatLossesGuide, HoldsTheTableOfTheCode) {
 TEST(FormatLosses, EveryChangeHasALine) {
     const ChangeKind kinds[] = {ChangeKind::kMissing, ChangeKind::kAdded, ChangeKind::kMoved,
                                 ChangeKind::kKind, ChangeKind::kColor};
-    for (const char* ext : {"t15", "pat", "dst", "csv", "json"})
-        for (ChangeKind kind : kinds) {
-            ChangeSummary summary(ext);
-            summary.Add({kind, 7, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
-            summary.Add({kind, 9, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
-            const std::vector<std::string> lines = summary.Lines([](const char*) { return 1; });
-            ASSERT_EQ(lines.size(), 1u) << ext;
-            EXPECT_NE((" " + lines[0]).find(" 2 "), std::string::npos) << lines[0];
-            EXPECT_NE(lines[0].find("first: stitch 7)"), std::string::npos) << lines[0];
-        }
-    ChangeSummary pat("pat");
+    for (const bool split : {false, true})
+        for (const char* ext : {"t15", "pat", "dst", "csv", "json"})
+            for (ChangeKind kind : kinds) {
+                ChangeSummary summary(ext, split);
+                summary.Add({kind, 7, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
+                summary.Add({kind, 9, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
+                const std::vector<std::string> lines =
+                    summary.Lines([](const char*) { return 1; });
+                ASSERT_EQ(lines.size(), 1u) << ext;
+                EXPECT_NE((" " + lines[0]).find(" 2 "), std::string::npos) << lines[0];
+                EXPECT_NE(lines[0].find("first: stitch 7)"), std::string::npos) << lines[0];
+            }
+    ChangeSummary pat("pat", false);
     pat.Add({ChangeKind::kMissing, 3, 3, 0, NeedleKind::Stop, NeedleKind::Stop});
     pat.Add({ChangeKind::kMissing, 5, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
     EXPECT_EQ(pat.Lines([](const char*) { return 1; }),
               (std::vector<std::string>{
                   "PAT has no plain stop: 1 stop written as a jump (first: stitch 3)",
                   "1 needle point missing (first: stitch 5)"}));
+}
+
+// A T15 needle point added is put down to the cut of a long stitch only
+// when the conversion splits them: otherwise something else added it.
+TEST(FormatLosses, T15NamesItsCutOnlyWhenSplitting) {
+    for (const bool split : {false, true}) {
+        ChangeSummary t15("t15", split);
+        t15.Add({ChangeKind::kAdded, 4, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
+        EXPECT_EQ(t15.Lines([](const char*) { return 1; }),
+                  (std::vector<std::string>{
+                      std::string(split ? "T15 cuts stitches longer than MAX_STITCH: " : "") +
+                      "1 needle point added (first: stitch 4)"}));
+    }
 }
 
 // A row that a setting reaches says the setting's value in mm and names it.
@@ -65,7 +80,7 @@ TEST(FormatLosses, LengthsAreInMillimetresWithTheSettingNamed) {
         {-1, "2 stitches of no length left out (MIN_STITCH -1; first: stitch 4)"},
     };
     for (const auto& c : cases) {
-        ChangeSummary t15("t15");
+        ChangeSummary t15("t15", false);
         t15.Add({ChangeKind::kMissing, 4, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
         t15.Add({ChangeKind::kMissing, 6, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
         std::string asked;

@@ -9,8 +9,8 @@
 void AddLongStitchOption(CLI::App* sub, bool& split);
 
 // The usage error of split for an output whose format keeps a long stitch
-// whole or travels there (name as the format is shown, "T15"), reported:
-// kExitUsage; kExitOk when nothing is wrong.
+// whole (name as the format is shown, "PAT"), reported: kExitUsage; kExitOk
+// when nothing is wrong.
 int CheckLongStitchOutput(bool split, const DesignFormat& output);
 int CheckLongStitchOutput(bool split, const char* outputName);
 

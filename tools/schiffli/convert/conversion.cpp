@@ -117,7 +117,7 @@ std::vector<std::string> changesOf(const DesignFormat& format, const DesignOptio
     Failure cause;
     if (!read(back, cause))
         return {"does not read back: " + cause.Cause()};
-    ChangeSummary summary(format.extension);
+    ChangeSummary summary(format.extension, options.splitLongStitches);
     summary.AddDesign(design);
     CompareDesigns(design, back, [&summary](const DesignChange& c) { summary.Add(c); });
     return summary.Lines(settingOf(options));
@@ -133,7 +133,7 @@ std::vector<std::string> changesInRuns(const DesignFormat& format, const DesignO
         failed = failed || !runs(run, cause);
         return !failed && run.length() > 0;
     };
-    ChangeSummary summary(format.extension);
+    ChangeSummary summary(format.extension, options.splitLongStitches);
     summary.AddDesign(design);
     try {
         if (more())

@@ -144,6 +144,12 @@ std::vector<FormatLoss> T15Losses() {
         {"machine commands of type 4", "plain frame moves: a stitch where they move",
          ChangeKind::kAdded, isOtherCommand, "T15 has no machine commands: ",
          "command stitch written as a stitch", "command stitches written as stitches"},
+        {"stitches longer than one machine step (MAX_STITCH) on an axis, outside borer "
+         "sections, with `--long-stitch split`",
+         "cut into equal stitches that fit, a needle point at each (by default such a stitch "
+         "travels by jumps and keeps its one needle point)",
+         ChangeKind::kAdded, notCommand, "T15 cuts stitches longer than MAX_STITCH: ",
+         "needle point added", "needle points added", nullptr, true},
         {"colour numbers: it counts its stops, " + cycle + " and again from 0", "that count",
          ChangeKind::kColor, any, "T15 numbers colours by its stops, " + cycle + ": ",
          "stitch comes back with another colour number",
@@ -226,10 +232,12 @@ const std::vector<FormatLoss>& FormatLosses() {
     return losses;
 }
 
-ChangeSummary::ChangeSummary(const char* extension) : m_counts(FormatLosses().size()) {
+ChangeSummary::ChangeSummary(const char* extension, bool split)
+    : m_counts(FormatLosses().size()) {
     const std::vector<FormatLoss>& losses = FormatLosses();
     for (std::size_t i = 0; i < losses.size(); ++i)
-        if (!*losses[i].extension || std::string(extension) == losses[i].extension)
+        if ((!*losses[i].extension || std::string(extension) == losses[i].extension) &&
+            (split || !losses[i].splitOnly))
             m_rows.push_back(i);
 }
 

@@ -23,6 +23,9 @@ struct FormatLoss {
     // The setting whose value says how far the row reaches, named after the
     // count; "{length}" in one and many becomes that value in mm.
     const char* setting = nullptr;
+    // A row of a conversion with `--long-stitch split` only: without it, what
+    // the row would name comes of something else.
+    bool splitOnly = false;
     const char* extension = ""; // the format's, or empty for the rows of any format
 };
 
@@ -51,7 +54,8 @@ const std::vector<FormatLoss>& FormatLosses();
 // (MIN_STITCH 1; first: stitch 7)".
 class ChangeSummary {
 public:
-    explicit ChangeSummary(const char* extension);
+    // split: the conversion splits long stitches (DesignOptions).
+    ChangeSummary(const char* extension, bool split);
 
     void Add(const DesignChange& change);
     // Counts the rows of the design itself: its trims.

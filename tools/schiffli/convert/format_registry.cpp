@@ -43,6 +43,7 @@ DesignFormat t15Format() {
     format.dump = DumpT15;
     format.check = CheckT15;
     format.info = InfoT15;
+    format.splitsLongStitches = true;
     format.losses = T15Losses;
     return format;
 }

@@ -22,7 +22,7 @@ bool decode(const unsigned char* data, std::size_t size, Design& design, Failure
 std::vector<unsigned char> encode(const std::filesystem::path& path, const DesignOptions& options,
                                   const Design& design) {
     return EncodeDst(design, path.stem().u8string(),
-                     options.splitLongStitches ? DstLongStitch::Split : DstLongStitch::Travel);
+                     options.splitLongStitches ? LongStitch::Split : LongStitch::Travel);
 }
 
 } // namespace

@@ -64,6 +64,10 @@ void buildFailure(const std::filesystem::path& path, const CSaurerFile& converte
     }
 }
 
+LongStitch longStitchOf(const DesignOptions& options) {
+    return options.splitLongStitches ? LongStitch::Split : LongStitch::Travel;
+}
+
 // A save built and not committed: the converter that built it, with the
 // target it opened and the bytes it holds, and what a read of them needs.
 struct MachineBuild {
@@ -126,9 +130,14 @@ bool LoadMachineBytes(const std::filesystem::path& path, const DesignOptions& op
 
 bool SaveMachineDesign(const std::filesystem::path& path, const DesignOptions& options,
                        const Design& design, Failure& failure) {
-    // Save takes the list by reference but leaves it as it is.
-    CSaurerFile converter = MakeConverter(options);
-    if (converter.Save(LibraryPath(path).c_str(), const_cast<Design&>(design)))
+    // Save takes the list by reference but leaves it as it is; in its parts,
+    // for the long stitch's option.
+    SaurerFileParts converter(MakeConverter(options));
+    CAtomicFile target;
+    CMemFile bytes;
+    if (converter.Build(LibraryPath(path).c_str(), const_cast<Design&>(design), target, bytes,
+                        longStitchOf(options)) &&
+        converter.Commit(target, bytes))
         return true;
     failure = toldFailure(converter.LastError());
     return false;
@@ -139,7 +148,7 @@ std::optional<BuiltFile> BuildMachineFile(const std::filesystem::path& path,
                                           Failure& failure) {
     const auto built = std::make_shared<MachineBuild>(path, options);
     if (!built->converter.Build(built->library.c_str(), const_cast<Design&>(design), built->target,
-                                built->bytes)) {
+                                built->bytes, longStitchOf(options))) {
         buildFailure(path, built->converter, built->target, failure);
         return std::nullopt;
     }
