@@ -6,6 +6,11 @@ using UsageTest = ToolTest;
 
 TEST_F(UsageTest, EachUsageErrorIsOneLineInTheOrderTyped) {
     WriteText("a.csv", "type,x,y,color,code,arg1,arg2\n0,0,0,0,0,0,0\n");
+    const auto unknownTo = [](const std::string& name) {
+        return "schiffli: batch: --to " + name +
+               ": unknown format (known: t15, pat, csv, json, dst, exp, jef, pes) (see schiffli "
+               "batch --help)";
+    };
     const struct {
         std::vector<std::string> args;
         std::string line;
@@ -24,15 +29,9 @@ TEST_F(UsageTest, EachUsageErrorIsOneLineInTheOrderTyped) {
          "pes) "
          "(see schiffli batch --help)"},
         // Named as a file of the format is, but a dot or a folder names no format.
-        {{"batch", "a.csv", "--to", "t15.dst"},
-         "schiffli: batch: --to t15.dst: unknown format (known: t15, pat, csv, json, dst, exp, "
-         "jef, pes) (see schiffli batch --help)"},
-        {{"batch", "a.csv", "--to", "out/dst"},
-         "schiffli: batch: --to out/dst: unknown format (known: t15, pat, csv, json, dst, exp, "
-         "jef, pes) (see schiffli batch --help)"},
-        {{"batch", "a.csv", "--to", "."},
-         "schiffli: batch: --to .: unknown format (known: t15, pat, csv, json, dst, exp, jef, "
-         "pes) (see schiffli batch --help)"},
+        {{"batch", "a.csv", "--to", "t15.dst"}, unknownTo("t15.dst")},
+        {{"batch", "a.csv", "--to", "out/dst"}, unknownTo("out/dst")},
+        {{"batch", "a.csv", "--to", "."}, unknownTo(".")},
         {{"info", "a.csv", "--setting", "MAX_STITCH=x"},
          "schiffli: info: --setting MAX_STITCH=x: the value is not a 32-bit integer "
          "(see schiffli info --help)"},

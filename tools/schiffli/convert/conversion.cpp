@@ -75,15 +75,16 @@ struct PendingDamage {
 // loaded and checked as alone, whose messages tell why.
 constexpr std::size_t kReadOnce = 1 << 20;
 
-bool loadChecked(const DesignFormat* format, const fs::path& input, const DesignOptions& options,
+bool loadChecked(const FileKind& kind, const fs::path& input, const DesignOptions& options,
                  bool grouped, Design& design, PendingDamage& damage, Failure& failure) {
+    const DesignFormat* format = kind.design;
     std::string bytes;
     Failure unread;
     if (!grouped || !format || !format->check || !format->loadBytes ||
         !ReadWholeFile(input, bytes, unread)) {
         damage.later =
             checkDamage(format, input, grouped ? std::launch::deferred : std::launch::async);
-        return LoadDesign(input, options, design, failure);
+        return LoadDesign(kind, input, options, design, failure);
     }
     damage.found.emplace();
     damage.found->read = true;
@@ -91,7 +92,7 @@ bool loadChecked(const DesignFormat* format, const fs::path& input, const Design
     if (bytes.size() <= kReadOnce)
         return LoadDesignBytes(*format, input, options, bytes, design, failure);
     std::string().swap(bytes);
-    return LoadDesign(input, options, design, failure);
+    return LoadDesign(kind, input, options, design, failure);
 }
 
 // What one written file changed, or why it could not be written.
@@ -166,17 +167,18 @@ std::vector<std::string> changesOfBuilt(const DesignFormat& format, const Design
 
 // The read-back runs while the output goes to disk, on the bytes written;
 // first runs before that, once the output is built.
-Written saveAndReadBack(const DesignFormat* format, const fs::path& output,
-                        const DesignOptions& options, const Design& design, Failure& failure,
+Written saveAndReadBack(const FileKind& kind, const fs::path& output, const DesignOptions& options,
+                        const Design& design, Failure& failure,
                         const std::function<void()>& first = {}) {
     Written w;
     w.saved = SaveDesignBuilt(
-        output, options, design,
+        kind, output, options, design,
         [&](const BuiltFile& file) {
             if (first)
                 first();
-            return CommitWhile([&] { return file.commit(failure); },
-                               [&] { w.changes = changesOfBuilt(*format, options, file, design); });
+            return CommitWhile(
+                [&] { return file.commit(failure); },
+                [&] { w.changes = changesOfBuilt(*kind.design, options, file, design); });
         },
         failure);
     if (!w.saved)
@@ -186,13 +188,13 @@ Written saveAndReadBack(const DesignFormat* format, const fs::path& output,
 
 // In a group the commit only hands the file to the group, so the bytes built
 // are read back first, on this thread; the output is never read from disk.
-Written readBackAndHand(const DesignFormat* format, const fs::path& output,
-                        const DesignOptions& options, const Design& design, Failure& failure) {
+Written readBackAndHand(const FileKind& kind, const fs::path& output, const DesignOptions& options,
+                        const Design& design, Failure& failure) {
     Written w;
     w.saved = SaveDesignBuilt(
-        output, options, design,
+        kind, output, options, design,
         [&](const BuiltFile& file) {
-            w.changes = changesOfBuilt(*format, options, file, design);
+            w.changes = changesOfBuilt(*kind.design, options, file, design);
             return file.commit(failure);
         },
         failure);
@@ -227,7 +229,7 @@ bool makeScratchFolder(const fs::path& output, fs::path& folder, std::error_code
 
 // Under strict the design is first written beside the output and read back
 // there, so that a change leaves the output as it was.
-Written tryBeside(const DesignFormat* format, const fs::path& output, const DesignOptions& options,
+Written tryBeside(const FileKind& kind, const fs::path& output, const DesignOptions& options,
                   const Design& design, Failure& failure) {
     if (!CheckWritable(output, failure)) {
         failure.path = output;
@@ -247,7 +249,7 @@ Written tryBeside(const DesignFormat* format, const fs::path& output, const Desi
         leftover = lock.Add(LongSystemPath(folder));
     }
     const fs::path trial = folder / output.filename();
-    Written w = saveAndReadBack(format, trial, options, design, failure);
+    Written w = saveAndReadBack(kind, trial, options, design, failure);
     RemoveFolderOfFiles(folder);
     LeftoverLock().Forget(leftover);
     if (!w.saved)
@@ -311,8 +313,8 @@ std::vector<std::string> ReadBackChanges(const fs::path& written, const DesignOp
 // The formats of both files are worked out once, here, for every step.
 struct GroupedConversion::State {
     fs::path input, output;
-    const DesignFormat* inputFormat;
-    const DesignFormat* outputFormat;
+    FileKind inputKind;
+    FileKind outputKind;
     DesignOptions options;
     bool strict = false;
     DesignEditStep edit;
@@ -327,8 +329,8 @@ GroupedConversion::GroupedConversion(const fs::path& input, const fs::path& outp
                                      const DesignOptions& options, bool strict, DesignEditStep edit)
     : m(new State{input,
                   output,
-                  FileKindOf(input).design,
-                  FileKindOf(output).design,
+                  FileKindOf(input),
+                  FileKindOf(output),
                   options,
                   strict,
                   std::move(edit),
@@ -351,7 +353,7 @@ int GroupedConversion::Stitches() const {
 bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, Failure& failure) {
     result = Conversion();
     PendingDamage damage;
-    if (!loadChecked(m->inputFormat, m->input, m->options, group != nullptr, m->design, damage,
+    if (!loadChecked(m->inputKind, m->input, m->options, group != nullptr, m->design, damage,
                      failure))
         return false;
     if (m->edit && !m->edit(m->design, m->notes, failure))
@@ -359,8 +361,7 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, Failu
     result.stitches = m->stitches = m->design.length();
     result.needlePoints = CountNeedlePoints(m->design);
     if (m->strict) {
-        const Written written =
-            tryBeside(m->outputFormat, m->output, m->options, m->design, failure);
+        const Written written = tryBeside(m->outputKind, m->output, m->options, m->design, failure);
         if (!written.saved ||
             !judge(m->input, m->output, damage.get(), m->notes, written, true, result, failure))
             return false;
@@ -370,18 +371,18 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, Failu
         // check, which the building of the output hides, is done with
         // first, so that its thread and its copy of the input are gone
         // before the read-back takes a second design.
-        m->written = saveAndReadBack(m->outputFormat, m->output, m->options, m->design, failure,
+        m->written = saveAndReadBack(m->outputKind, m->output, m->options, m->design, failure,
                                      [&] { m->damage = damage.get(); });
         return m->written->saved;
     }
     std::optional<CAtomicFileGroup::Collecting> collecting;
     if (group)
         collecting.emplace(*group);
-    if (!m->strict && m->outputFormat && m->outputFormat->build) {
-        m->written = readBackAndHand(m->outputFormat, m->output, m->options, m->design, failure);
+    if (!m->strict && m->outputKind.design && m->outputKind.design->build) {
+        m->written = readBackAndHand(m->outputKind, m->output, m->options, m->design, failure);
         if (!m->written->saved)
             return false;
-    } else if (!SaveDesign(m->output, m->options, m->design, failure)) {
+    } else if (!SaveDesign(m->outputKind, m->output, m->options, m->design, failure)) {
         return false;
     }
     // Taken here, so that no thread of a group's checks outlives its file's
@@ -405,10 +406,10 @@ bool GroupedConversion::Finish(const std::error_code& committed, Conversion& res
     }
     if (m->strict)
         return true;
-    const Written written =
-        m->written
-            ? *m->written
-            : Written{true, readBackChanges(*m->outputFormat, m->output, m->options, m->design)};
+    const Written written = m->written
+                                ? *m->written
+                                : Written{true, readBackChanges(*m->outputKind.design, m->output,
+                                                                m->options, m->design)};
     m->design.reset();
     return judge(m->input, m->output, m->damage, m->notes, written, false, result, failure);
 }
@@ -416,8 +417,9 @@ bool GroupedConversion::Finish(const std::error_code& committed, Conversion& res
 bool LoadDesignChecked(const fs::path& input, const DesignOptions& options, Design& design,
                        InputDamage& damage, Failure& failure) {
     PendingDamage pending;
-    pending.later = checkDamage(FileKindOf(input).design, input, std::launch::async);
-    const bool loaded = LoadDesign(input, options, design, failure);
+    const FileKind kind = FileKindOf(input);
+    pending.later = checkDamage(kind.design, input, std::launch::async);
+    const bool loaded = LoadDesign(kind, input, options, design, failure);
     const DamageCheck check = pending.get();
     damage = check.read ? check.damage : InputDamage();
     return loaded;
@@ -425,9 +427,9 @@ bool LoadDesignChecked(const fs::path& input, const DesignOptions& options, Desi
 
 bool WriteDesignChecked(const fs::path& output, const DesignOptions& options, const Design& design,
                         bool strict, std::vector<std::string>& changes, Failure& failure) {
-    const DesignFormat* format = FileKindOf(output).design;
-    const Written written = strict ? tryBeside(format, output, options, design, failure)
-                                   : saveAndReadBack(format, output, options, design, failure);
+    const FileKind kind = FileKindOf(output);
+    const Written written = strict ? tryBeside(kind, output, options, design, failure)
+                                   : saveAndReadBack(kind, output, options, design, failure);
     changes = written.changes;
     if (!written.saved || !strict)
         return written.saved;
@@ -437,7 +439,7 @@ bool WriteDesignChecked(const fs::path& output, const DesignOptions& options, co
         failure.path = output;
         return false;
     }
-    return SaveDesign(output, options, design, failure);
+    return SaveDesign(kind, output, options, design, failure);
 }
 
 bool ConvertFile(const fs::path& input, const fs::path& output, const DesignOptions& options,

@@ -39,8 +39,7 @@ template <typename F> bool guardedWrite(F run, Failure& failure) {
 }
 
 // The format of path, or null with the failure.
-const DesignFormat* formatOf(const fs::path& path, Failure& failure) {
-    const FileKind kind = FileKindOf(path);
+const DesignFormat* formatOf(const FileKind& kind, const fs::path& path, Failure& failure) {
     if (!kind.design)
         failure = Failure::Of(FailureKind::Unreadable, UnknownFormatCause(path, kind));
     return kind.design;
@@ -94,6 +93,16 @@ template <typename Run> bool asLine(Run run, std::string& error) {
 
 bool LoadDesign(const fs::path& path, const DesignOptions& options, Design& design,
                 Failure& failure) {
+    return LoadDesign(FileKindOf(path), path, options, design, failure);
+}
+
+bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design& design,
+                Failure& failure) {
+    return SaveDesign(FileKindOf(path), path, options, design, failure);
+}
+
+bool LoadDesign(const FileKind& kind, const fs::path& path, const DesignOptions& options,
+                Design& design, Failure& failure) {
     design.reset();
     return ofPath(
         path,
@@ -103,18 +112,18 @@ bool LoadDesign(const fs::path& path, const DesignOptions& options, Design& desi
                 failure = Failure::Of(FailureKind::Unreadable, "no such file");
                 return false;
             }
-            const DesignFormat* format = formatOf(path, failure);
+            const DesignFormat* format = formatOf(kind, path, failure);
             return format && LoadDesignAs(*format, path, options, design, failure);
         },
         failure);
 }
 
-bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design& design,
-                Failure& failure) {
+bool SaveDesign(const FileKind& kind, const fs::path& path, const DesignOptions& options,
+                const Design& design, Failure& failure) {
     return ofPath(
         path,
         [&] {
-            const DesignFormat* format = formatOf(path, failure);
+            const DesignFormat* format = formatOf(kind, path, failure);
             return format && CheckWritable(path, failure) &&
                    guardedWrite([&] { return format->save(path, options, design, failure); },
                                 failure);
@@ -122,12 +131,12 @@ bool SaveDesign(const fs::path& path, const DesignOptions& options, const Design
         failure);
 }
 
-bool SaveDesignBuilt(const fs::path& path, const DesignOptions& options, const Design& design,
-                     const BuiltFileUse& finish, Failure& failure) {
+bool SaveDesignBuilt(const FileKind& kind, const fs::path& path, const DesignOptions& options,
+                     const Design& design, const BuiltFileUse& finish, Failure& failure) {
     return ofPath(
         path,
         [&] {
-            const DesignFormat* format = formatOf(path, failure);
+            const DesignFormat* format = formatOf(kind, path, failure);
             // A save that builds first opens its target as a check would.
             if (!format || (!format->build && !CheckWritable(path, failure)))
                 return false;

@@ -5,6 +5,7 @@
 #include "tools/schiffli/formats/design.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_options.h"
+#include "tools/schiffli/formats/file_kind.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,11 @@ bool LoadDesign(const std::filesystem::path& path, const DesignOptions& options,
                 Failure& failure);
 bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,
                 const Design& design, Failure& failure);
+// The same for a path whose kind is worked out already (FileKindOf).
+bool LoadDesign(const FileKind& kind, const std::filesystem::path& path,
+                const DesignOptions& options, Design& design, Failure& failure);
+bool SaveDesign(const FileKind& kind, const std::filesystem::path& path,
+                const DesignOptions& options, const Design& design, Failure& failure);
 
 // The same with error as one line naming the file and the cause.
 bool LoadDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
@@ -33,8 +39,9 @@ bool SaveDesign(const std::filesystem::path& path, const DesignOptions& options,
 // a file apart, the file is saved first and read from disk. finish is not
 // called when the file could not be built.
 using BuiltFileUse = std::function<bool(const BuiltFile& file)>;
-bool SaveDesignBuilt(const std::filesystem::path& path, const DesignOptions& options,
-                     const Design& design, const BuiltFileUse& finish, Failure& failure);
+bool SaveDesignBuilt(const FileKind& kind, const std::filesystem::path& path,
+                     const DesignOptions& options, const Design& design, const BuiltFileUse& finish,
+                     Failure& failure);
 
 // Load in a format known already; failure does not name the file.
 bool LoadDesignAs(const DesignFormat& format, const std::filesystem::path& path,
