@@ -41,7 +41,7 @@ std::vector<Finding> findings(const fs::path& path, const MachineArgs& machine,
     fit.machine = machine.Given();
     if (floatLimitMm > 0)
         fit.floatLimit = floatLimitMm / kMillimetresPerUnit;
-    CommandFailure failure;
+    Failure failure;
     std::string bytes, cause;
     bool prepared = true, read = false;
     {

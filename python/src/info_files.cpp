@@ -47,7 +47,7 @@ ordered_json needleInfo(const fs::path& path, const NeedleFormat& format,
 ordered_json designInfo(const fs::path& path, double floatLimit, const MachineArgs& machine,
                         const CallSettings& settings) {
     ProductionMachine production;
-    CommandFailure failure;
+    Failure failure;
     Design design;
     Failure error;
     bool prepared = true, loaded = false;

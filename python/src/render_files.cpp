@@ -48,7 +48,7 @@ Picture pictureOf(const PictureArgs& args) {
         ThrowUsageFailure(error);
     if (!args.machine.Given())
         return picture;
-    CommandFailure failure;
+    Failure failure;
     bool prepared = false;
     picture.fabric.emplace();
     {

@@ -44,7 +44,7 @@ struct CheckArgs {
 struct FileCheck {
     std::filesystem::path path;
     std::string text; // for a file among others: what it prints
-    std::optional<CommandFailure> failure;
+    std::optional<Failure> failure;
     std::uint64_t problems = 0, notes = 0;
     ordered_json record;
 
@@ -89,7 +89,7 @@ void fillRecord(FileCheck& check, const CheckArgs& args, const MachineFit& machi
         r["remedy"] = RemedyJson(fit->remedy, machine.profile);
 }
 
-FileCheck failed(FileCheck check, CommandFailure failure) {
+FileCheck failed(FileCheck check, Failure failure) {
     check.record = {
         {"file", DisplayPath(check.path)}, {"verdict", "failed"}, {"error", FailureLine(failure)}};
     check.failure = std::move(failure);
@@ -186,7 +186,7 @@ int runCheck(const CheckArgs& args) {
     MachineFit fit;
     fit.machine = args.machine.Given();
     fit.floatLimit = FloatLimitUnits(args.floatLimitMm);
-    CommandFailure failure;
+    Failure failure;
     if (args.Fits() && !PrepareFit(args.machine, fit, failure))
         return ReportCommandFailure(failure);
     std::error_code ec;

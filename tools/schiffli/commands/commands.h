@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_COMMANDS_H
 #define SCHIFFLI_TOOLS_COMMANDS_H
 
-#include "tools/schiffli/command_failure.h"
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/commands/cli_types.h"
 
 #include <functional>

@@ -112,7 +112,7 @@ int fitRepeat(const EditArgs& args, const MachineProfile& profile, DesignEdit& e
     MachineArgs repeat = args.machine;
     repeat.repeat = args.fitRepeat;
     NeedleRow row;
-    CommandFailure failure;
+    Failure failure;
     if (!ResolveNeedleRow(repeat, profile, row, failure))
         return ReportCommandFailure(failure);
     if (row.ClosestMm() <= 0)

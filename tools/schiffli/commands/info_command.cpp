@@ -240,7 +240,7 @@ int runInfo(const InfoArgs& args) {
     const ProductionMachine* machine = nullptr;
     const bool needlesAlone = args.files.size() == 1 && FileKindOf(FilePath(args.files[0])).needles;
     if (args.machine.Given() && !needlesAlone) {
-        CommandFailure failure;
+        Failure failure;
         if (!PrepareProduction(args.machine, production, failure))
             return ReportCommandFailure(failure);
         machine = &production;

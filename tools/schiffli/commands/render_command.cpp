@@ -44,7 +44,7 @@ int RunRender(const RenderArgs& args) {
         return ReportUsageError("--from and --count choose the working needles of a fabric "
                                 "preview (--needles, --repeat or --machine)");
     FabricPreview preview;
-    CommandFailure failure;
+    Failure failure;
     if (fabric && !PrepareFabric(args.machine, args.from, args.count, preview, failure))
         return ReportCommandFailure(failure);
     const PictureKind* picture = FileKindOf(FilePath(args.output)).picture;

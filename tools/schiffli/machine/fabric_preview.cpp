@@ -68,7 +68,7 @@ std::string titleOf(const FabricPreview& preview, const FabricLayout& fabric,
 } // namespace
 
 bool PrepareFabric(const MachineArgs& args, std::uint32_t from, std::uint32_t count,
-                   FabricPreview& preview, CommandFailure& failure) {
+                   FabricPreview& preview, Failure& failure) {
     if (!ResolveProfile(args, preview.profile, failure))
         return false;
     preview.from = from;

@@ -22,7 +22,7 @@ constexpr std::uint32_t kMaxFabricCopies = 200;
 
 // From the options; false with the failure when they give no machine.
 bool PrepareFabric(const MachineArgs& args, std::uint32_t from, std::uint32_t count,
-                   FabricPreview& preview, CommandFailure& failure);
+                   FabricPreview& preview, Failure& failure);
 
 // The picture, drawn by the renderer's picture function with the same rules
 // as a single design's, plus the needle positions along the top (working

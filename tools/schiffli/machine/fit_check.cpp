@@ -213,7 +213,7 @@ FitSummary CheckFit(const Design& design, const MachineFit& fit, const FindingSi
     return summary;
 }
 
-bool PrepareFit(const MachineArgs& args, MachineFit& fit, CommandFailure& failure) {
+bool PrepareFit(const MachineArgs& args, MachineFit& fit, Failure& failure) {
     if (!ResolveProfile(args, fit.profile, failure))
         return false;
     return ResolveNeedleRow(args, fit.profile, fit.row, failure);

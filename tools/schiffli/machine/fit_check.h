@@ -52,7 +52,7 @@ struct FitSummary {
 FitSummary CheckFit(const Design& design, const MachineFit& fit, const FindingSink& report);
 
 // From the options; false with the failure when they give no machine.
-bool PrepareFit(const MachineArgs& args, MachineFit& fit, CommandFailure& failure);
+bool PrepareFit(const MachineArgs& args, MachineFit& fit, Failure& failure);
 
 // Loads the design and reports how it fits. A design that does not load is
 // left to the file's own check, which says why: nothing then.

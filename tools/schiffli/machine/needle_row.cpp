@@ -25,13 +25,13 @@ void splitIndex(const std::string& text, std::string& file, std::size_t& index, 
 
 // A pattern may name more needles than the machine has (a needle-pattern
 // file always holds 1008); only those of the row work.
-bool fail(CommandFailure& failure, std::string message, bool usage) {
+bool fail(Failure& failure, std::string message, bool usage) {
     failure = Failure::Of(usage ? FailureKind::Usage : FailureKind::Refused, std::move(message));
     return false;
 }
 
 bool patternRow(const std::string& text, const MachineProfile& profile, NeedleRow& row,
-                CommandFailure& failure) {
+                Failure& failure) {
     std::string file;
     std::size_t index = 0;
     bool indexed = false;
@@ -117,7 +117,7 @@ std::vector<WorkingNeedle> NeedleRow::Window(std::uint32_t from, std::uint32_t n
 }
 
 bool ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, NeedleRow& row,
-                      CommandFailure& failure) {
+                      Failure& failure) {
     row = NeedleRow();
     row.gaugeMm = profile.needleGaugeMm;
     if (!args.needles.empty())

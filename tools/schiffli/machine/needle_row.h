@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_NEEDLE_ROW_H
 #define SCHIFFLI_TOOLS_NEEDLE_ROW_H
 
-#include "tools/schiffli/command_failure.h"
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/machine/machine_args.h"
 #include "tools/schiffli/machine/needle_repeat.h"
 
@@ -40,6 +40,6 @@ struct NeedleRow {
 // The row that --needles FILE[:INDEX] or --repeat n/4 give, or every needle
 // of the profile without them; false with the failure when they give none.
 bool ResolveNeedleRow(const MachineArgs& args, const MachineProfile& profile, NeedleRow& row,
-                      CommandFailure& failure);
+                      Failure& failure);
 
 #endif

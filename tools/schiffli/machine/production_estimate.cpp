@@ -36,8 +36,7 @@ std::string numberText(double v) {
 
 } // namespace
 
-bool PrepareProduction(const MachineArgs& args, ProductionMachine& machine,
-                       CommandFailure& failure) {
+bool PrepareProduction(const MachineArgs& args, ProductionMachine& machine, Failure& failure) {
     if (!ResolveProfile(args, machine.profile, failure))
         return false;
     machine.profileFile = args.profile;

@@ -1,7 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_PRODUCTION_ESTIMATE_H
 #define SCHIFFLI_TOOLS_PRODUCTION_ESTIMATE_H
 
-#include "tools/schiffli/command_failure.h"
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/machine/fit_check.h"
 #include "tools/schiffli/machine/machine_args.h"
 #include "tools/schiffli/machine/needle_row.h"
@@ -26,8 +26,7 @@ struct ProductionMachine {
 // From the options: the working needles of --needles, --working-needles or
 // --repeat, else every needle of the profile; false with the failure when
 // they give no machine.
-bool PrepareProduction(const MachineArgs& args, ProductionMachine& machine,
-                       CommandFailure& failure);
+bool PrepareProduction(const MachineArgs& args, ProductionMachine& machine, Failure& failure);
 
 // What a run of the design takes on the machine, from the figures of its
 // needle points: every one is a stroke of the machine, every stop costs its

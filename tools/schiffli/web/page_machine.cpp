@@ -40,7 +40,7 @@ std::string ChooseMachine(const std::string& profile, const std::string& needles
     args.needles = needles;
     args.repeat = repeat;
     ProductionMachine machine;
-    CommandFailure failed;
+    Failure failed;
     if (!PrepareProduction(args, machine, failed))
         return failure(FailureLine(failed)).dump();
     Session().machineArgs = args;
@@ -57,7 +57,7 @@ std::string FitOpenDesign() {
     if (!s.hasDesign)
         return failure("no design is open").dump();
     MachineFit fit;
-    CommandFailure failed;
+    Failure failed;
     if (!PrepareFit(s.machineArgs, fit, failed))
         return failure(FailureLine(failed)).dump();
     PageFindings findings;
@@ -73,7 +73,7 @@ std::string DrawFabricPreview(int width) {
     if (!s.hasDesign)
         return failure("no design is open").dump();
     FabricPreview preview;
-    CommandFailure failed;
+    Failure failed;
     if (!PrepareFabric(s.machineArgs, 0, preview.count, preview, failed))
         return failure(FailureLine(failed)).dump();
     RenderOptions options;
