@@ -2,6 +2,7 @@
 #include "tools/schiffli/batch/batch_progress.h"
 #include "tools/schiffli/platform_files.h"
 
+#include <cstdio>
 #include <ostream>
 
 namespace {
@@ -44,8 +45,12 @@ TEST_F(AtomicOutputTest, LargeOutputsArriveWhole) {
     EXPECT_EQ(Listing(), std::vector<std::string>{"big.csv"});
 }
 
-TEST(BatchProgressTest, ATerminalGetsABarRedrawnInPlaceWithFailuresAboveIt) {
-    std::FILE* stream = std::tmpfile();
+using BatchProgressTest = TempDirTest;
+
+// The stream is a file of the test's own folder: std::tmpfile of the Windows
+// build failed now and then under wine while other tests ran beside it.
+TEST_F(BatchProgressTest, ATerminalGetsABarRedrawnInPlaceWithFailuresAboveIt) {
+    std::FILE* stream = std::fopen(Path("progress").string().c_str(), "w+b");
     ASSERT_NE(stream, nullptr);
     BatchProgress progress(2, stream, true);
     progress.Failed("a.t15: broken");
