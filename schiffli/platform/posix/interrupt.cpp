@@ -4,10 +4,10 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstddef>
 #include <mutex>
+#include <pthread.h>
 #include <semaphore.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -38,17 +38,28 @@ extern "C" void onSignal(int signal) {
         ::sem_post(&g_taken);
 }
 
-void startEnding() {
-    try {
-        std::thread([] {
-            while (::sem_wait(&g_taken) != 0) {
-            }
-            EndInterrupted(128 + g_signal.load());
-        }).detach();
-        g_ending.store(true);
-    } catch (const std::system_error&) {
-        // No thread to be had: a signal ends the program at once.
+extern "C" void* waitToEnd(void*) {
+    while (::sem_wait(&g_taken) != 0) {
     }
+    EndInterrupted(128 + g_signal.load());
+}
+
+// The thread only removes files: a small stack keeps the address space of a
+// command under a memory limit what its own work takes.
+constexpr std::size_t kEndingStack = 256 * 1024;
+
+void startEnding() {
+    pthread_attr_t attributes;
+    if (::pthread_attr_init(&attributes) != 0)
+        return;
+    pthread_t thread;
+    const bool started = ::pthread_attr_setstacksize(&attributes, kEndingStack) == 0 &&
+                         ::pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED) == 0 &&
+                         ::pthread_create(&thread, &attributes, waitToEnd, nullptr) == 0;
+    ::pthread_attr_destroy(&attributes);
+    // Without a thread a signal ends the program at once.
+    if (started)
+        g_ending.store(true);
 }
 
 } // namespace
