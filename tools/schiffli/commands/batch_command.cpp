@@ -66,8 +66,9 @@ void runJobs(const std::vector<BatchJob>& jobs, BatchTargets& targets, const Des
     DesignOptions shared = options;
     shared.t15 = RunT15Settings();
     std::atomic<std::size_t> next{0};
+    const std::size_t groupFiles = BatchGroup::GroupFiles(jobs.size(), workers);
     const auto work = [&] {
-        BatchGroup group(shared, args.strict, targets, progress);
+        BatchGroup group(shared, args.strict, targets, progress, groupFiles);
         for (std::size_t i; (i = next++) < jobs.size();)
             addJob(jobs[i], args, group, progress);
     };
