@@ -10,13 +10,15 @@ namespace {
 // Every design is held until its output is read back, so a group is cut
 // short by the stitches it holds as well as by its files.
 constexpr std::size_t kGroupFiles = 128;
-constexpr std::size_t kCommitsPerWorker = 2;
+constexpr std::size_t kCommitsPerWorker = 4;
 constexpr long kGroupStitches = 1000000;
 
 } // namespace
 
 std::size_t BatchGroup::GroupFiles(std::size_t jobs, unsigned workers) {
-    const std::size_t commits = std::size_t(std::max(1u, workers)) * kCommitsPerWorker;
+    if (workers <= 1)
+        return kGroupFiles;
+    const std::size_t commits = std::size_t(workers) * kCommitsPerWorker;
     return std::clamp<std::size_t>((jobs + commits - 1) / commits, 1, kGroupFiles);
 }
 

@@ -34,8 +34,10 @@ public:
 
     // The most files of a group for a batch of that many jobs on that many
     // workers: as many as one flush can take, but few enough that each
-    // worker commits at least twice, so that the renames of one group (which
-    // take the folder's lock in turn) overlap the conversions of others.
+    // worker commits about four times, so that the renames of one group
+    // (which take the folder's lock in turn) overlap the conversions of
+    // others instead of all coming at the end. A lone worker has none to
+    // overlap and keeps the largest groups.
     static std::size_t GroupFiles(std::size_t jobs, unsigned workers);
 
 private:
