@@ -25,8 +25,6 @@ nlohmann::ordered_json NeedleInfoJson(const std::string& file, const NeedleForma
                                       const NeedleData& data, double gaugeMm);
 int RunNeedleDump(const std::string& file);
 
-// Whether convert IN OUT is about needle files: either side is one.
-bool IsNeedleConversion(const std::string& in, const std::string& out);
 // What a conversion of needle files did: the warnings, each "FILE: what" as
 // printed, the patterns and, where both sides keep them, the records; the
 // failure is of kind None when it converted.

@@ -74,10 +74,6 @@ Failure notNeedleSide(const std::string& file) {
 
 } // namespace
 
-bool IsNeedleConversion(const std::string& in, const std::string& out) {
-    return FileKindOf(FilePath(in)).needles || FileKindOf(FilePath(out)).needles;
-}
-
 NeedleConversion ConvertNeedleFile(const std::string& in, const std::string& out) {
     NeedleConversion done;
     const NeedleFormat* from = FileKindOf(FilePath(in)).needles;
