@@ -4,7 +4,6 @@
 #include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/convert/conversion.h"
-#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/platform_files.h"
@@ -33,7 +32,7 @@ int runConvert(const ConvertArgs& args) {
             return failed;
         if (const int failed = ApplySettings(args.settings, {}, options))
             return failed;
-        return RunNeedleConvert(args.input, args.output);
+        return RunNeedleConvert(args.input, inputKind, args.output, outputKind);
     }
     const T15Use use = T15UseOf(inputKind, false) | T15UseOf(outputKind, true);
     if (const int failed = ApplySettings(args.settings, use, options))
@@ -47,7 +46,7 @@ int runConvert(const ConvertArgs& args) {
     Conversion done;
     const bool converted = ConvertFile(FilePath(args.input), inputKind, FilePath(args.output),
                                        outputKind, options, args.strict, done, failure);
-    return ReportConversion(args.input, args.output, converted, done, FailureLine(failure));
+    return ReportConversion(args.input, args.output, converted, done, failure);
 }
 
 } // namespace

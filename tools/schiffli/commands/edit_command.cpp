@@ -6,7 +6,6 @@
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/convert/input_damage.h"
 #include "tools/schiffli/edit/design_edit.h"
-#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/file_kind.h"
@@ -202,7 +201,7 @@ int runEdit(const EditArgs& args) {
     for (const std::string& warning : warnings)
         std::cerr << "warning: " << Printable(warning) << '\n';
     if (const int failed =
-            ReportConversion(args.input, args.output, converted, done, FailureLine(failure)))
+            ReportConversion(args.input, args.output, converted, done, failure))
         return failed;
     if (edit.fitWidth)
         std::cout << "scaled " << percentText(outcome.scale) << " to fit the repeat of "

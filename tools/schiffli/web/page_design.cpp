@@ -50,8 +50,9 @@ ordered_json openNeedles(const std::string& file, const NeedleFormat& format) {
 }
 
 // Needle files convert as the command converts them, and say what it says.
-ordered_json convertNeedles(const std::string& input, const std::string& output) {
-    const NeedleConversion done = ConvertNeedleFile(input, output);
+ordered_json convertNeedles(const std::string& input, const FileKind& inputKind,
+                            const std::string& output, const FileKind& outputKind) {
+    const NeedleConversion done = ConvertNeedleFile(input, inputKind, output, outputKind);
     if (done.failure.kind != FailureKind::None)
         return failure(Printable(FailureLine(done.failure)), done.warnings);
     return {{"ok", true}, {"warnings", done.warnings}};
@@ -134,7 +135,7 @@ std::string ConvertOpenFile(const std::string& output, const std::string& settin
     const FileKind inputKind = FileKindOf(input);
     const FileKind outputKind = FileKindOf(output);
     if (inputKind.needles || outputKind.needles)
-        return convertNeedles(input, output).dump();
+        return convertNeedles(input, inputKind, output, outputKind).dump();
     DesignOptions options;
     options.splitLongStitches = splitLongStitches;
     std::vector<std::string> warnings;
