@@ -196,6 +196,36 @@ TEST_F(RenderPictureTest, BorerSectionIsHighlightedWithItsHoles) {
     EXPECT_EQ(CountIf(p, int(l.ToX(250)) - 2, y - 2, int(l.ToX(250)) + 3, y + 3, Dark), 0);
 }
 
+// A PNG leaves out a long line over parts already wholly of its colour; a
+// line of another colour over such a part must still be drawn.
+TEST_F(RenderPictureTest, ALineOverAPartFilledWithAnotherColourIsDrawn) {
+    TevXArray<TevStitch> design;
+    auto add = [&design](unsigned char type, short x, short y, unsigned char color) {
+        TevStitch s;
+        s.setFlags(type);
+        s.setPoint(TevCoord<short>(x, y));
+        s.setColor(color);
+        design.add(s);
+    };
+    // Colour 0 fills the box row by row in stitches of 100 units, then
+    // colour 1 crosses it in stitches as long, each long enough for a line
+    // that could be left out.
+    for (short y = 0; y <= 1000; ++y)
+        for (short step = 0; step <= 10; ++step)
+            add(0, short(y % 2 ? 1000 - 100 * step : 100 * step), y, 0);
+    add(2, 0, 500, 1);
+    for (short x = 100; x <= 1000; x = short(x + 100))
+        add(0, x, 500, 1);
+    const RenderLayout l = LayoutFor(MeasureDesign(design), 1200);
+    const Picture p = Render(design);
+    const int y = int(l.ToY(500));
+    const int x0 = int(l.ToX(150)), x1 = int(l.ToX(950));
+    const int top = int(l.ToY(100)), bottom = int(l.ToY(400));
+    ASSERT_EQ(p.Count(Default(0), x0, top, x1, bottom), (x1 - x0) * (bottom - top));
+    // Every column of the crossing holds the line's full width in colour 1.
+    EXPECT_GE(p.Count(Default(1), x0, y - 1, x1, y + 2), int(l.lineWidth) * (x1 - x0));
+}
+
 TEST_F(RenderPictureTest, ColoursAndBackgroundCanBeChosen) {
     RenderOptions options;
     std::string error;
