@@ -103,10 +103,10 @@ void printSummary(const BatchPlan& plan, const std::string& to, const BatchCount
 }
 
 // What the batch does with T15: read its T15 inputs, write T15 outputs.
-T15Use batchUse(const std::vector<BatchJob>& jobs, const std::string& to) {
-    T15Use use = T15UseOf("output." + to, true);
+T15Use batchUse(const std::vector<BatchJob>& jobs, const FileKind& output) {
+    T15Use use = T15UseOf(output, true);
     for (const BatchJob& job : jobs)
-        use = use | T15UseOf(job.input, false);
+        use = use | T15UseOf(FileKindOf(job.input), false);
     return use;
 }
 
@@ -129,7 +129,7 @@ int runBatch(const BatchArgs& args) {
     BatchTargets targets(plan.jobs);
     DesignOptions options;
     options.splitLongStitches = args.splitLongStitches;
-    if (const int failed = ApplySettings(args.settings, batchUse(jobs, to), options))
+    if (const int failed = ApplySettings(args.settings, batchUse(jobs, kind), options))
         return failed;
     if (jobs.empty())
         return ReportFailure("no files to convert");
