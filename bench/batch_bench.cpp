@@ -1,5 +1,7 @@
 // The batch command on many small files, PAT to T15, against writing the same
-// bytes durably with as many threads as it runs jobs.
+// bytes durably with as many threads as it runs jobs: on disk, and on a
+// memory file system, where the flush costs nothing and the batch's own work
+// shows.
 #include "bench/bench_design.h"
 #include "bench/bench_files.h"
 #include "bench/bench_timings.h"
@@ -17,6 +19,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,9 +45,10 @@ void MakeFolder(const std::string& path) {
 
 // The inputs are copies of one file, written without a flush: making them
 // is no part of any case.
-BatchFolder MakeBatchFolder(int files) {
+BatchFolder MakeBatchFolder(int files, bool memory) {
     BatchFolder f;
-    const std::string root = BenchDir() + "/batch-" + std::to_string(files);
+    const std::string root = (memory ? MemoryBenchDir() : BenchDir()) + "/batch-" +
+                             std::to_string(files);
     f.in = root + "/in";
     f.out = root + "/out";
     MakeFolder(root);
@@ -68,18 +72,18 @@ BatchFolder MakeBatchFolder(int files) {
     return f;
 }
 
-const BatchFolder& Folder(int files) {
-    static std::map<int, BatchFolder> made;
-    auto it = made.find(files);
+const BatchFolder& Folder(int files, bool memory) {
+    static std::map<std::pair<int, bool>, BatchFolder> made;
+    auto it = made.find({files, memory});
     if (it == made.end())
-        it = made.emplace(files, MakeBatchFolder(files)).first;
+        it = made.emplace(std::make_pair(files, memory), MakeBatchFolder(files, memory)).first;
     return it->second;
 }
 
 void Batch(benchmark::State& state) {
     const int files = int(state.range(0));
     const unsigned jobs = unsigned(state.range(1));
-    const BatchFolder& f = Folder(files);
+    const BatchFolder& f = Folder(files, state.range(2) != 0);
     const std::vector<std::string> args = {SiblingProgram("schiffli"), "batch", f.in, "--to",
                                            "t15", "--out", f.out, "--jobs", std::to_string(jobs)};
     Timings t;
@@ -98,12 +102,13 @@ void Batch(benchmark::State& state) {
 // One job, then doubling up to every core, for the speed-up with cores.
 void JobCounts(benchmark::internal::Benchmark* b) {
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    for (int files : {1000, 10000}) {
-        for (int jobs = 1; jobs < cores; jobs *= 2)
-            b->Args({files, jobs});
-        b->Args({files, cores});
-    }
-    b->ArgNames({"files", "jobs"})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+    for (int memory : {0, 1})
+        for (int files : {1000, 10000}) {
+            for (int jobs = 1; jobs < cores; jobs *= 2)
+                b->Args({files, jobs, memory});
+            b->Args({files, cores, memory});
+        }
+    b->ArgNames({"files", "jobs", "memory"})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 BENCHMARK(Batch)->Apply(JobCounts);

@@ -64,7 +64,8 @@ void Convert(benchmark::State& state, const char* from, const char* to) {
         Failure failure;
         const auto start = Clock::now();
         Conversion done;
-        if (!ConvertFile(input, output, DesignOptions(), false, done, failure))
+        if (!ConvertFile(input, FileKindOf(input), output, FileKindOf(output), DesignOptions(),
+                         false, done, failure))
             throw std::runtime_error(FailureLine(failure));
         const double s = SecondsSince(start);
         converted += s;

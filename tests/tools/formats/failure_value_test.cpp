@@ -3,6 +3,7 @@
 // file's name or the offset.
 #include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/needle_formats.h"
 #include "tools/schiffli/platform_files.h"
 
@@ -30,12 +31,15 @@ TEST_F(FailureValueTest, AFailedLoadCarriesItsFileKindAndOffset) {
         NeedleData data;
         return LoadNeedleFile(path, data, failure);
     };
+    const auto format = [](const std::filesystem::path& path, Failure& failure) {
+        return DesignFormatOf(path, FileKindOf(path), failure) != nullptr;
+    };
     const struct {
         const char* file;
         std::function<bool(const std::filesystem::path&, Failure&)> load;
         FailureKind kind;
         std::optional<std::uint64_t> offset;
-        const char* text;
+        std::string text;
     } cases[] = {
         {"cut.pat", design, FailureKind::Damaged, 3, "the file ends before its second record"},
         {"short.npf", needles, FailureKind::Damaged, 128,
@@ -43,6 +47,10 @@ TEST_F(FailureValueTest, AFailedLoadCarriesItsFileKindAndOffset) {
         {"bad.csv", design, FailureKind::Damaged, std::nullopt,
          "line 3: expected 7 values, found 3"},
         {"missing.t15", design, FailureKind::Unreadable, std::nullopt, "no such file"},
+        {"rose.xyz", format, FailureKind::Unreadable, std::nullopt,
+         "unknown extension .xyz (known: " + FormatList() + ")"},
+        {"rose.NPF", format, FailureKind::Unreadable, std::nullopt,
+         "holds needle patterns, not a design (designs: " + FormatList() + ")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -3,14 +3,24 @@
 #include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/platform_files.h"
 
+#include <algorithm>
+
 namespace {
 
 // Every design is held until its output is read back, so a group is cut
 // short by the stitches it holds as well as by its files.
 constexpr std::size_t kGroupFiles = 128;
+constexpr std::size_t kCommitsPerWorker = 4;
 constexpr long kGroupStitches = 1000000;
 
 } // namespace
+
+std::size_t BatchGroup::GroupFiles(std::size_t jobs, unsigned workers) {
+    if (workers <= 1)
+        return kGroupFiles;
+    const std::size_t commits = std::size_t(workers) * kCommitsPerWorker;
+    return std::clamp<std::size_t>((jobs + commits - 1) / commits, 1, kGroupFiles);
+}
 
 void BatchGroup::Add(const BatchJob& job) {
     Started s{&job, GroupedConversion(job.input, job.output, m_options, m_strict), {}, {}};
@@ -36,7 +46,7 @@ void BatchGroup::Add(const BatchJob& job) {
         s.file = before;
     m_stitches += s.conversion.Stitches();
     m_started.push_back(std::move(s));
-    if (m_started.size() >= kGroupFiles || m_stitches >= kGroupStitches)
+    if (m_started.size() >= m_groupFiles || m_stitches >= kGroupStitches)
         Commit();
 }
 

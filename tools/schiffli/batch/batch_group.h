@@ -16,9 +16,11 @@
 // place (or failed), the files of a commit together.
 class BatchGroup {
 public:
+    // groupFiles: the most files committed together (GroupFiles).
     BatchGroup(const DesignOptions& options, bool strict, BatchTargets& targets,
-               BatchProgress& progress)
-        : m_options(options), m_strict(strict), m_targets(targets), m_progress(progress) {}
+               BatchProgress& progress, std::size_t groupFiles)
+        : m_options(options), m_strict(strict), m_targets(targets), m_progress(progress),
+          m_groupFiles(groupFiles) {}
     BatchGroup(const BatchGroup&) = delete;
     BatchGroup& operator=(const BatchGroup&) = delete;
     ~BatchGroup() { Commit(); }
@@ -29,6 +31,14 @@ public:
     void Add(const BatchJob& job);
     // Commits what the group holds and reports each of its files.
     void Commit();
+
+    // The most files of a group for a batch of that many jobs on that many
+    // workers: as many as one flush can take, but few enough that each
+    // worker commits about four times, so that the renames of one group
+    // (which take the folder's lock in turn) overlap the conversions of
+    // others instead of all coming at the end. A lone worker has none to
+    // overlap and keeps the largest groups.
+    static std::size_t GroupFiles(std::size_t jobs, unsigned workers);
 
 private:
     struct Started {
@@ -45,6 +55,7 @@ private:
     bool m_strict;
     BatchTargets& m_targets;
     BatchProgress& m_progress;
+    std::size_t m_groupFiles;
     CAtomicFileGroup m_files;
     std::vector<Started> m_started;
     long m_stitches = 0;

@@ -66,8 +66,9 @@ void runJobs(const std::vector<BatchJob>& jobs, BatchTargets& targets, const Des
     DesignOptions shared = options;
     shared.t15 = RunT15Settings();
     std::atomic<std::size_t> next{0};
+    const std::size_t groupFiles = BatchGroup::GroupFiles(jobs.size(), workers);
     const auto work = [&] {
-        BatchGroup group(shared, args.strict, targets, progress);
+        BatchGroup group(shared, args.strict, targets, progress, groupFiles);
         for (std::size_t i; (i = next++) < jobs.size();)
             addJob(jobs[i], args, group, progress);
     };
@@ -102,10 +103,10 @@ void printSummary(const BatchPlan& plan, const std::string& to, const BatchCount
 }
 
 // What the batch does with T15: read its T15 inputs, write T15 outputs.
-T15Use batchUse(const std::vector<BatchJob>& jobs, const std::string& to) {
-    T15Use use = T15UseOf("output." + to, true);
+T15Use batchUse(const std::vector<BatchJob>& jobs, const FileKind& output) {
+    T15Use use = T15UseOf(output, true);
     for (const BatchJob& job : jobs)
-        use = use | T15UseOf(job.input, false);
+        use = use | T15UseOf(FileKindOf(job.input), false);
     return use;
 }
 
@@ -128,7 +129,7 @@ int runBatch(const BatchArgs& args) {
     BatchTargets targets(plan.jobs);
     DesignOptions options;
     options.splitLongStitches = args.splitLongStitches;
-    if (const int failed = ApplySettings(args.settings, batchUse(jobs, to), options))
+    if (const int failed = ApplySettings(args.settings, batchUse(jobs, kind), options))
         return failed;
     if (jobs.empty())
         return ReportFailure("no files to convert");

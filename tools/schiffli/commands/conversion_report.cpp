@@ -7,11 +7,11 @@
 #include <iostream>
 
 int ReportConversion(const std::string& input, const std::string& output, bool converted,
-                     const Conversion& done, const std::string& error) {
+                     const Conversion& done, const Failure& failure) {
     for (const std::string& warning : done.warnings)
         std::cerr << "warning: " << Printable(warning) << '\n';
     if (!converted)
-        return ReportFailure(error);
+        return ReportFailure(failure);
     std::cout << DisplayPath(FilePath(input)) << " -> " << DisplayPath(FilePath(output)) << ": " << done.stitches
               << (done.stitches == 1 ? " record, " : " records, ") << done.needlePoints
               << (done.needlePoints == 1 ? " needle point\n" : " needle points\n");

@@ -8,6 +8,6 @@
 // What convert and edit print of one conversion: its warnings on stderr,
 // then the failure, or "IN -> OUT: N stitches". Returns the exit code.
 int ReportConversion(const std::string& input, const std::string& output, bool converted,
-                     const Conversion& done, const std::string& error);
+                     const Conversion& done, const Failure& failure);
 
 #endif

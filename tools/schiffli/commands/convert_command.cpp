@@ -4,7 +4,6 @@
 #include "tools/schiffli/commands/needle_commands.h"
 #include "tools/schiffli/commands/setting_option.h"
 #include "tools/schiffli/convert/conversion.h"
-#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/platform_files.h"
@@ -22,32 +21,32 @@ struct ConvertArgs {
     bool splitLongStitches = false;
 };
 
+// Each file's kind is worked out here, once, for all that follows.
 int runConvert(const ConvertArgs& args) {
     DesignOptions options;
     options.splitLongStitches = args.splitLongStitches;
-    if (IsNeedleConversion(args.input, args.output)) {
+    const FileKind inputKind = FileKindOf(FilePath(args.input));
+    const FileKind outputKind = FileKindOf(FilePath(args.output));
+    if (inputKind.needles || outputKind.needles) {
         if (const int failed = CheckLongStitchOutput(args.splitLongStitches, "needle-pattern"))
             return failed;
         if (const int failed = ApplySettings(args.settings, {}, options))
             return failed;
-        return RunNeedleConvert(args.input, args.output);
+        return RunNeedleConvert(args.input, inputKind, args.output, outputKind);
     }
-    const T15Use use =
-        T15UseOf(FilePath(args.input), false) | T15UseOf(FilePath(args.output), true);
+    const T15Use use = T15UseOf(inputKind, false) | T15UseOf(outputKind, true);
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
-    std::string error;
-    const DesignFormat* output =
-        DesignFormatOf(FilePath(args.output), FileKindOf(FilePath(args.output)), error);
+    Failure failure;
+    const DesignFormat* output = DesignFormatOf(FilePath(args.output), outputKind, failure);
     if (!output)
-        return ReportFailure(error);
+        return ReportFailure(failure);
     if (const int failed = CheckLongStitchOutput(args.splitLongStitches, *output))
         return failed;
     Conversion done;
-    Failure failure;
-    const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options,
-                                       args.strict, done, failure);
-    return ReportConversion(args.input, args.output, converted, done, FailureLine(failure));
+    const bool converted = ConvertFile(FilePath(args.input), inputKind, FilePath(args.output),
+                                       outputKind, options, args.strict, done, failure);
+    return ReportConversion(args.input, args.output, converted, done, failure);
 }
 
 } // namespace

@@ -8,12 +8,14 @@
 int ParseSettingsAndLoad(const std::string& file, const SettingArgs& settings, T15Use outputUse,
                          DesignOptions& options, Design& design,
                          const std::function<bool(std::string& error)>& beforeLoading) {
-    if (const int failed =
-            ApplySettings(settings, T15UseOf(FilePath(file), false) | outputUse, options))
+    const FileKind kind = FileKindOf(FilePath(file));
+    if (const int failed = ApplySettings(settings, T15UseOf(kind, false) | outputUse, options))
         return failed;
     std::string error;
-    if ((beforeLoading && !beforeLoading(error)) ||
-        !LoadDesign(FilePath(file), options, design, error))
+    if (beforeLoading && !beforeLoading(error))
         return ReportFailure(error);
+    Failure failure;
+    if (!LoadDesign(kind, FilePath(file), options, design, failure))
+        return ReportFailure(failure);
     return kExitOk;
 }

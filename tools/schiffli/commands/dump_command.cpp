@@ -42,10 +42,10 @@ int runDump(const DumpArgs& args) {
     const FileKind kind = FileKindOf(FilePath(args.file));
     if (kind.needles)
         return RunNeedleDump(args.file);
-    std::string error;
-    const DesignFormat* format = DesignFormatOf(FilePath(args.file), kind, error);
+    Failure failure;
+    const DesignFormat* format = DesignFormatOf(FilePath(args.file), kind, failure);
     if (!format)
-        return ReportFailure(error);
+        return ReportFailure(failure);
     if (!format->dump)
         return dumpDesign(args);
     const auto dump = [format](std::istream& in, std::string& damage) {
@@ -53,6 +53,7 @@ int runDump(const DumpArgs& args) {
         std::cout.flush();
         return whole;
     };
+    std::string error;
     if (!ReadFileStream(FilePath(args.file), dump, error))
         return ReportFailure(DisplayPath(FilePath(args.file)) + ": " + error);
     return kExitOk;

@@ -6,7 +6,6 @@
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/convert/input_damage.h"
 #include "tools/schiffli/edit/design_edit.h"
-#include "tools/schiffli/failure_line.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_io.h"
 #include "tools/schiffli/formats/file_kind.h"
@@ -132,14 +131,14 @@ StitchLimits limitsOf(const MachineProfile& profile, const DesignOptions& option
 }
 
 // The design to merge, with its damage as a warning, as the input's is.
-bool loadMerge(const std::string& name, const DesignOptions& options, Design& design,
-               std::vector<std::string>& warnings, std::string& error) {
+bool loadMerge(const std::string& name, const FileKind& kind, const DesignOptions& options,
+               Design& design, std::vector<std::string>& warnings, Failure& failure) {
     const std::filesystem::path file = FilePath(name);
-    if (!LoadDesign(file, options, design, error))
+    if (!LoadDesign(kind, file, options, design, failure))
         return false;
     InputDamage damage;
     std::string cause;
-    const DesignFormat* format = FileKindOf(file).design;
+    const DesignFormat* format = kind.design;
     if (format && FindInputDamage(*format, file, damage, cause) && damage.problems)
         warnings.push_back(DisplayPath(file) + ": " + DamageText(file, damage));
     return true;
@@ -157,29 +156,30 @@ int runEdit(const EditArgs& args) {
         return failed;
     DesignOptions options;
     options.splitLongStitches = args.splitLongStitches;
-    const T15Use use = T15UseOf(FilePath(args.input), false) |
-                       T15UseOf(FilePath(args.output), true) |
-                       T15UseOf(FilePath(args.merge), false);
+    const FileKind inputKind = FileKindOf(FilePath(args.input));
+    const FileKind outputKind = FileKindOf(FilePath(args.output));
+    const FileKind mergeKind = FileKindOf(FilePath(args.merge));
+    const T15Use use = T15UseOf(inputKind, false) | T15UseOf(outputKind, true) |
+                       T15UseOf(mergeKind, false);
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
     MachineProfile profile;
-    std::string error, repeatText;
+    std::string repeatText;
     Failure failure;
     if (!ResolveProfile(args.machine, profile, failure))
         return ReportCommandFailure(failure);
     if (const int failed = fitRepeat(args, profile, edit, repeatText))
         return failed;
-    const DesignFormat* output =
-        DesignFormatOf(FilePath(args.output), FileKindOf(FilePath(args.output)), error);
+    const DesignFormat* output = DesignFormatOf(FilePath(args.output), outputKind, failure);
     if (!output)
-        return ReportFailure(error);
+        return ReportFailure(failure);
     if (const int failed = CheckLongStitchOutput(args.splitLongStitches, *output))
         return failed;
     std::vector<std::string> warnings;
     Design other;
     if (!args.merge.empty()) {
-        if (!loadMerge(args.merge, options, other, warnings, error))
-            return ReportFailure(error);
+        if (!loadMerge(args.merge, mergeKind, options, other, warnings, failure))
+            return ReportFailure(failure);
         edit.merge = &other;
     }
     const StitchLimits limits = limitsOf(profile, options);
@@ -196,12 +196,12 @@ int runEdit(const EditArgs& args) {
         return true;
     };
     Conversion done;
-    const bool converted = ConvertFile(FilePath(args.input), FilePath(args.output), options,
-                                       args.strict, done, failure, step);
+    const bool converted = ConvertFile(FilePath(args.input), inputKind, FilePath(args.output),
+                                       outputKind, options, args.strict, done, failure, step);
     for (const std::string& warning : warnings)
         std::cerr << "warning: " << Printable(warning) << '\n';
     if (const int failed =
-            ReportConversion(args.input, args.output, converted, done, FailureLine(failure)))
+            ReportConversion(args.input, args.output, converted, done, failure))
         return failed;
     if (edit.fitWidth)
         std::cout << "scaled " << percentText(outcome.scale) << " to fit the repeat of "

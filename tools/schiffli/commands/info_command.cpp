@@ -161,10 +161,11 @@ DesignReport reportDesign(const std::string& file, const InfoArgs& args,
 
 int runAlone(const std::string& file, const InfoArgs& args, const MachineProfile& profile,
              const ProductionMachine* machine) {
-    if (FileKindOf(FilePath(file)).needles)
+    const FileKind kind = FileKindOf(FilePath(file));
+    if (kind.needles)
         return RunNeedleInfo(file, args.json, profile, args.machine);
     DesignOptions options;
-    if (const int failed = ApplySettings(args.settings, T15UseOf(FilePath(file), false), options))
+    if (const int failed = ApplySettings(args.settings, T15UseOf(kind, false), options))
         return failed;
     const DesignReport report = reportDesign(file, args, options, machine);
     if (!report.failure.empty())
@@ -186,9 +187,9 @@ std::string summaryLine(std::size_t files, std::size_t notRead, bool machine, do
 // their own info when their turn comes.
 int runMany(const std::vector<ListedInput>& inputs, const InfoArgs& args,
             const MachineProfile& profile, const ProductionMachine* machine) {
-    T15Use use = T15UseOf("", false);
+    T15Use use;
     for (const ListedInput& input : inputs)
-        use = use | T15UseOf(input.path, false);
+        use = use | T15UseOf(FileKindOf(input.path), false);
     DesignOptions options;
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;

@@ -3,6 +3,7 @@
 
 #include "schiffli/platform/failure.h"
 #include "tools/schiffli/commands/machine_options.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/machine/needle_formats.h"
 
 #include <nlohmann/json.hpp>
@@ -25,8 +26,6 @@ nlohmann::ordered_json NeedleInfoJson(const std::string& file, const NeedleForma
                                       const NeedleData& data, double gaugeMm);
 int RunNeedleDump(const std::string& file);
 
-// Whether convert IN OUT is about needle files: either side is one.
-bool IsNeedleConversion(const std::string& in, const std::string& out);
 // What a conversion of needle files did: the warnings, each "FILE: what" as
 // printed, the patterns and, where both sides keep them, the records; the
 // failure is of kind None when it converted.
@@ -36,9 +35,12 @@ struct NeedleConversion {
     std::size_t patterns = 0;
     std::optional<std::size_t> records;
 };
-// Between .npf, .psr and their JSON text (needle_json.h).
-NeedleConversion ConvertNeedleFile(const std::string& in, const std::string& out);
+// Between .npf, .psr and their JSON text (needle_json.h), the kinds of both
+// files worked out already.
+NeedleConversion ConvertNeedleFile(const std::string& in, const FileKind& inKind,
+                                   const std::string& out, const FileKind& outKind);
 // The same, told as the command tells it.
-int RunNeedleConvert(const std::string& in, const std::string& out);
+int RunNeedleConvert(const std::string& in, const FileKind& inKind, const std::string& out,
+                     const FileKind& outKind);
 
 #endif

@@ -15,10 +15,6 @@ namespace {
 
 using json = nlohmann::json;
 
-bool isJson(const std::string& file) {
-    return FileKindOf(FilePath(file)).extension == "json";
-}
-
 bool loadJson(const std::string& file, NeedleData& data, bool& hasRecords, Failure& failure) {
     std::string bytes;
     if (!ReadWholeFile(FilePath(file), bytes, failure)) {
@@ -74,17 +70,14 @@ Failure notNeedleSide(const std::string& file) {
 
 } // namespace
 
-bool IsNeedleConversion(const std::string& in, const std::string& out) {
-    return FileKindOf(FilePath(in)).needles || FileKindOf(FilePath(out)).needles;
-}
-
-NeedleConversion ConvertNeedleFile(const std::string& in, const std::string& out) {
+NeedleConversion ConvertNeedleFile(const std::string& in, const FileKind& inKind,
+                                   const std::string& out, const FileKind& outKind) {
     NeedleConversion done;
-    const NeedleFormat* from = FileKindOf(FilePath(in)).needles;
-    const NeedleFormat* to = FileKindOf(FilePath(out)).needles;
-    if (!from && !isJson(in))
+    const NeedleFormat* from = inKind.needles;
+    const NeedleFormat* to = outKind.needles;
+    if (!from && inKind.extension != "json")
         done.failure = notNeedleSide(in);
-    else if (!to && !isJson(out))
+    else if (!to && outKind.extension != "json")
         done.failure = notNeedleSide(out);
     if (done.failure.kind != FailureKind::None)
         return done;
@@ -102,8 +95,9 @@ NeedleConversion ConvertNeedleFile(const std::string& in, const std::string& out
     return done;
 }
 
-int RunNeedleConvert(const std::string& in, const std::string& out) {
-    const NeedleConversion done = ConvertNeedleFile(in, out);
+int RunNeedleConvert(const std::string& in, const FileKind& inKind, const std::string& out,
+                     const FileKind& outKind) {
+    const NeedleConversion done = ConvertNeedleFile(in, inKind, out, outKind);
     if (done.failure.kind != FailureKind::None)
         return ReportFailure(done.failure);
     for (const std::string& warning : done.warnings)

@@ -3,6 +3,7 @@
 
 #include "tools/schiffli/commands/setting_table.h"
 #include "tools/schiffli/formats/design_options.h"
+#include "tools/schiffli/formats/file_kind.h"
 
 #include "tools/schiffli/commands/cli_types.h"
 
@@ -48,8 +49,8 @@ std::string SettingOverrideText(const SettingOverride& setting);
 // value acts as given on what the command does with T15 (use).
 std::string SettingEffectWarning(const SettingOverride& setting, T15Use use);
 
-// What a command does with T15 when it reads or writes this file.
-T15Use T15UseOf(const std::filesystem::path& file, bool writes);
+// What a command does with T15 when it reads or writes a file of this kind.
+T15Use T15UseOf(const FileKind& kind, bool writes);
 T15Use operator|(T15Use a, T15Use b);
 
 #endif

@@ -43,8 +43,8 @@ bool ParseSettings(const std::vector<std::string>& raw, DesignOptions& options,
     return true;
 }
 
-T15Use T15UseOf(const std::filesystem::path& file, bool writes) {
-    const DesignFormat* format = FileKindOf(file).design;
+T15Use T15UseOf(const FileKind& kind, bool writes) {
+    const DesignFormat* format = kind.design;
     if (!format || std::string(format->extension) != "t15")
         return {};
     // A T15 output is read back to see what it holds.

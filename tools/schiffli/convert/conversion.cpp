@@ -310,7 +310,7 @@ std::vector<std::string> ReadBackChanges(const fs::path& written, const DesignOp
     return readBackChanges(*FileKindOf(written).design, written, options, design);
 }
 
-// The formats of both files are worked out once, here, for every step.
+// The formats of both files, worked out once, for every step.
 struct GroupedConversion::State {
     fs::path input, output;
     FileKind inputKind;
@@ -327,10 +327,16 @@ struct GroupedConversion::State {
 
 GroupedConversion::GroupedConversion(const fs::path& input, const fs::path& output,
                                      const DesignOptions& options, bool strict, DesignEditStep edit)
+    : GroupedConversion(input, FileKindOf(input), output, FileKindOf(output), options, strict,
+                        std::move(edit)) {}
+
+GroupedConversion::GroupedConversion(const fs::path& input, const FileKind& inputKind,
+                                     const fs::path& output, const FileKind& outputKind,
+                                     const DesignOptions& options, bool strict, DesignEditStep edit)
     : m(new State{input,
                   output,
-                  FileKindOf(input),
-                  FileKindOf(output),
+                  inputKind,
+                  outputKind,
                   options,
                   strict,
                   std::move(edit),
@@ -442,8 +448,9 @@ bool WriteDesignChecked(const fs::path& output, const DesignOptions& options, co
     return SaveDesign(kind, output, options, design, failure);
 }
 
-bool ConvertFile(const fs::path& input, const fs::path& output, const DesignOptions& options,
-                 bool strict, Conversion& result, Failure& failure, const DesignEditStep& edit) {
-    GroupedConversion conversion(input, output, options, strict, edit);
+bool ConvertFile(const fs::path& input, const FileKind& inputKind, const fs::path& output,
+                 const FileKind& outputKind, const DesignOptions& options, bool strict,
+                 Conversion& result, Failure& failure, const DesignEditStep& edit) {
+    GroupedConversion conversion(input, inputKind, output, outputKind, options, strict, edit);
     return conversion.Start(nullptr, result, failure) && conversion.Finish({}, result, failure);
 }

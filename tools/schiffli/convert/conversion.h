@@ -34,9 +34,12 @@ struct Conversion {
 // false, with its failure, fails the conversion
 // before anything is written; its notes are warnings, said after the
 // input's damage and before what the output's format changed.
+//
+// Each file's kind is the caller's, worked out once (FileKindOf).
 using DesignEditStep =
     std::function<bool(Design& design, std::vector<std::string>& notes, Failure& failure)>;
-bool ConvertFile(const std::filesystem::path& input, const std::filesystem::path& output,
+bool ConvertFile(const std::filesystem::path& input, const FileKind& inputKind,
+                 const std::filesystem::path& output, const FileKind& outputKind,
                  const DesignOptions& options, bool strict, Conversion& result, Failure& failure,
                  const DesignEditStep& edit = {});
 
@@ -49,6 +52,10 @@ bool ConvertFile(const std::filesystem::path& input, const std::filesystem::path
 class GroupedConversion {
 public:
     GroupedConversion(const std::filesystem::path& input, const std::filesystem::path& output,
+                      const DesignOptions& options, bool strict, DesignEditStep edit = {});
+    // The same with the kinds worked out already.
+    GroupedConversion(const std::filesystem::path& input, const FileKind& inputKind,
+                      const std::filesystem::path& output, const FileKind& outputKind,
                       const DesignOptions& options, bool strict, DesignEditStep edit = {});
     ~GroupedConversion();
     GroupedConversion(GroupedConversion&&) noexcept;

@@ -1,7 +1,5 @@
 #include "tools/schiffli/formats/file_kind.h"
 
-#include "tools/schiffli/platform_files.h"
-
 #include <algorithm>
 #include <cctype>
 #include <system_error>
@@ -45,8 +43,12 @@ std::string UnknownFormatCause(const std::filesystem::path& path, const FileKind
 }
 
 const DesignFormat* DesignFormatOf(const std::filesystem::path& path, const FileKind& kind,
-                                   std::string& error) {
-    if (!kind.design)
-        error = DisplayPath(path) + ": " + UnknownFormatCause(path, kind);
-    return kind.design;
+                                   Failure& failure) {
+    if (kind.design)
+        return kind.design;
+    // An empty name is still a name the user gave: its line keeps the ": ".
+    failure = Failure::Of(FailureKind::Unreadable,
+                          (path.empty() ? ": " : "") + UnknownFormatCause(path, kind))
+                  .For(path);
+    return nullptr;
 }

@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_TOOLS_FILE_KIND_H
 #define SCHIFFLI_TOOLS_FILE_KIND_H
 
+#include "schiffli/platform/failure.h"
 #include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/needle_format.h"
 #include "tools/schiffli/formats/picture_format.h"
@@ -24,8 +25,9 @@ FileKind FileKindOf(const std::filesystem::path& path);
 // (known: ...)", a folder, or a needle file.
 std::string UnknownFormatCause(const std::filesystem::path& path, const FileKind& kind);
 
-// The kind's design format; when it has none, error names the file and why.
+// The kind's design format; when it has none, failure is of the path and
+// tells why.
 const DesignFormat* DesignFormatOf(const std::filesystem::path& path, const FileKind& kind,
-                                   std::string& error);
+                                   Failure& failure);
 
 #endif

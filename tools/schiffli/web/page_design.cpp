@@ -50,8 +50,9 @@ ordered_json openNeedles(const std::string& file, const NeedleFormat& format) {
 }
 
 // Needle files convert as the command converts them, and say what it says.
-ordered_json convertNeedles(const std::string& input, const std::string& output) {
-    const NeedleConversion done = ConvertNeedleFile(input, output);
+ordered_json convertNeedles(const std::string& input, const FileKind& inputKind,
+                            const std::string& output, const FileKind& outputKind) {
+    const NeedleConversion done = ConvertNeedleFile(input, inputKind, output, outputKind);
     if (done.failure.kind != FailureKind::None)
         return failure(Printable(FailureLine(done.failure)), done.warnings);
     return {{"ok", true}, {"warnings", done.warnings}};
@@ -84,15 +85,17 @@ std::string OpenFile(const std::string& file, const std::string& settings) {
     const FileKind kind = FileKindOf(file);
     if (kind.needles)
         return openNeedles(file, *kind.needles).dump();
-    std::string error;
-    const DesignFormat* format = DesignFormatOf(file, kind, error);
+    Failure failed;
+    const DesignFormat* format = DesignFormatOf(file, kind, failed);
     if (!format)
-        return failure(error).dump();
+        return failure(FailureLine(failed)).dump();
     s.options = DesignOptions();
     std::vector<std::string> warnings;
-    if (!applySettings(settings, T15UseOf(file, false), s.options, warnings, error) ||
-        !LoadDesign(file, s.options, s.design, error))
+    std::string error;
+    if (!applySettings(settings, T15UseOf(kind, false), s.options, warnings, error))
         return failure(error, warnings).dump();
+    if (!LoadDesign(kind, file, s.options, s.design, failed))
+        return failure(FailureLine(failed), warnings).dump();
     s.figures = MeasureNeedlePoints(s.design, kDefaultFloatLimit);
     s.hasDesign = true;
     ordered_json out = {{"ok", true}, {"kind", "design"}, {"warnings", warnings}};
@@ -129,19 +132,23 @@ std::string CheckOpenFile() {
 std::string ConvertOpenFile(const std::string& output, const std::string& settings,
                             bool splitLongStitches) {
     const std::string& input = Session().file;
-    if (IsNeedleConversion(input, output))
-        return convertNeedles(input, output).dump();
+    const FileKind inputKind = FileKindOf(input);
+    const FileKind outputKind = FileKindOf(output);
+    if (inputKind.needles || outputKind.needles)
+        return convertNeedles(input, inputKind, output, outputKind).dump();
     DesignOptions options;
     options.splitLongStitches = splitLongStitches;
     std::vector<std::string> warnings;
     std::string error;
-    const T15Use use = T15UseOf(input, false) | T15UseOf(output, true);
-    if (!applySettings(settings, use, options, warnings, error) ||
-        !DesignFormatOf(output, FileKindOf(output), error))
+    const T15Use use = T15UseOf(inputKind, false) | T15UseOf(outputKind, true);
+    if (!applySettings(settings, use, options, warnings, error))
         return failure(error, warnings).dump();
-    Conversion done;
     Failure failed;
-    const bool converted = ConvertFile(input, output, options, false, done, failed);
+    if (!DesignFormatOf(output, outputKind, failed))
+        return failure(FailureLine(failed), warnings).dump();
+    Conversion done;
+    const bool converted =
+        ConvertFile(input, inputKind, output, outputKind, options, false, done, failed);
     warnings.insert(warnings.end(), done.warnings.begin(), done.warnings.end());
     if (!converted)
         return failure(FailureLine(failed), warnings).dump();
