@@ -24,7 +24,7 @@ struct MoveRecord {
     unsigned char code = 0; // its code
 };
 
-// Where a walk over the records ended.
+// Where a walk over a file's records ended, DST's included.
 enum class MoveWalkStop {
     kEndRecord, // at the end record; bytes behind it are not read
     kEndOfData, // no end record: at the first byte that makes no whole record

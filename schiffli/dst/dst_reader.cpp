@@ -55,7 +55,7 @@ bool DstStitchRuns::Next(TevXArray<TevStitch>& stitches, int n, Failure& failure
     unsigned char color = m_color;
     int made = 0;
     bool outOfRange = false;
-    const DstRecordsStop stop = WalkDstRecords(
+    const MoveWalkEnd stop = WalkDstRecords(
         m_data, m_size,
         [&](std::size_t, const DstRecord& r) {
             if (made == n)
@@ -87,7 +87,7 @@ bool DstStitchRuns::Next(TevXArray<TevStitch>& stitches, int n, Failure& failure
     m_y = y;
     m_color = color;
     m_any = m_any || made > 0;
-    m_done = stop.reason != DstStopReason::kStopped;
+    m_done = stop.reason != MoveWalkStop::kStopped;
     if (m_done && !m_any) {
         failure = Failure::Of(FailureKind::Damaged, "no stitch records behind the DST header");
         return false;

@@ -1,6 +1,7 @@
 #ifndef SCHIFFLI_DST_DST_RECORDS_H
 #define SCHIFFLI_DST_DST_RECORDS_H
 
+#include "schiffli/codec/move_record.h"
 #include "schiffli/dst/dst_record.h"
 
 #include <cstddef>
@@ -14,33 +15,22 @@ inline bool InDesignRange(long x, long y) {
     return x >= lo && x <= hi && -y >= lo && -y <= hi;
 }
 
-enum class DstStopReason {
-    kEndRecord, // at the end record; bytes behind it are not read
-    kEndOfData, // no end record: at the first byte that makes no whole record
-    kStopped,   // the visitor asked to stop at this record
-};
-
-struct DstRecordsStop {
-    std::size_t offset;
-    DstStopReason reason;
-};
-
 // Calls visit(offset, record) for each whole record behind the header, in
 // file order, up to the end record; visit returns false to stop. size must
 // be at least kDstHeaderSize. A walk stopped may go on from the record it
 // stopped at.
 template <typename Visit>
-DstRecordsStop WalkDstRecords(const unsigned char* data, std::size_t size, Visit&& visit,
-                              std::size_t from = kDstHeaderSize) {
+MoveWalkEnd WalkDstRecords(const unsigned char* data, std::size_t size, Visit&& visit,
+                           std::size_t from = kDstHeaderSize) {
     std::size_t offset = from;
     for (; size - offset >= kDstRecordSize; offset += kDstRecordSize) {
         const DstRecord record = DecodeDstRecord(data + offset);
         if (record.kind == DstRecordKind::kEnd)
-            return {offset, DstStopReason::kEndRecord};
+            return {offset, MoveWalkStop::kEndRecord};
         if (!visit(offset, record))
-            return {offset, DstStopReason::kStopped};
+            return {offset, MoveWalkStop::kStopped};
     }
-    return {offset, DstStopReason::kEndOfData};
+    return {offset, MoveWalkStop::kEndOfData};
 }
 
 #endif

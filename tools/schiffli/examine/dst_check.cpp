@@ -16,7 +16,7 @@ using HeaderValues = std::array<long, kDstFieldCount>;
 
 // The header values that the records themselves give, and where the walk
 // stopped: at a move out of range, the records give no values.
-HeaderValues ValuesOfRecords(const unsigned char* data, std::size_t size, DstRecordsStop& stop) {
+HeaderValues ValuesOfRecords(const unsigned char* data, std::size_t size, MoveWalkEnd& stop) {
     HeaderValues v{};
     long x = 0, y = 0;
     stop = WalkDstRecords(data, size, [&](std::size_t, const DstRecord& r) {
@@ -95,19 +95,19 @@ void CheckHeader(const unsigned char* data, const HeaderValues& actual, const Fi
         report(note);
 }
 
-void CheckEnd(std::size_t size, const DstRecordsStop& stop, const FindingSink& report) {
+void CheckEnd(std::size_t size, const MoveWalkEnd& stop, const FindingSink& report) {
     switch (stop.reason) {
-    case DstStopReason::kEndRecord:
+    case MoveWalkStop::kEndRecord:
         if (size - stop.offset > kDstRecordSize)
             report(Note(stop.offset + kDstRecordSize,
                         ByteCountText(size - stop.offset - kDstRecordSize) + " behind the end record"));
         break;
-    case DstStopReason::kEndOfData:
+    case MoveWalkStop::kEndOfData:
         report({stop.offset, "no end record"});
         if (size > stop.offset)
             report({stop.offset, ByteCountText(size - stop.offset) + ", too few for a whole record"});
         break;
-    case DstStopReason::kStopped:
+    case MoveWalkStop::kStopped:
         break;
     }
 }
@@ -120,9 +120,9 @@ void CheckDst(const unsigned char* data, std::size_t size, const FindingSink& re
     if (size < kDstHeaderSize)
         return report(
             {0, "shorter than the " + std::to_string(kDstHeaderSize) + "-byte DST header"});
-    DstRecordsStop stop{};
+    MoveWalkEnd stop{};
     const HeaderValues actual = ValuesOfRecords(data, size, stop);
-    if (stop.reason != DstStopReason::kStopped)
+    if (stop.reason != MoveWalkStop::kStopped)
         CheckHeader(data, actual, report);
     CheckRecords(data, size, report);
     if (actual[kDstStitchCount] == 0)
