@@ -3,6 +3,7 @@
 
 #include "schiffli/platform/failure.h"
 #include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_options.h"
 #include "tools/schiffli/formats/stitch_text.h"
 #include "tools/schiffli/formats/text_bytes.h"
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,5 +45,10 @@ bool LoadCsvDesign(const std::filesystem::path& path, const DesignOptions& optio
                    Failure& failure);
 bool SaveCsvDesign(const std::filesystem::path& path, const DesignOptions& options,
                    const Design& design, Failure& failure);
+// The save's first step: the list made on a thread of its own, written by
+// the commit and read back as far as it is made.
+std::optional<BuiltFile> BuildCsvFile(const std::filesystem::path& path,
+                                      const DesignOptions& options, const Design& design,
+                                      Failure& failure);
 
 #endif
