@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,25 @@ bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error,
 // The same as the text comes in: nothing beyond the line at fault is read.
 // The failure is the damage, its text naming the line.
 bool ReadStitchCsv(TextSource& text, Design& design, Failure& failure, std::uint64_t& offset);
+
+class CsvReader;
+
+// Reads a list a run at a time, for a caller that compares it as it comes:
+// each Next empties run and puts up to most of the next stitches in it,
+// none once all are read; false with the failure ReadStitchCsv gives when
+// the text does not read.
+class CsvRuns {
+public:
+    explicit CsvRuns(TextSource& text);
+    CsvRuns(const CsvRuns&) = delete;
+    CsvRuns& operator=(const CsvRuns&) = delete;
+    ~CsvRuns();
+
+    bool Next(Design& run, int most, Failure& failure);
+
+private:
+    std::unique_ptr<CsvReader> m_reader;
+};
 
 bool LoadCsvDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
                    Failure& failure);
