@@ -2,8 +2,17 @@
 // refuses a PNG or PDF picture before it reads the design (UndrawnPictureCause).
 #include "tools/schiffli/render/cairo_render.h"
 
-bool RenderWithCairo(const RenderLayout&, const std::string&, PictureFormat format, std::ostream&,
-                     std::string& error, const std::function<void(Canvas&)>&) {
-    error = UndrawnPictureCause(format);
+#include "tools/schiffli/formats/picture_format.h"
+#include "tools/schiffli/render/pdf_picture.h"
+
+bool RenderPng(const RenderLayout&, std::ostream&, std::string& error,
+               const std::function<void(Canvas&)>&) {
+    error = UndrawnPictureCause(PictureFormat::Png);
+    return false;
+}
+
+bool RenderPdf(const RenderLayout&, const std::string&, std::ostream&, std::string& error,
+               const std::function<void(Canvas&)>&) {
+    error = UndrawnPictureCause(PictureFormat::Pdf);
     return false;
 }
