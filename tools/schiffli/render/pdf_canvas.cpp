@@ -165,15 +165,19 @@ void PdfCanvas::StrokeLines(const LineStyle& style, const PathPoint* points, std
     Drain();
 }
 
-void PdfCanvas::PaintPath(const ShapeStyle& style) {
-    const bool fill = style.fill.a != 0, outline = style.outlineWidth > 0;
-    if (fill)
+// PDF sets no state between a path and its painting.
+void PdfCanvas::SetShapeStyle(const ShapeStyle& style) {
+    if (style.fill.a)
         SetColor(m_fill, style.fill, false);
-    if (outline) {
+    if (style.outlineWidth > 0) {
         SetColor(m_stroke, style.outline, true);
         SetLineWidth(style.outlineWidth);
         SetDash(0, 0);
     }
+}
+
+void PdfCanvas::PaintPath(const ShapeStyle& style) {
+    const bool fill = style.fill.a != 0, outline = style.outlineWidth > 0;
     m_ops += fill && outline ? "B\n" : fill ? "f\n" : outline ? "S\n" : "n\n";
     Drain();
 }
@@ -182,6 +186,7 @@ void PdfCanvas::Circles(const ShapeStyle& style, const PictureSpot* centres, std
                         double radius) {
     if (n == 0)
         return;
+    SetShapeStyle(style);
     const double k = kArc * radius;
     for (std::size_t i = 0; i < n; ++i) {
         const double x = centres[i].x, y = centres[i].y;
@@ -206,6 +211,7 @@ void PdfCanvas::Squares(const ShapeStyle& style, const PictureSpot* centres, std
                         double halfSide) {
     if (n == 0)
         return;
+    SetShapeStyle(style);
     for (std::size_t i = 0; i < n; ++i) {
         Point(centres[i].x - halfSide, centres[i].y - halfSide, "");
         Point(2 * halfSide, 2 * halfSide, "re\n");
@@ -215,6 +221,7 @@ void PdfCanvas::Squares(const ShapeStyle& style, const PictureSpot* centres, std
 
 void PdfCanvas::Rectangle(const ShapeStyle& style, double x, double y, double width,
                           double height) {
+    SetShapeStyle(style);
     Point(x, y, "");
     Point(width, height, "re\n");
     PaintPath(style);

@@ -44,6 +44,7 @@ private:
     void SetColor(RenderColor& current, const RenderColor& color, bool stroke);
     void SetLineWidth(double width);
     void SetDash(double dash, double gap);
+    void SetShapeStyle(const ShapeStyle& style);
     // Fills and outlines the path just built, as the style asks.
     void PaintPath(const ShapeStyle& style);
     void TextObject(double x, double y, double size, const std::string& bytes);
