@@ -9,25 +9,14 @@
 
 namespace {
 
-std::string Quoted(const std::filesystem::path& p) {
-    return "'" + p.string() + "'";
-}
-
-// Colour runs 0 and 1, a colour stop, travel, and a borer section with its
-// holes, whose highlight has alpha.
+// Three runs and a borer section with its holes, whose highlight has alpha.
 TevXArray<TevStitch> EveryMark() {
-    return MakeDesign({{0, 0, 0},
-                       {0, 100, 150},
-                       {0, 200, 0},
-                       {2, 200, 0, 1},
-                       {0, 300, 150, 1},
-                       {0, 400, 0, 1},
-                       {1, 500, 100, 1},
-                       {8, 550, 100, 1},
-                       {0, 600, 100, 1},
-                       {0, 650, 100, 1},
-                       {9, 650, 100, 1},
-                       {0, 800, 150, 1}});
+    TevXArray<TevStitch> design = ThreeRuns();
+    const TevXArray<TevStitch> borer = MakeDesign(
+        {{8, 850, 100}, {0, 900, 100}, {0, 950, 100}, {9, 950, 100}, {0, 1000, 150}});
+    for (int i = 0; i < borer.length(); ++i)
+        design.add(borer[i]);
+    return design;
 }
 
 bool Near(const RenderColor& a, const RenderColor& b) {
@@ -85,7 +74,7 @@ protected:
 
 TEST_F(RenderPdfTest, PageShowsWhatThePngShowsWhereItShowsIt) {
     RenderOptions options;
-    options.width = 600;
+    options.width = 1200;
     RenderToFile(EveryMark(), options, Path("out.png"));
     RenderToFile(EveryMark(), options, Path("out.pdf"));
     ExpectSound(Path("out.pdf"));
@@ -100,7 +89,7 @@ TEST_F(RenderPdfTest, PageShowsWhatThePngShowsWhereItShowsIt) {
     // The fonts differ: the drawing above the footer only; and the
     // smoothing, which leaves few pixels of the thin travel and outlines
     // near their colour.
-    const int end = int(LayoutFor(MeasureDesign(EveryMark()), 600, 2).footerTop);
+    const int end = int(LayoutFor(MeasureDesign(EveryMark()), 1200, 2).footerTop);
     for (const RenderColor& c : {DefaultPalette()[0], DefaultPalette()[1], highlight}) {
         SCOPED_TRACE(testing::Message() << int(c.r) << "," << int(c.g) << "," << int(c.b));
         const auto [inPng, shareInPdf] = Found(png, pdf, c, end);
