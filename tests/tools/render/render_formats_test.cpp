@@ -55,7 +55,7 @@ TEST_F(RenderFormatsTest, SvgIsXmlWithOnePathPerColour) {
 }
 
 TEST_F(RenderFormatsTest, PdfHasOnePageWithTheCaption) {
-    SKIP_WITHOUT_CAIRO();
+    SKIP_ON_WINDOWS("poppler's tools are Linux programs");
     RenderOptions options;
     options.title = "three-runs.t15";
     RenderToFile(ThreeRuns(), options, Path("out.pdf"));

@@ -12,8 +12,8 @@ namespace {
 // Three runs and a borer section with its holes, whose highlight has alpha.
 TevXArray<TevStitch> EveryMark() {
     TevXArray<TevStitch> design = ThreeRuns();
-    const TevXArray<TevStitch> borer = MakeDesign(
-        {{8, 850, 100}, {0, 900, 100}, {0, 950, 100}, {9, 950, 100}, {0, 1000, 150}});
+    const TevXArray<TevStitch> borer =
+        MakeDesign({{8, 850, 100}, {0, 900, 100}, {0, 950, 100}, {9, 950, 100}, {0, 1000, 150}});
     for (int i = 0; i < borer.length(); ++i)
         design.add(borer[i]);
     return design;
@@ -48,7 +48,7 @@ std::pair<int, double> Found(const Picture& from, const Picture& to, const Rende
 class RenderPdfTest : public TempDirTest {
 protected:
     void SetUp() override {
-        SKIP_WITHOUT_CAIRO();
+        SKIP_ON_WINDOWS("poppler's and qpdf's tools are Linux programs");
         TempDirTest::SetUp();
     }
 
@@ -119,9 +119,8 @@ TEST_F(RenderPdfTest, TitleAndCaptionSurviveAnyName) {
         options.title = c.title;
         RenderToFile(EveryMark(), options, Path("out.pdf"));
         ExpectSound(Path("out.pdf"));
-        EXPECT_NE(Run("pdfinfo " + Quoted(Path("out.pdf"))).find(std::string("Title:") +
-                                                                  std::string(11, ' ') + c.title +
-                                                                  "\n"),
+        EXPECT_NE(Run("pdfinfo " + Quoted(Path("out.pdf")))
+                      .find(std::string("Title:") + std::string(11, ' ') + c.title + "\n"),
                   std::string::npos);
         EXPECT_NE(Run("pdftotext " + Quoted(Path("out.pdf")) + " -").find(c.caption),
                   std::string::npos);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-// PNG and PDF are drawn with cairo, which the Windows build goes without.
-#define SKIP_WITHOUT_CAIRO() SKIP_ON_WINDOWS("PNG and PDF are not drawn on Windows")
+// PNG is drawn with cairo, which the Windows build goes without.
+#define SKIP_WITHOUT_CAIRO() SKIP_ON_WINDOWS("PNG is not drawn on Windows")
 
 struct StitchRow {
     unsigned char type;

@@ -32,12 +32,11 @@ void AppendComponent(std::string& text, unsigned char c) {
 } // namespace
 
 PdfCanvas::PdfCanvas(std::ostream& out, int width, int height, const std::string& title)
-    : m_document(out),
-      m_stream(kCompression,
-               [this](const unsigned char* data, std::size_t n) {
-                   m_document.Write(reinterpret_cast<const char*>(data), n);
-                   m_streamBytes += n;
-               }),
+    : m_document(out), m_stream(kCompression,
+                                [this](const unsigned char* data, std::size_t n) {
+                                    m_document.Write(reinterpret_cast<const char*>(data), n);
+                                    m_streamBytes += n;
+                                }),
       m_width(width), m_height(height), m_title(title) {
     m_ops.reserve(kDrainBytes + 4096);
     m_document.Object(kCatalog, "<< /Type /Catalog /Pages 2 0 R >>");

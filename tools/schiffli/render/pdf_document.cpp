@@ -41,8 +41,7 @@ void PdfDocument::Finish(int root, int info) {
                       static_cast<unsigned long long>(offset));
         text += entry;
     }
-    text += "trailer\n<< /Size " + std::to_string(size) + " /Root " + std::to_string(root) +
-            " 0 R";
+    text += "trailer\n<< /Size " + std::to_string(size) + " /Root " + std::to_string(root) + " 0 R";
     if (info)
         text += " /Info " + std::to_string(info) + " 0 R";
     text += " >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";

@@ -24,8 +24,7 @@ void AppendPoint(std::string& ops, const cairo_path_data_t& point) {
 // Outlines come from cairo's font, as a PNG shows the text, on a context
 // that draws nowhere; one without bounds, as an image's would drop the
 // glyphs beyond its edges.
-bool AppendTextOutline(std::string& ops, double x, double y, double size,
-                       const std::string& text) {
+bool AppendTextOutline(std::string& ops, double x, double y, double size, const std::string& text) {
     const Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr),
                           cairo_surface_destroy);
     const Context cr(cairo_create(surface.get()), cairo_destroy);

@@ -5,9 +5,9 @@
 
 void AppendHundredths(std::string& text, double v) {
     const long long hundredths = std::llround(v * 100);
-    const unsigned long long magnitude =
-        hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
-                       : static_cast<unsigned long long>(hundredths);
+    const unsigned long long magnitude = hundredths < 0
+                                             ? 0ULL - static_cast<unsigned long long>(hundredths)
+                                             : static_cast<unsigned long long>(hundredths);
     char digits[32];
     char* end = digits;
     if (hundredths < 0)
