@@ -155,6 +155,8 @@ void PdfCanvas::Paint(const RenderColor& color) {
 }
 
 void PdfCanvas::StrokeLines(const LineStyle& style, const PathPoint* points, std::size_t n) {
+    if (n == 0)
+        return;
     SetColor(m_stroke, style.color, true);
     SetLineWidth(style.width);
     SetDash(style.dash, style.gap);
