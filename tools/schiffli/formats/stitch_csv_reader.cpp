@@ -116,8 +116,8 @@ public:
         return true;
     }
 
-    // Whether the text is read to its end.
-    bool Done() const { return m_at == m_end && m_text.Whole(); }
+    // Whether the list is read to its end: a text without a header never is.
+    bool Done() const { return m_header && m_at == m_end && m_text.Whole(); }
 
 private:
     static std::string expectedHeader() {
