@@ -83,7 +83,7 @@ std::size_t numbersLength(const StitchValues& v, std::index_sequence<K...>) {
 }
 
 template <std::size_t... K>
-char* putStitch(char* at, const StitchValues& v, const StitchLayout& layout,
+[[gnu::always_inline]] inline char* putStitch(char* at, const StitchValues& v, const StitchLayout& layout,
                 std::index_sequence<K...>) {
     ((at = putNumber(put(at, layout.before[K]), v[K])), ...);
     return put(at, layout.after);
