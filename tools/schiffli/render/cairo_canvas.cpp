@@ -53,33 +53,82 @@ void CairoCanvas::Paint(const RenderColor& color) {
         m_settled->TouchAll();
 }
 
+// A stretch of a line, in its own words: where the path's pen is, and how
+// far along its sub-path the line starts, for the dashes.
+struct CairoCanvas::Trace {
+    const LineStyle& style;
+    double reach;
+    std::uint32_t pixel;
+    bool opaque;
+    bool moved;    // the next piece starts a sub-path
+    double walked; // along the sub-path to the line's start
+};
+
 void CairoCanvas::PathOfLines(const LineStyle& style, const PathPoint* points, std::size_t n) {
-    const double reach = StrokeReach(style.width);
-    const std::uint32_t pixel = OpaquePixel(style.color);
-    bool flushed = false, moved = true;
+    Trace trace{style, StrokeReach(style.width), OpaquePixel(style.color), style.color.a == 255,
+                true, 0};
+    bool flushed = false;
     for (std::size_t i = 0; i < n; ++i) {
         const PathPoint& p = points[i];
         if (p.move || i == 0) {
-            moved = true;
+            trace.moved = true;
+            trace.walked = 0;
             continue;
         }
         const PathPoint& from = points[i - 1];
-        if (style.color.a == 255 && std::hypot(p.x - from.x, p.y - from.y) >= kLongLine) {
+        const SettledCells::Segment line{from.x, from.y, p.x, p.y};
+        const double length = std::hypot(p.x - from.x, p.y - from.y);
+        if (!trace.opaque || length < kLongLine) {
+            m_stretches.assign(1, {0, 1});
+        } else {
             if (!flushed) {
                 cairo_surface_flush(cairo_get_target(m_cr));
                 flushed = true;
             }
-            if (m_settled->Holds(from.x, from.y, p.x, p.y, reach, pixel)) {
-                moved = true;
-                continue;
-            }
+            m_settled->Unsettled(line, trace.reach, trace.pixel, m_stretches);
+            trace.moved = trace.moved || m_stretches.empty() || m_stretches[0].from > 0;
         }
-        if (moved)
-            cairo_move_to(m_cr, from.x, from.y);
-        cairo_line_to(m_cr, p.x, p.y);
-        moved = false;
-        m_settled->Touch(from.x, from.y, p.x, p.y, reach);
+        for (const SettledCells::Stretch& stretch : m_stretches)
+            AddStretch(trace, line, length, stretch);
+        trace.walked += length;
     }
+}
+
+// Each stretch a sub-path of its own unless it goes on from where the pen
+// is, so that the corner between two lines keeps its join. Dashes are laid
+// out here, as the whole line would have them, so that a cut changes none.
+void CairoCanvas::AddStretch(Trace& trace, const SettledCells::Segment& line, double length,
+                             const SettledCells::Stretch& stretch) {
+    auto at = [&](double t) {
+        auto along = [t](double a, double b) { return t == 0 ? a : t == 1 ? b : a + (b - a) * t; };
+        return PathPoint{along(line.x0, line.x1), along(line.y0, line.y1), false};
+    };
+    auto piece = [&](double from, double to) {
+        if (trace.moved || from > 0) {
+            const PathPoint start = at(from);
+            cairo_move_to(m_cr, start.x, start.y);
+        }
+        const PathPoint end = at(to);
+        cairo_line_to(m_cr, end.x, end.y);
+        trace.moved = to < 1;
+    };
+    const double dash = trace.style.dash, period = dash + trace.style.gap;
+    if (dash > 0) {
+        const double from = stretch.from * length, to = stretch.to * length;
+        trace.moved = trace.moved || from > 0;
+        for (double on = std::floor((trace.walked + from) / period) * period - trace.walked;
+             on < to; on += period) {
+            const double a = std::max(on, from), b = std::min(on + dash, to);
+            if (a < b)
+                piece(a == 0 ? 0 : a / length, b == length ? 1 : b / length);
+            else
+                trace.moved = true;
+        }
+    } else {
+        piece(stretch.from, stretch.to);
+    }
+    const PathPoint start = at(stretch.from), end = at(stretch.to);
+    m_settled->Painted({start.x, start.y, end.x, end.y}, trace.reach, trace.pixel, trace.opaque);
 }
 
 void CairoCanvas::TouchShapes(const PictureSpot* centres, std::size_t n, double reach) {
@@ -104,8 +153,9 @@ void CairoCanvas::StrokeLines(const LineStyle& style, const PathPoint* points, s
     const bool thin = m_raster && style.width <= kThinLine;
     cairo_set_line_join(m_cr, thin ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(m_cr, thin ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
+    // On an image the path holds the dashes already.
     const double dashes[] = {style.dash, style.gap};
-    cairo_set_dash(m_cr, dashes, style.dash > 0 ? 2 : 0, 0);
+    cairo_set_dash(m_cr, dashes, style.dash > 0 && !m_settled ? 2 : 0, 0);
     cairo_stroke(m_cr);
 }
 
