@@ -1,5 +1,6 @@
 #include "tools/schiffli/render/cairo_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,21 +54,45 @@ void CairoCanvas::Paint(const RenderColor& color) {
         m_settled->TouchAll();
 }
 
-// A stretch of a line, in its own words: where the path's pen is, and how
-// far along its sub-path the line starts, for the dashes.
+// Where the path's pen is, and how far along its sub-path a line starts,
+// for the dashes.
 struct CairoCanvas::Trace {
     const LineStyle& style;
-    double reach;
-    std::uint32_t pixel;
-    bool opaque;
-    bool moved;    // the next piece starts a sub-path
-    double walked; // along the sub-path to the line's start
+    bool ownDashes;
+    bool moved = true; // the next piece starts a sub-path
+    double walked = 0;
 };
 
-void CairoCanvas::PathOfLines(const LineStyle& style, const PathPoint* points, std::size_t n) {
-    Trace trace{style, StrokeReach(style.width), OpaquePixel(style.color), style.color.a == 255,
-                true, 0};
-    bool flushed = false;
+// First the stretches of every line that must be stroked, then the path.
+// A path with a line cut short lays out its own dashes, as the whole line
+// would have them; any other keeps cairo's.
+bool CairoCanvas::PathOfLines(const LineStyle& style, const PathPoint* points, std::size_t n) {
+    const double reach = StrokeReach(style.width);
+    const std::uint32_t pixel = OpaquePixel(style.color);
+    const bool opaque = style.color.a == 255;
+    m_stretches.clear();
+    m_lineStretches.assign(n + 1, 0);
+    bool cut = false, flushed = false;
+    for (std::size_t i = 1; i < n; ++i) {
+        const PathPoint &from = points[i - 1], &p = points[i];
+        const double dx = p.x - from.x, dy = p.y - from.y;
+        if (!opaque || dx * dx + dy * dy < kLongLine * kLongLine) {
+            if (!p.move)
+                m_stretches.push_back({0, 1});
+        } else if (!p.move) {
+            if (!flushed) {
+                cairo_surface_flush(cairo_get_target(m_cr));
+                flushed = true;
+            }
+            const std::size_t before = m_stretches.size();
+            m_settled->Unsettled({from.x, from.y, p.x, p.y}, reach, pixel, m_stretches);
+            cut = cut || (m_stretches.size() > before &&
+                          !(m_stretches.size() == before + 1 && m_stretches[before].from == 0 &&
+                            m_stretches[before].to == 1));
+        }
+        m_lineStretches[i + 1] = m_stretches.size();
+    }
+    Trace trace{style, cut && style.dash > 0};
     for (std::size_t i = 0; i < n; ++i) {
         const PathPoint& p = points[i];
         if (p.move || i == 0) {
@@ -78,57 +103,54 @@ void CairoCanvas::PathOfLines(const LineStyle& style, const PathPoint* points, s
         const PathPoint& from = points[i - 1];
         const SettledCells::Segment line{from.x, from.y, p.x, p.y};
         const double length = std::hypot(p.x - from.x, p.y - from.y);
-        if (!trace.opaque || length < kLongLine) {
-            m_stretches.assign(1, {0, 1});
-        } else {
-            if (!flushed) {
-                cairo_surface_flush(cairo_get_target(m_cr));
-                flushed = true;
-            }
-            m_settled->Unsettled(line, trace.reach, trace.pixel, m_stretches);
-            trace.moved = trace.moved || m_stretches.empty() || m_stretches[0].from > 0;
-        }
-        for (const SettledCells::Stretch& stretch : m_stretches)
+        if (m_lineStretches[i] == m_lineStretches[i + 1])
+            trace.moved = true;
+        for (std::size_t k = m_lineStretches[i]; k < m_lineStretches[i + 1]; ++k) {
+            const SettledCells::Stretch& stretch = m_stretches[k];
             AddStretch(trace, line, length, stretch);
+            const SettledCells::Segment part = Part(line, stretch);
+            m_settled->Painted(part, reach, pixel, opaque);
+        }
         trace.walked += length;
     }
+    return trace.ownDashes;
+}
+
+SettledCells::Segment CairoCanvas::Part(const SettledCells::Segment& line,
+                                       const SettledCells::Stretch& stretch) {
+    auto along = [](double t, double a, double b) {
+        return t == 0 ? a : t == 1 ? b : a + (b - a) * t;
+    };
+    return {along(stretch.from, line.x0, line.x1), along(stretch.from, line.y0, line.y1),
+            along(stretch.to, line.x0, line.x1), along(stretch.to, line.y0, line.y1)};
 }
 
 // Each stretch a sub-path of its own unless it goes on from where the pen
-// is, so that the corner between two lines keeps its join. Dashes are laid
-// out here, as the whole line would have them, so that a cut changes none.
+// is, so that the corner between two lines keeps its join.
 void CairoCanvas::AddStretch(Trace& trace, const SettledCells::Segment& line, double length,
                              const SettledCells::Stretch& stretch) {
-    auto at = [&](double t) {
-        auto along = [t](double a, double b) { return t == 0 ? a : t == 1 ? b : a + (b - a) * t; };
-        return PathPoint{along(line.x0, line.x1), along(line.y0, line.y1), false};
-    };
     auto piece = [&](double from, double to) {
-        if (trace.moved || from > 0) {
-            const PathPoint start = at(from);
-            cairo_move_to(m_cr, start.x, start.y);
-        }
-        const PathPoint end = at(to);
-        cairo_line_to(m_cr, end.x, end.y);
+        const SettledCells::Segment part = Part(line, {from, to});
+        if (trace.moved || from > 0)
+            cairo_move_to(m_cr, part.x0, part.y0);
+        cairo_line_to(m_cr, part.x1, part.y1);
         trace.moved = to < 1;
     };
-    const double dash = trace.style.dash, period = dash + trace.style.gap;
-    if (dash > 0) {
-        const double from = stretch.from * length, to = stretch.to * length;
-        trace.moved = trace.moved || from > 0;
-        for (double on = std::floor((trace.walked + from) / period) * period - trace.walked;
-             on < to; on += period) {
-            const double a = std::max(on, from), b = std::min(on + dash, to);
-            if (a < b)
-                piece(a == 0 ? 0 : a / length, b == length ? 1 : b / length);
-            else
-                trace.moved = true;
-        }
-    } else {
+    if (!trace.ownDashes) {
         piece(stretch.from, stretch.to);
+        return;
     }
-    const PathPoint start = at(stretch.from), end = at(stretch.to);
-    m_settled->Painted({start.x, start.y, end.x, end.y}, trace.reach, trace.pixel, trace.opaque);
+    const double dash = trace.style.dash, period = dash + trace.style.gap;
+    const double from = stretch.from * length, to = stretch.to * length;
+    trace.moved = trace.moved || from > 0;
+    for (double on = std::floor((trace.walked + from) / period) * period - trace.walked; on < to;
+         on += period) {
+        const double a = std::max(on, from), b = std::min(on + dash, to);
+        if (a < b)
+            piece(a == 0 ? 0 : a / length, b == length ? 1 : b / length);
+        else
+            trace.moved = true;
+    }
 }
 
 void CairoCanvas::TouchShapes(const PictureSpot* centres, std::size_t n, double reach) {
@@ -141,8 +163,9 @@ void CairoCanvas::TouchShapes(const PictureSpot* centres, std::size_t n, double 
 
 void CairoCanvas::StrokeLines(const LineStyle& style, const PathPoint* points, std::size_t n) {
     cairo_new_path(m_cr);
+    bool ownDashes = false;
     if (m_settled)
-        PathOfLines(style, points, n);
+        ownDashes = PathOfLines(style, points, n);
     else
         for (std::size_t i = 0; i < n; ++i)
             (points[i].move ? cairo_move_to : cairo_line_to)(m_cr, points[i].x, points[i].y);
@@ -153,9 +176,8 @@ void CairoCanvas::StrokeLines(const LineStyle& style, const PathPoint* points, s
     const bool thin = m_raster && style.width <= kThinLine;
     cairo_set_line_join(m_cr, thin ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(m_cr, thin ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
-    // On an image the path holds the dashes already.
     const double dashes[] = {style.dash, style.gap};
-    cairo_set_dash(m_cr, dashes, style.dash > 0 && !m_settled ? 2 : 0, 0);
+    cairo_set_dash(m_cr, dashes, style.dash > 0 && !ownDashes ? 2 : 0, 0);
     cairo_stroke(m_cr);
 }
 

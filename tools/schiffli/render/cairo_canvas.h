@@ -34,16 +34,19 @@ private:
     struct Trace;
     // Adds the lines to the path, leaving out the stretches of long ones
     // that would paint only cells already of their colour; marks what is
-    // painted.
-    void PathOfLines(const LineStyle& style, const PathPoint* points, std::size_t n);
+    // painted. True when the path holds the dashes itself.
+    bool PathOfLines(const LineStyle& style, const PathPoint* points, std::size_t n);
     void AddStretch(Trace& trace, const SettledCells::Segment& line, double length,
                     const SettledCells::Stretch& stretch);
+    static SettledCells::Segment Part(const SettledCells::Segment& line,
+                                      const SettledCells::Stretch& stretch);
     void TouchShapes(const PictureSpot* centres, std::size_t n, double reach);
 
     cairo_t* m_cr;
     bool m_raster;
     std::unique_ptr<SettledCells> m_settled; // on an image only
-    std::vector<SettledCells::Stretch> m_stretches;
+    std::vector<SettledCells::Stretch> m_stretches; // of the lines of a path
+    std::vector<std::size_t> m_lineStretches;       // line i's are [i], [i + 1]
 };
 
 #endif

@@ -137,7 +137,6 @@ bool SettledCells::CellHolds(int cx, int cy, std::uint32_t pixel) {
 // ends lie in such slabs, so their caps change nothing either.
 void SettledCells::Unsettled(const Segment& s, double margin, std::uint32_t pixel,
                              std::vector<Stretch>& out) {
-    out.clear();
     Walk w;
     if (!WalkOf(s, margin, m_width, m_height, m_columns, m_rows, w))
         return;
@@ -165,6 +164,7 @@ void SettledCells::Unsettled(const Segment& s, double margin, std::uint32_t pixe
             return w.du > 0 ? w.tLast : w.tFirst;
         return (u - w.u0) / w.du;
     };
+    const std::size_t start = out.size();
     for (int k = first; k <= last; ++k) {
         if (!needed(k))
             continue;
@@ -176,7 +176,7 @@ void SettledCells::Unsettled(const Segment& s, double margin, std::uint32_t pixe
         out.push_back({std::min(a, b), std::max(a, b)});
     }
     if (w.du < 0)
-        std::reverse(out.begin(), out.end());
+        std::reverse(out.begin() + std::ptrdiff_t(start), out.end());
 }
 
 void SettledCells::Painted(const Segment& s, double margin, std::uint32_t pixel, bool opaque) {

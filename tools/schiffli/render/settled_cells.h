@@ -21,9 +21,9 @@ public:
         double from, to;
     };
 
-    // The stretches, in order, whose stroke reaching margin beyond them
-    // could change a pixel: all but those with every cell within reach
-    // holding pixel. Nothing when the whole segment changes nothing.
+    // Appends the stretches, in order, whose stroke reaching margin beyond
+    // them could change a pixel: all but those with every cell within reach
+    // holding pixel. None when the whole segment changes nothing.
     void Unsettled(const Segment& s, double margin, std::uint32_t pixel,
                    std::vector<Stretch>& out);
     // The cells within margin of the segment were painted with pixel, opaque
