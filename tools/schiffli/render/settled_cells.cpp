@@ -106,21 +106,22 @@ bool Near(std::uint32_t a, std::uint32_t b) {
 } // namespace
 
 // A cell near the colour asked for holds it; otherwise it holds its first
-// pixel when all are that.
+// pixel when all are that. Most cells are wholly one value, which the first
+// pass tells at the speed of memory.
 void SettledCells::Measure(int cx, int cy, std::uint32_t pixel) {
     const std::size_t at = At(cx, cy);
     const int left = cx * kCell, right = std::min(m_width, left + kCell);
-    const int bottom = std::min(m_height, (cy + 1) * kCell);
-    const std::uint32_t first = m_pixels[std::size_t(cy * kCell) * std::size_t(m_stride) +
-                                         std::size_t(left)];
-    bool near = true, same = true;
-    for (int y = cy * kCell; y < bottom && (near || same); ++y) {
-        const std::uint32_t* row = m_pixels + std::size_t(y) * std::size_t(m_stride);
-        for (int x = left; x < right; ++x) {
-            near &= Near(row[x], pixel);
-            same &= row[x] == first;
-        }
-    }
+    const int top = cy * kCell, bottom = std::min(m_height, top + kCell);
+    auto row = [&](int y) { return m_pixels + std::size_t(y) * std::size_t(m_stride); };
+    const std::uint32_t first = row(top)[left];
+    bool same = true;
+    for (int y = top; y < bottom && same; ++y)
+        for (int x = left; x < right; ++x)
+            same &= row(y)[x] == first;
+    bool near = Near(first, pixel);
+    for (int y = top; y < bottom && near && !same; ++y)
+        for (int x = left; x < right; ++x)
+            near &= Near(row(y)[x], pixel);
     m_state[at] = near || same ? kUniform : kMixed;
     m_value[at] = near ? pixel : first;
 }
