@@ -133,30 +133,22 @@ bool SettledCells::CellHolds(int cx, int cy, std::uint32_t pixel) {
     return m_state[at] == kUniform && m_value[at] == pixel;
 }
 
-// A stretch of slabs the segment runs through is left out when every slab
-// its stroke can reach holds pixel wherever the segment reaches it. Cut
-// ends lie in such slabs, so their caps change nothing either.
+// What is stroked of the segment is the part whose stroke can reach a slab
+// where some cell within reach does not hold pixel; the rest paints only
+// cells that do, its cut ends' caps included.
 void SettledCells::Unsettled(const Segment& s, double margin, std::uint32_t pixel,
                              std::vector<Stretch>& out) {
     Walk w;
     if (!WalkOf(s, margin, m_width, m_height, m_columns, m_rows, w))
         return;
-    const int first = CellOf(w.uLow), last = CellOf(w.uHigh);
-    const int reach = int(std::ceil(margin / kCell));
-    const int base = first - reach;
-    m_slabSettled.assign(std::size_t(last - first + 1 + 2 * reach), 1);
+    const int first = CellOf(w.uLow - margin), last = CellOf(w.uHigh + margin);
+    m_slabSettled.assign(std::size_t(last - first + 1), 1);
     ForSlabs(w, margin, [&](int k, int cx, int cy) {
         if (CellHolds(cx, cy, pixel))
             return true;
-        m_slabSettled[std::size_t(k - base)] = 0;
+        m_slabSettled[std::size_t(k - first)] = 0;
         return false;
     });
-    auto needed = [&](int k) {
-        for (int j = k - reach; j <= k + reach; ++j)
-            if (!m_slabSettled[std::size_t(j - base)])
-                return true;
-        return false;
-    };
     // Along u, then as fractions of the segment; its ends stay exact.
     auto fraction = [&](double u) {
         if (u == w.uLow)
@@ -165,17 +157,30 @@ void SettledCells::Unsettled(const Segment& s, double margin, std::uint32_t pixe
             return w.du > 0 ? w.tLast : w.tFirst;
         return (u - w.u0) / w.du;
     };
-    const std::size_t start = out.size();
-    for (int k = first; k <= last; ++k) {
-        if (!needed(k))
-            continue;
-        const double lo = std::max(w.uLow, double(k) * kCell);
-        while (k < last && needed(k + 1))
-            ++k;
-        const double hi = std::min(w.uHigh, double(k + 1) * kCell);
+    auto add = [&](double lo, double hi) {
         const double a = fraction(lo), b = fraction(hi);
         out.push_back({std::min(a, b), std::max(a, b)});
+    };
+    const std::size_t start = out.size();
+    bool open = false;
+    double lo = 0, hi = 0;
+    for (int k = first; k <= last; ++k) {
+        if (m_slabSettled[std::size_t(k - first)])
+            continue;
+        const double from = std::max(w.uLow, double(k) * kCell - margin);
+        const double to = std::min(w.uHigh, double(k + 1) * kCell + margin);
+        if (open && from <= hi) {
+            hi = std::max(hi, to);
+            continue;
+        }
+        if (open)
+            add(lo, hi);
+        open = true;
+        lo = from;
+        hi = to;
     }
+    if (open)
+        add(lo, hi);
     if (w.du < 0)
         std::reverse(out.begin() + std::ptrdiff_t(start), out.end());
 }
