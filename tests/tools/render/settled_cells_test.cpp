@@ -26,6 +26,9 @@ struct Image {
     }
 };
 
+// From the first cell of a row to the last.
+const SettledCells::Segment kAcross{0.15 * kCell, 4.7 * kCell, 15.85 * kCell, 4.7 * kCell};
+
 std::vector<SettledCells::Stretch> Unsettled(SettledCells& cells,
                                              const SettledCells::Segment& line,
                                              std::uint32_t pixel = kGrey) {
@@ -42,14 +45,14 @@ TEST(SettledCells, OnlyStretchesNearCellsOfAnotherValueAreStroked) {
         std::size_t stretches;
         double from, to; // of the first stretch
     };
-    const double y = 4.5 * kCell, x = 8.5 * kCell;
+    const double y = 4.5 * kCell, x = 8.5 * kCell, start = 0.3 * kCell, end = 15.6 * kCell;
     const Case cases[] = {
-        {"all grey", {10, y, 500, y}, -1, -1, 0, 0, 0},
-        {"white cell in the middle", {10, y, 500, y}, 8, 4, 1, 0, 1},
-        {"white cell at the end", {10, y, 500, y}, 15, 4, 1, 0, 1},
-        {"white cell out of reach", {10, y, 500, y}, 8, 6, 0, 0, 0},
-        {"steep line", {x, 10, x, 250}, 8, 4, 1, 0, 1},
-        {"steep line backwards", {x, 250, x, 10}, 8, 2, 1, 0, 1},
+        {"all grey", {start, y, end, y}, -1, -1, 0, 0, 0},
+        {"white cell in the middle", {start, y, end, y}, 8, 4, 1, 0, 1},
+        {"white cell at the end", {start, y, end, y}, 15, 4, 1, 0, 1},
+        {"white cell out of reach", {start, y, end, y}, 8, 6, 0, 0, 0},
+        {"steep line", {x, start, x, 7.8 * kCell}, 8, 4, 1, 0, 1},
+        {"steep line backwards", {x, 7.8 * kCell, x, start}, 8, 2, 1, 0, 1},
         {"beyond the picture", {-900, -50, -10, -50}, -1, -1, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -80,7 +83,7 @@ TEST(SettledCells, AStretchReachingAnEndEndsThereExactly) {
     image.FillCell(15, 4, kWhite);
     image.FillCell(0, 4, kWhite);
     SettledCells cells(image.pixels.data(), Image::kWidth, Image::kHeight, Image::kWidth * 4);
-    const std::vector<SettledCells::Stretch> got = Unsettled(cells, {5, 150, 507, 150});
+    const std::vector<SettledCells::Stretch> got = Unsettled(cells, kAcross);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].from, 0);
     EXPECT_EQ(got[1].to, 1);
@@ -90,7 +93,7 @@ TEST(SettledCells, AStretchReachingAnEndEndsThereExactly) {
 TEST(SettledCells, AnotherColourIsStrokedWhole) {
     Image image;
     SettledCells cells(image.pixels.data(), Image::kWidth, Image::kHeight, Image::kWidth * 4);
-    const std::vector<SettledCells::Stretch> got = Unsettled(cells, {5, 150, 507, 150}, kWhite);
+    const std::vector<SettledCells::Stretch> got = Unsettled(cells, kAcross, kWhite);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].from, 0);
     EXPECT_EQ(got[0].to, 1);
@@ -104,7 +107,7 @@ TEST(SettledCells, APixelWithinOneLevelHoldsTheColour) {
         image.Set(8 * kCell + 5, 4 * kCell + 7, value);
         SettledCells cells(image.pixels.data(), Image::kWidth, Image::kHeight,
                            Image::kWidth * 4);
-        EXPECT_EQ(Unsettled(cells, {5, 150, 507, 150}).empty(), settled) << std::hex << value;
+        EXPECT_EQ(Unsettled(cells, kAcross).empty(), settled) << std::hex << value;
     }
 }
 
@@ -113,7 +116,7 @@ TEST(SettledCells, APixelWithinOneLevelHoldsTheColour) {
 TEST(SettledCells, PaintKeepsOnlyCellsOfItsOwnColour) {
     Image image;
     SettledCells cells(image.pixels.data(), Image::kWidth, Image::kHeight, Image::kWidth * 4);
-    const SettledCells::Segment line{5, 150, 507, 150};
+    const SettledCells::Segment line = kAcross;
     ASSERT_TRUE(Unsettled(cells, line).empty());
     // Changed behind its back: a grey stroke keeps what it knew.
     image.FillCell(8, 4, kWhite);

@@ -11,7 +11,7 @@ constexpr double kFullCircle = 6.283185307179586;
 constexpr double kThinLine = 2.5;
 
 // Shorter lines cost little to stroke; looking them up would cost as much.
-constexpr double kLongLine = 2 * SettledCells::kCell;
+constexpr double kLongLine = 64;
 
 // Beyond half the line's width: a pixel of smoothing and a round end.
 double StrokeReach(double width) {

@@ -34,7 +34,7 @@ public:
     void TouchBox(double left, double top, double right, double bottom);
     void TouchAll();
 
-    static constexpr int kCell = 32;
+    static constexpr int kCell = 16;
 
 private:
     enum : std::uint8_t { kUnknown, kMixed, kUniform };
