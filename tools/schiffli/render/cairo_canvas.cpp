@@ -26,32 +26,29 @@ void SetColor(cairo_t* cr, const RenderColor& c) {
     cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
 }
 
+SettledCells CellsOf(cairo_surface_t* image) {
+    return SettledCells(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image)),
+                        cairo_image_surface_get_width(image), cairo_image_surface_get_height(image),
+                        cairo_image_surface_get_stride(image));
+}
+
 } // namespace
 
-CairoCanvas::CairoCanvas(cairo_t* cr, bool raster) : m_cr(cr), m_raster(raster) {
+CairoCanvas::CairoCanvas(cairo_t* cr) : m_cr(cr), m_settled(CellsOf(cairo_get_target(cr))) {
     // On pixels, cairo's fast antialiasing draws these thin lines and small
     // shapes about twice as fast, and looks the same; text keeps its own.
-    if (raster)
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
-    cairo_surface_t* target = cairo_get_target(cr);
-    if (raster && cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&
-        cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32)
-        m_settled = std::make_unique<SettledCells>(
-            reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(target)),
-            cairo_image_surface_get_width(target), cairo_image_surface_get_height(target),
-            cairo_image_surface_get_stride(target));
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 }
 
 double CairoCanvas::Resolution() const {
-    return m_raster ? 1 : 0;
+    return 1;
 }
 
 void CairoCanvas::Paint(const RenderColor& color) {
     SetColor(m_cr, color);
     cairo_paint(m_cr);
-    if (m_settled)
-        m_settled->TouchAll();
+    m_settled.TouchAll();
 }
 
 // Where the path's pen is, and how far along its sub-path a line starts,
@@ -85,7 +82,7 @@ bool CairoCanvas::PathOfLines(const LineStyle& style, const PathPoint* points, s
                 flushed = true;
             }
             const std::size_t before = m_stretches.size();
-            m_settled->Unsettled({from.x, from.y, p.x, p.y}, reach, pixel, m_stretches);
+            m_settled.Unsettled({from.x, from.y, p.x, p.y}, reach, pixel, m_stretches);
             cut = cut || (m_stretches.size() > before &&
                           !(m_stretches.size() == before + 1 && m_stretches[before].from == 0 &&
                             m_stretches[before].to == 1));
@@ -109,7 +106,7 @@ bool CairoCanvas::PathOfLines(const LineStyle& style, const PathPoint* points, s
             const SettledCells::Stretch& stretch = m_stretches[k];
             AddStretch(trace, line, length, stretch);
             const SettledCells::Segment part = Part(line, stretch);
-            m_settled->Painted(part, reach, pixel, opaque);
+            m_settled.Painted(part, reach, pixel, opaque);
         }
         trace.walked += length;
     }
@@ -154,26 +151,19 @@ void CairoCanvas::AddStretch(Trace& trace, const SettledCells::Segment& line, do
 }
 
 void CairoCanvas::TouchShapes(const PictureSpot* centres, std::size_t n, double reach) {
-    if (!m_settled)
-        return;
     for (std::size_t i = 0; i < n; ++i)
-        m_settled->TouchBox(centres[i].x - reach, centres[i].y - reach, centres[i].x + reach,
+        m_settled.TouchBox(centres[i].x - reach, centres[i].y - reach, centres[i].x + reach,
                             centres[i].y + reach);
 }
 
 void CairoCanvas::StrokeLines(const LineStyle& style, const PathPoint* points, std::size_t n) {
     cairo_new_path(m_cr);
-    bool ownDashes = false;
-    if (m_settled)
-        ownDashes = PathOfLines(style, points, n);
-    else
-        for (std::size_t i = 0; i < n; ++i)
-            (points[i].move ? cairo_move_to : cairo_line_to)(m_cr, points[i].x, points[i].y);
+    const bool ownDashes = PathOfLines(style, points, n);
     SetColor(m_cr, style.color);
     cairo_set_line_width(m_cr, style.width);
     // Where a line is this thin, a round end or corner differs from a cut
     // one by less than a pixel's worth, and costs cairo a third more.
-    const bool thin = m_raster && style.width <= kThinLine;
+    const bool thin = style.width <= kThinLine;
     cairo_set_line_join(m_cr, thin ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(m_cr, thin ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
     const double dashes[] = {style.dash, style.gap};
@@ -221,10 +211,8 @@ void CairoCanvas::Rectangle(const ShapeStyle& style, double x, double y, double 
                             double height) {
     cairo_new_path(m_cr);
     cairo_rectangle(m_cr, x, y, width, height);
-    if (m_settled) {
-        const double reach = style.outlineWidth + 2;
-        m_settled->TouchBox(x - reach, y - reach, x + width + reach, y + height + reach);
-    }
+    const double reach = style.outlineWidth + 2;
+    m_settled.TouchBox(x - reach, y - reach, x + width + reach, y + height + reach);
     PaintShapes(style);
 }
 
@@ -236,6 +224,5 @@ void CairoCanvas::Text(double x, double y, double size, const RenderColor& color
     cairo_move_to(m_cr, x, y);
     cairo_show_text(m_cr, text.c_str());
     cairo_new_path(m_cr);
-    if (m_settled)
-        m_settled->TouchAll();
+    m_settled.TouchAll();
 }

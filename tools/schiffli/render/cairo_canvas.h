@@ -7,15 +7,13 @@
 
 #include <cairo.h>
 
-#include <memory>
 #include <vector>
 
-// Draws through a cairo context onto any of its surfaces (PNG's image, a PDF
-// page).
+// Draws through a cairo context onto its target, an ARGB32 image: a PNG's
+// pixels.
 class CairoCanvas : public Canvas {
 public:
-    // raster: the surface is an image, whose pixels set the resolution.
-    CairoCanvas(cairo_t* cr, bool raster);
+    explicit CairoCanvas(cairo_t* cr);
 
     double Resolution() const override;
     void Paint(const RenderColor& color) override;
@@ -43,8 +41,7 @@ private:
     void TouchShapes(const PictureSpot* centres, std::size_t n, double reach);
 
     cairo_t* m_cr;
-    bool m_raster;
-    std::unique_ptr<SettledCells> m_settled; // on an image only
+    SettledCells m_settled;
     std::vector<SettledCells::Stretch> m_stretches; // of the lines of a path
     std::vector<std::size_t> m_lineStretches;       // line i's are [i], [i + 1]
 };

@@ -30,7 +30,7 @@ bool RenderPng(const RenderLayout& l, std::ostream& out, std::string& error,
         return false;
     {
         Context cr(cairo_create(surface.get()), cairo_destroy);
-        CairoCanvas canvas(cr.get(), true);
+        CairoCanvas canvas(cr.get());
         draw(canvas);
         if (Failed(cairo_status(cr.get()), error))
             return false;
