@@ -37,68 +37,82 @@ void WriteVector(CMemFile& mem, const TevStitch& stitch, unsigned char code, Tev
     WriteRecord(mem, record);
 }
 
-// A vector replaces every field of the record it is built on, so its
-// bytes follow from its code and step alone: the code, then x and y, each
-// high byte first.
-void PutVector(unsigned char* out, unsigned char code, int dx, int dy) {
-    const std::uint32_t steps = std::uint32_t(static_cast<unsigned short>(dx)) << 16 |
-                                static_cast<unsigned short>(dy);
-    out[0] = code;
-    out[1] = static_cast<unsigned char>(steps >> 24);
-    out[2] = static_cast<unsigned char>(steps >> 16);
-    out[3] = static_cast<unsigned char>(steps >> 8);
-    out[4] = static_cast<unsigned char>(steps);
-}
-
 constexpr int kBatch = 256;
 
-// A batch of ordinary stitches: their points with the one before (or the
-// origin) and the one after, as doubles for their codes and as they are for
-// their steps, and room for a lane of nothing after them.
-struct RunPoints {
-    double x[kBatch + 3];
-    double y[kBatch + 3];
-    short sx[kBatch + 3];
-    short sy[kBatch + 3];
+// A batch of ordinary stitches as moves, the vectors they are written as: the
+// move into each stitch from the one before (or the origin), then the move on
+// to the stitch after them, and a lane of nothing.
+struct RunMoves {
+    std::int32_t x[kBatch + 4];
+    std::int32_t y[kBatch + 4];
 };
 
-PatEdges Pair(const double* at) {
-    PatEdges v;
-    std::memcpy(&v, at, sizeof v);
-    return v;
+// Two moves from index k on, as doubles.
+PatEdges Pair(const std::int32_t* moves, int k) {
+    typedef std::int32_t Ints __attribute__((vector_size(8)));
+    Ints v;
+    std::memcpy(&v, moves + k, sizeof v);
+    return __builtin_convertvector(v, PatEdges);
 }
 
-void Put(RunPoints& p, int k, TevCoord<short> point) {
-    p.x[k] = point.x;
-    p.y[k] = point.y;
-    p.sx[k] = point.x;
-    p.sy[k] = point.y;
+// Four moves from index k on, and whether each of their components is
+// short enough for floats.
+PatFloats Four(const std::int32_t* moves, int k, std::uint32_t& spread) {
+    PatInts v;
+    std::memcpy(&v, moves + k, sizeof v);
+    const auto shifted = (PatUnsigned)(v + kPatShortMove);
+    spread |= shifted[0] | shifted[1] | shifted[2] | shifted[3];
+    return __builtin_convertvector(v, PatFloats);
 }
 
-// Takes the ordinary stitches from index i, a batch at most, into p and
+// Takes the ordinary stitches from index i, a batch at most, into m and
 // returns how many.
-int TakeRun(const TevStitch* s, int i, int count, RunPoints& p) {
+int TakeRun(const TevStitch* s, int i, int count, RunMoves& m) {
     const int limit = std::min(count - i, kBatch);
-    Put(p, 0, i ? s[i - 1].getPoint() : TevCoord<short>(0, 0));
+    TevCoord<short> at = i ? s[i - 1].getPoint() : TevCoord<short>(0, 0);
     int n = 0;
-    for (; n < limit && s[i + n].getFlags() == kStitchNormal; ++n)
-        Put(p, n + 1, s[i + n].getPoint());
-    Put(p, n + 1, i + n < count ? s[i + n].getPoint() : TevCoord<short>(0, 0));
-    Put(p, n + 2, TevCoord<short>(0, 0));
+    for (; n < limit && s[i + n].getFlags() == kStitchNormal; ++n) {
+        const TevCoord<short> to = s[i + n].getPoint();
+        m.x[n] = to.x - at.x;
+        m.y[n] = at.y - to.y;
+        at = to;
+    }
+    const TevCoord<short> next = i + n < count ? s[i + n].getPoint() : TevCoord<short>(0, 0);
+    m.x[n] = next.x - at.x;
+    m.y[n] = at.y - next.y;
+    for (int k = n + 1; k < n + 4; ++k)
+        m.x[k] = m.y[k] = 0;
     return n;
 }
 
-// The codes of the n stitches of p from index i, two at a time; the first
-// and the last stitch of the list take the plain code, and the codes the
-// edges leave open are taken from the angle. `codes` has room for one more.
-void RunCodes(const TevStitch* s, int i, int n, int count, const RunPoints& p,
+// The codes of four stitches of m from index k, in doubles two at a time.
+void LongMoveCodes(const RunMoves& m, int k, unsigned char* codes) {
+    for (int j = k; j < k + 4; j += 2) {
+        const PatCodes c = PatStitchCodesOfMoves(Pair(m.x, j), Pair(m.y, j), Pair(m.x, j + 1),
+                                                 Pair(m.y, j + 1));
+        codes[j] = static_cast<unsigned char>(c[0]);
+        codes[j + 1] = static_cast<unsigned char>(c[1]);
+    }
+}
+
+// The codes of the n stitches of m from index i, four at a time, in floats
+// where their moves are short; the first and the last stitch of the list
+// take the plain code, and the codes the moves leave open are taken from
+// the angle. `codes` has room for three more.
+void RunCodes(const TevStitch* s, int i, int n, int count, const RunMoves& m,
               unsigned char* codes) {
-    for (int k = 0; k < n; k += 2) {
-        const PatEdges x = Pair(p.x + k + 1), y = Pair(p.y + k + 1);
-        const PatCodes c = PatStitchCodesOfEdges(Pair(p.x + k) - x, Pair(p.y + k) - y,
-                                                 Pair(p.x + k + 2) - x, Pair(p.y + k + 2) - y);
-        codes[k] = static_cast<unsigned char>(c[0]);
-        codes[k + 1] = static_cast<unsigned char>(c[1]);
+    for (int k = 0; k < n; k += 4) {
+        std::uint32_t spread = 0;
+        const PatFloats inX = Four(m.x, k, spread), inY = Four(m.y, k, spread);
+        const PatFloats outX = Four(m.x, k + 1, spread), outY = Four(m.y, k + 1, spread);
+        if (spread >= 2 * std::uint32_t(kPatShortMove)) {
+            LongMoveCodes(m, k, codes);
+            continue;
+        }
+        typedef unsigned char Bytes __attribute__((vector_size(4)));
+        const Bytes c = __builtin_convertvector(
+            PatStitchCodesOfShortMoves(inX, inY, outX, outY), Bytes);
+        std::memcpy(codes + k, &c, sizeof c);
     }
     if (i == 0)
         codes[0] = kPatStitch;
@@ -110,23 +124,34 @@ void RunCodes(const TevStitch* s, int i, int n, int count, const RunPoints& p,
                                             s[i + k + 1].getPoint());
 }
 
+// A vector replaces every field of the record it is built on, so its
+// bytes follow from its code and move alone: the code, then x and y, each
+// wrapped to 16 bits (the reader adds them back in 16 bits, which lands on
+// the same point) and high byte first.
+void PutVector(unsigned char* out, unsigned char code, int dx, int dy) {
+    const std::uint32_t steps = std::uint32_t(static_cast<std::uint16_t>(dx)) << 16 |
+                                static_cast<std::uint16_t>(dy);
+    const std::uint32_t big = __builtin_bswap32(steps);
+    out[0] = code;
+    std::memcpy(out + 1, &big, sizeof big);
+}
+
 // Writes the ordinary stitches from index i up to the next stitch of
-// another type and returns its index, a batch at a time: their points, their
+// another type and returns its index, a batch at a time: their moves, their
 // codes, then their records, gathered in a buffer of the function's own,
 // which the compiler knows nothing else can touch.
 int WriteOrdinaryStitches(CMemFile& mem, const TevStitch* s, int i, int count,
                           unsigned char sectionCode) {
-    RunPoints p;
-    unsigned char codes[kBatch + 1];
+    RunMoves m;
+    unsigned char codes[kBatch + 3];
     unsigned char batch[kBatch * kPatRecordSize];
-    for (int n; i < count && (n = TakeRun(s, i, count, p)) > 0; i += n) {
+    for (int n; i < count && (n = TakeRun(s, i, count, m)) > 0; i += n) {
         if (sectionCode)
             std::memset(codes, sectionCode, static_cast<std::size_t>(n));
         else
-            RunCodes(s, i, n, count, p, codes);
+            RunCodes(s, i, n, count, m, codes);
         for (int k = 0; k < n; ++k)
-            PutVector(batch + k * kPatRecordSize, codes[k], p.sx[k + 1] - p.sx[k],
-                      p.sy[k] - p.sy[k + 1]);
+            PutVector(batch + k * kPatRecordSize, codes[k], m.x[k], m.y[k]);
         mem.Write(batch, static_cast<std::size_t>(n) * kPatRecordSize);
     }
     return i;
