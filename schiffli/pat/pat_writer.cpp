@@ -131,9 +131,11 @@ void RunCodes(const TevStitch* s, int i, int n, int count, const RunMoves& m,
 void PutVector(unsigned char* out, unsigned char code, int dx, int dy) {
     const std::uint32_t steps = std::uint32_t(static_cast<std::uint16_t>(dx)) << 16 |
                                 static_cast<std::uint16_t>(dy);
-    const std::uint32_t big = __builtin_bswap32(steps);
     out[0] = code;
-    std::memcpy(out + 1, &big, sizeof big);
+    out[1] = static_cast<unsigned char>(steps >> 24);
+    out[2] = static_cast<unsigned char>(steps >> 16);
+    out[3] = static_cast<unsigned char>(steps >> 8);
+    out[4] = static_cast<unsigned char>(steps);
 }
 
 // Writes the ordinary stitches from index i up to the next stitch of
