@@ -38,7 +38,7 @@ def read(path: Path, *, strict: bool = False, **settings: int) -> Design:
 
 
 def write(design: Any, path: Path, *, verify: bool = True, strict: bool = False,
-          **settings: int) -> None:
+          long_stitch: str = "travel", **settings: int) -> None:
     """Writes a design (or anything Design() takes) by the file's extension,
     as read() knows them. The file is replaced only when complete: after a
     failure an existing file is as it was, and no file is left behind.
@@ -49,13 +49,23 @@ def write(design: Any, path: Path, *, verify: bool = True, strict: bool = False,
     ConversionWarning. strict=True raises FileError for a change instead,
     and writes nothing; verify=False writes without reading back.
 
+    A stitch longer than one record of T15, DST, EXP or JEF can move travels
+    there by jumps and puts the needle down at its end (long_stitch="travel")
+    or is stitched in equal parts, a needle point at each ("split"), as
+    convert's --long-stitch; PAT and the stitch lists keep it whole, and
+    "split" for them is a ValueError.
+
     Example::
 
         schiffli.write(design, "rose.pat")
     """
+    mode = long_stitch.lower() if isinstance(long_stitch, str) else long_stitch
+    if mode not in ("travel", "split"):
+        raise ValueError(f'long_stitch must be "travel" or "split", not {long_stitch!r}')
     if not isinstance(design, Design):
         design = Design(design)
-    for change in _schiffli.write(design._list, path, verify, strict, **settings):
+    for change in _schiffli.write(design._list, path, verify, strict, mode == "split",
+                                  **settings):
         shown = _shown(path)
         warnings.warn(ConversionWarning(f"{shown}: {change}", shown, change), stacklevel=2)
 

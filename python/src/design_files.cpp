@@ -4,6 +4,7 @@
 #include "python/src/stitch_list.h"
 #include "tools/schiffli/convert/conversion.h"
 #include "tools/schiffli/formats/design_io.h"
+#include "tools/schiffli/formats/file_kind.h"
 #include "tools/schiffli/platform_files.h"
 
 #include <pybind11/stl.h>
@@ -47,17 +48,24 @@ py::tuple readDesign(const fs::path& path, bool strict, const py::kwargs& settin
 
 // The design is held for the whole save, whatever other threads do to the
 // Python object meanwhile. Gives what the file's format changed, one line
-// per kind, as the command warns of it; none without verify.
+// per kind, as the command warns of it; none without verify. split stitches
+// a long stitch in parts where the format can, and is a ValueError where it
+// cannot, before anything is written.
 std::vector<std::string> writeDesign(const SharedDesign& design, const fs::path& path, bool verify,
-                                     bool strict, const py::kwargs& settings) {
+                                     bool strict, bool split, const py::kwargs& settings) {
+    const FileKind kind = FileKindOf(path);
+    if (split && kind.design && !kind.design->splitsLongStitches)
+        throw py::value_error("long_stitch=\"split\": " + LongStitchRefusal(kind.design->name));
     CallSettings call(settings);
+    DesignOptions options = call.Options();
+    options.splitLongStitches = split;
     std::vector<std::string> changes;
     Failure failure;
     bool saved = false;
     {
         py::gil_scoped_release unlocked;
-        saved = verify ? WriteDesignChecked(path, call.Options(), *design, strict, changes, failure)
-                       : SaveDesign(path, call.Options(), *design, failure);
+        saved = verify ? WriteDesignChecked(path, options, *design, strict, changes, failure)
+                       : SaveDesign(path, options, *design, failure);
     }
     if (saved)
         return changes;
@@ -75,7 +83,7 @@ void BindDesignFiles(py::module_& m) {
     m.def("read", &readDesign, py::arg("path"), py::arg("strict"),
           "Reads a design file by its extension: (stitches, damage or None).");
     m.def("write", &writeDesign, py::arg("stitches"), py::arg("path"), py::arg("verify"),
-          py::arg("strict"),
+          py::arg("strict"), py::arg("split"),
           "Writes a design file by its extension, replacing it only when complete; gives what "
           "its format changed.");
 }

@@ -95,3 +95,41 @@ def test_a_partly_readable_file_warns_with_the_offset_of_its_damage(folder: Path
     with warnings.catch_warnings():
         warnings.simplefilter("error")
         schiffli.read("f.t15", strict=True)
+
+
+# One stitch of 40 mm: longer than a record of every format that moves.
+LONG = HEADER + "0,0,0,0,0,0,0\n0,400,0,0,0,0,0\n"
+
+
+@pytest.mark.parametrize("target", ["d.t15", "d.dst", "d.exp", "d.jef"])
+@pytest.mark.parametrize("mode", ["travel", "split"])
+def test_a_long_stitch_is_written_as_convert_writes_it(target, mode, folder: Path, command):
+    (folder / "d.csv").write_text(LONG)
+    (command.folder / "d.csv").write_text(LONG)
+    command_warnings(command, "convert", "d.csv", target, "--long-stitch", mode)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", schiffli.ConversionWarning)
+        schiffli.write(schiffli.read("d.csv"), target, long_stitch=mode.upper())
+    assert (folder / target).read_bytes() == (command.folder / target).read_bytes()
+
+
+@pytest.mark.parametrize("target, error", [
+    ("d.pat", 'long_stitch="split": PAT output cannot split a long stitch '
+              "(T15, DST, EXP and JEF can)"),
+    ("d.csv", 'long_stitch="split": CSV stitch list output cannot split a long stitch '
+              "(T15, DST, EXP and JEF can)"),
+])
+def test_split_where_a_format_keeps_a_long_stitch_whole_writes_nothing(target, error,
+                                                                     folder: Path):
+    (folder / "in.csv").write_text(LONG)
+    design = schiffli.read("in.csv")
+    with pytest.raises(ValueError) as raised:
+        schiffli.write(design, target, long_stitch="split")
+    assert str(raised.value) == error
+    assert not (folder / target).exists()
+
+
+def test_an_unknown_long_stitch_mode_is_refused(folder: Path):
+    (folder / "in.csv").write_text(LONG)
+    with pytest.raises(ValueError, match='"travel" or "split"'):
+        schiffli.write(schiffli.read("in.csv"), "d.dst", long_stitch="cut")

@@ -8,26 +8,10 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
-namespace {
-
-// "DST, EXP and JEF": the formats that take split.
-std::string SplittingFormats() {
-    std::vector<const char*> names;
-    for (const DesignFormat& format : DesignFormats())
-        if (format.splitsLongStitches)
-            names.push_back(format.name);
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        text += std::string(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return text;
-}
-
-} // namespace
-
 void AddLongStitchOption(CLI::App* sub, bool& split) {
     sub->add_option_function<std::string>(
            "--long-stitch", [&split](const std::string& mode) { split = mode == "split"; },
-           SplittingFormats() + " output: a stitch longer than one record moves (a machine "
+           LongStitchSplitters() + " output: a stitch longer than one record moves (a machine "
                "step, MAX_STITCH, on an axis for T15, " + Millimetres(kDstMaxMove) + " for DST, " +
                Millimetres(kPairMaxMove) + " for EXP and JEF) either travels there by jumps and "
                "puts the needle down once, at its end (travel, the default), or is stitched in "
@@ -43,7 +27,5 @@ int CheckLongStitchOutput(bool split, const DesignFormat& output) {
 int CheckLongStitchOutput(bool split, const char* outputName) {
     if (!split)
         return kExitOk;
-    return ReportUsageError(std::string("--long-stitch split: ") + outputName +
-                            " output cannot split a long stitch (" + SplittingFormats() +
-                            " can)");
+    return ReportUsageError("--long-stitch split: " + LongStitchRefusal(outputName));
 }

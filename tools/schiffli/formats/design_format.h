@@ -92,4 +92,11 @@ const std::vector<DesignFormat>& DesignFormats();
 // "t15, pat, csv, json": for messages and help texts.
 std::string FormatList();
 
+// "T15, DST, EXP and JEF": the formats that can split a long stitch.
+std::string LongStitchSplitters();
+
+// Why split cannot be asked of the format ("PAT output cannot split a long
+// stitch (T15, DST, EXP and JEF can)"); empty when it can.
+std::string LongStitchRefusal(const char* formatName);
+
 #endif
