@@ -1,5 +1,7 @@
 #include "schiffli/core/saurer_file.h"
 
+#include "schiffli/codec/byte_sink.h"
+#include "schiffli/core/atomic_file_sink.h"
 #include "schiffli/core/machine_format_table.h"
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/mem_file.h"
@@ -13,9 +15,31 @@ int CSaurerFile::BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
                             LongStitch longStitch) {
     if (!target.Open(path))
         return FailFile(SaurerFileErrorCode::CannotWrite, target.Error());
-    format.encode(mem, stitches, MachineFormatState{m_settings, m_patBorerParam, longStitch});
+    MemFileSink out(mem);
+    format.encode(out, stitches, MachineFormatState{m_settings, m_patBorerParam, longStitch});
+    out.Finish();
     if (mem.GetLength() == 0)
         return Fail(SaurerFileErrorCode::NoStitches, "there is nothing to write");
+    return 1;
+}
+
+// A save on its own goes to the temporary file as it is made, a window at a
+// time, so that the disk has most of it by the end and no whole copy of it
+// is in memory. The target is opened first, as for a build.
+int CSaurerFile::StreamWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
+                             const MachineFormat& format) {
+    CAtomicFile target;
+    if (!target.Open(path))
+        return FailFile(SaurerFileErrorCode::CannotWrite, target.Error());
+    AtomicFileSink out(target);
+    format.encode(out, stitches, MachineFormatState{m_settings, m_patBorerParam});
+    out.Finish();
+    if (out.Length() == 0)
+        return Fail(SaurerFileErrorCode::NoStitches, "there is nothing to write");
+    if (out.Failed() || !target.Commit()) {
+        target.Abandon();
+        return FailFile(SaurerFileErrorCode::CannotWrite, target.Error());
+    }
     return 1;
 }
 

@@ -2,7 +2,7 @@
 
 #include "schiffli/codec/stitch_type.h"
 #include "schiffli/pat/pat_stitch_code.h"
-#include "schiffli/platform/mem_file.h"
+#include "schiffli/codec/byte_sink.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,10 +10,10 @@
 
 namespace {
 
-void WriteRecord(CMemFile& mem, const TevSaurer& record) {
+void WriteRecord(ByteSink& out, const TevSaurer& record) {
     unsigned char bytes[kPatRecordSize];
     record.save(bytes, kPatRecordSize);
-    mem.Write(bytes, kPatRecordSize);
+    out.Write(bytes, kPatRecordSize);
 }
 
 TevCoord<short> PreviousPoint(const TevXArray<TevStitch>& stitches, int index) {
@@ -29,12 +29,12 @@ TevCoord<short> Step(const TevXArray<TevStitch>& stitches, int index) {
 }
 
 // A vector built on a copy of the stitch's own record.
-void WriteVector(CMemFile& mem, const TevStitch& stitch, unsigned char code, TevCoord<short> step) {
+void WriteVector(ByteSink& out, const TevStitch& stitch, unsigned char code, TevCoord<short> step) {
     TevSaurer record = stitch.getSaurer();
     record.code = code;
     record.arg1 = step.x;
     record.arg2 = step.y;
-    WriteRecord(mem, record);
+    WriteRecord(out, record);
 }
 
 constexpr int kBatch = 256;
@@ -142,7 +142,7 @@ void PutVector(unsigned char* out, unsigned char code, int dx, int dy) {
 // another type and returns its index, a batch at a time: their moves, their
 // codes, then their records, gathered in a buffer of the function's own,
 // which the compiler knows nothing else can touch.
-int WriteOrdinaryStitches(CMemFile& mem, const TevStitch* s, int i, int count,
+int WriteOrdinaryStitches(ByteSink& out, const TevStitch* s, int i, int count,
                           unsigned char sectionCode) {
     RunMoves m;
     unsigned char codes[kBatch + 3];
@@ -154,31 +154,31 @@ int WriteOrdinaryStitches(CMemFile& mem, const TevStitch* s, int i, int count,
             RunCodes(s, i, n, count, m, codes);
         for (int k = 0; k < n; ++k)
             PutVector(batch + k * kPatRecordSize, codes[k], m.x[k], m.y[k]);
-        mem.Write(batch, static_cast<std::size_t>(n) * kPatRecordSize);
+        out.Write(batch, static_cast<std::size_t>(n) * kPatRecordSize);
     }
     return i;
 }
 
-void WriteVectorIfMoved(CMemFile& mem, const TevStitch& stitch, unsigned char code,
+void WriteVectorIfMoved(ByteSink& out, const TevStitch& stitch, unsigned char code,
                         TevCoord<short> step) {
     if (step != TevCoord<short>(0, 0))
-        WriteVector(mem, stitch, code, step);
+        WriteVector(out, stitch, code, step);
 }
 
 } // namespace
 
-void EncodePat(CMemFile& mem, const TevXArray<TevStitch>& stitches) {
-    PatWriter(mem).WritePATBody(stitches);
+void EncodePat(ByteSink& out, const TevXArray<TevStitch>& stitches) {
+    PatWriter(out).WritePATBody(stitches);
 }
 
 [[gnu::flatten]] void PatWriter::WritePATBody(const TevXArray<TevStitch>& stitches) {
-    CMemFile& mem = m_mem;
-    // Most stitches give one record; the memory file grows for the rest.
-    mem.Reserve(
+    ByteSink& out = m_out;
+    // Most stitches give one record; the sink grows for the rest.
+    out.Expect(
         static_cast<std::size_t>(kPatRecordSize) *
         (kPatHeaderRecords + kPatTrailerRecords + static_cast<std::size_t>(stitches.length())));
     for (const PatRecord& r : kPatHeader)
-        mem.Write(r.bytes, kPatRecordSize);
+        out.Write(r.bytes, kPatRecordSize);
     // Runs of ordinary stitches are written apart; every other stitch goes
     // through SavePATRecord, the only place where a section opens or closes.
     const int count = stitches.length();
@@ -186,14 +186,14 @@ void EncodePat(CMemFile& mem, const TevXArray<TevStitch>& stitches) {
     int i = 0;
     while (i < count) {
         if (stitches[i].getFlags() == kStitchNormal) {
-            i = WriteOrdinaryStitches(mem, stitches.data(), i, count, sectionCode);
+            i = WriteOrdinaryStitches(out, stitches.data(), i, count, sectionCode);
             continue;
         }
         SavePATRecord(stitches, i++);
         sectionCode = OpenSectionCode();
     }
     for (const PatRecord& r : kPatTrailer)
-        mem.Write(r.bytes, kPatRecordSize);
+        out.Write(r.bytes, kPatRecordSize);
 }
 
 // The code an open section gives its ordinary stitches (section 7 over
@@ -207,29 +207,29 @@ unsigned char PatWriter::OpenSectionCode() const {
 }
 
 void PatWriter::SaveExtraStitch(const TevXArray<TevStitch>& stitches, int index) {
-    WriteVectorIfMoved(m_mem, stitches[index], kPatStitch, Step(stitches, index));
+    WriteVectorIfMoved(m_out, stitches[index], kPatStitch, Step(stitches, index));
 }
 
 void PatWriter::SavePATRecord(const TevXArray<TevStitch>& stitches, int index) {
-    CMemFile& mem = m_mem;
+    ByteSink& out = m_out;
     const TevStitch& stitch = stitches[index];
     const TevCoord<short> step = Step(stitches, index);
     TevSaurer record = stitch.getSaurer();
     switch (stitch.getFlags()) {
     case kStitchNormal: {
         const unsigned char section = OpenSectionCode();
-        WriteVector(mem, stitch, section ? section : PatStitchCodeAt(stitches, index), step);
+        WriteVector(out, stitch, section ? section : PatStitchCodeAt(stitches, index), step);
         break;
     }
     case kStitchJump:
     case kStitchStop:
-        WriteVector(mem, stitch, kPatJump, step);
+        WriteVector(out, stitch, kPatJump, step);
         break;
     case kStitchStopColor:
         SaveExtraStitch(stitches, index);
         record.code = kPatColorChange;
         record.arg1 = stitch.getColor();
-        WriteRecord(mem, record);
+        WriteRecord(out, record);
         break;
     case kStitchCommand6:
         SavePATCommand6(stitches, index);
@@ -240,20 +240,20 @@ void PatWriter::SavePATRecord(const TevXArray<TevStitch>& stitches, int index) {
             TevSaurer set;
             set.code = kPatBorerParam;
             set.arg1 = param;
-            WriteRecord(mem, set);
+            WriteRecord(out, set);
         }
         const bool ownCode = record.code == kPatBorer2 || record.code == kPatBorer3;
         m_state.borerCode = ownCode ? record.code : static_cast<unsigned char>(kPatBorer2);
         m_state.borer = true;
-        WriteVectorIfMoved(mem, stitch, m_state.borerCode, step);
+        WriteVectorIfMoved(out, stitch, m_state.borerCode, step);
         break;
     }
     case kStitchBorerOff:
         m_state.borer = false;
-        WriteVectorIfMoved(mem, stitch, kPatStitch, step);
+        WriteVectorIfMoved(out, stitch, kPatStitch, step);
         break;
     default:
-        WriteRecord(mem, record);
+        WriteRecord(out, record);
         break;
     }
 }
@@ -261,34 +261,34 @@ void PatWriter::SavePATRecord(const TevXArray<TevStitch>& stitches, int index) {
 // A type 6 stitch: its record code opens or closes a section, marks a
 // code-8 vector, or is a command written back as it came.
 void PatWriter::SavePATCommand6(const TevXArray<TevStitch>& stitches, int index) {
-    CMemFile& mem = m_mem;
+    ByteSink& out = m_out;
     const TevStitch& stitch = stitches[index];
     const TevCoord<short> step = Step(stitches, index);
     TevSaurer record = stitch.getSaurer();
     switch (record.code) {
     case kPatRecordNoCode:
         SaveExtraStitch(stitches, index);
-        mem.Write(kPatPlainCommand.bytes, kPatRecordSize);
+        out.Write(kPatPlainCommand.bytes, kPatRecordSize);
         break;
     case kPatRecordOpen6:
         m_state.section6 = true;
-        WriteVectorIfMoved(mem, stitch, kPatSection6, step);
+        WriteVectorIfMoved(out, stitch, kPatSection6, step);
         break;
     case kPatRecordOpen7:
         m_state.section7 = true;
-        WriteVectorIfMoved(mem, stitch, kPatSection7, step);
+        WriteVectorIfMoved(out, stitch, kPatSection7, step);
         break;
     case kPatRecordCloseSections:
         m_state.section6 = false;
         m_state.section7 = false;
-        WriteVectorIfMoved(mem, stitch, kPatStitch, step);
+        WriteVectorIfMoved(out, stitch, kPatStitch, step);
         break;
     case kPatCommand8:
-        WriteVector(mem, stitch, kPatCommand8, step);
+        WriteVector(out, stitch, kPatCommand8, step);
         break;
     default:
         SaveExtraStitch(stitches, index);
-        WriteRecord(mem, record);
+        WriteRecord(out, record);
         break;
     }
 }

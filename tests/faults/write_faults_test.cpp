@@ -207,6 +207,32 @@ TEST_F(SmallDiskTest, AFailedSaveTellsTheCause) {
     }
 }
 
+// A save goes to disk while it is made; one refused part way, after
+// some of it was written, leaves the file it would replace and nothing else.
+TEST_F(TempDirTest, ASaveRefusedPartWayKeepsThePreviousFile) {
+    TevXArray<TevStitch> design;
+    for (int i = 0; i < 300000; ++i) {
+        TevStitch s;
+        s.setPoint(TevCoord<short>(short(i % 100), short(i % 2 * 50)));
+        design.add(s);
+    }
+    for (const char* name : {"design.t15", "design.pat"}) {
+        const fs::path target = Path(name);
+        WriteBytes(target, FromHex("01 02 03 04 05"));
+        CSaurerFile converter;
+        int saved;
+        {
+            FileSizeLimit limit(600000);
+            saved = converter.Save(Wide(target).c_str(), design);
+        }
+        EXPECT_EQ(saved, 0) << name;
+        EXPECT_EQ(converter.LastError().message, "cannot write the file: file too large") << name;
+        EXPECT_EQ(ReadBytes(target), FromHex("01 02 03 04 05")) << name;
+    }
+    for (const std::string& name : Listing())
+        EXPECT_NE(name.rfind(".schiffli-", 0), 0u) << "left behind: " << name;
+}
+
 TEST_F(UnwritableDirectoryTest, AReadOnlyTargetIsAPermissionDenied) {
     WriteBytes(Path("kept.pat"), FromHex("01 02 03 04 05"));
     fs::permissions(Path("kept.pat"), fs::perms(0444));

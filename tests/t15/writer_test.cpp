@@ -1,3 +1,4 @@
+#include "schiffli/codec/byte_sink.h"
 #include "schiffli/platform/mem_file.h"
 #include "schiffli/t15/t15_layout.h"
 #include "schiffli/t15/t15_reader.h"
@@ -193,7 +194,9 @@ TEST_F(WriterTest, EverySingleStepIsOneRecord) {
 Design ThroughT15(const Design& design, LongStitch longStitch) {
     const T15Settings settings;
     CMemFile mem;
-    EncodeT15(mem, ToList(design), settings, longStitch);
+    MemFileSink out(mem);
+    EncodeT15(out, ToList(design), settings, longStitch);
+    out.Finish();
     TevXArray<TevStitch> back;
     DecodeFailure failure;
     EXPECT_EQ(DecodeT15(mem.Data(), mem.GetLength(), back, settings, failure), 1);
