@@ -1,8 +1,8 @@
 #include "schiffli/pat/pat_writer.h"
 
+#include "schiffli/codec/byte_sink.h"
 #include "schiffli/codec/stitch_type.h"
 #include "schiffli/pat/pat_stitch_code.h"
-#include "schiffli/codec/byte_sink.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -88,8 +88,8 @@ int TakeRun(const TevStitch* s, int i, int count, RunMoves& m) {
 // The codes of four stitches of m from index k, in doubles two at a time.
 void LongMoveCodes(const RunMoves& m, int k, unsigned char* codes) {
     for (int j = k; j < k + 4; j += 2) {
-        const PatCodes c = PatStitchCodesOfMoves(Pair(m.x, j), Pair(m.y, j), Pair(m.x, j + 1),
-                                                 Pair(m.y, j + 1));
+        const PatCodes c =
+            PatStitchCodesOfMoves(Pair(m.x, j), Pair(m.y, j), Pair(m.x, j + 1), Pair(m.y, j + 1));
         codes[j] = static_cast<unsigned char>(c[0]);
         codes[j + 1] = static_cast<unsigned char>(c[1]);
     }
@@ -110,8 +110,8 @@ void RunCodes(const TevStitch* s, int i, int n, int count, const RunMoves& m,
             continue;
         }
         typedef unsigned char Bytes __attribute__((vector_size(4)));
-        const Bytes c = __builtin_convertvector(
-            PatStitchCodesOfShortMoves(inX, inY, outX, outY), Bytes);
+        const Bytes c =
+            __builtin_convertvector(PatStitchCodesOfShortMoves(inX, inY, outX, outY), Bytes);
         std::memcpy(codes + k, &c, sizeof c);
     }
     if (i == 0)
@@ -129,8 +129,8 @@ void RunCodes(const TevStitch* s, int i, int n, int count, const RunMoves& m,
 // wrapped to 16 bits (the reader adds them back in 16 bits, which lands on
 // the same point) and high byte first.
 void PutVector(unsigned char* out, unsigned char code, int dx, int dy) {
-    const std::uint32_t steps = std::uint32_t(static_cast<std::uint16_t>(dx)) << 16 |
-                                static_cast<std::uint16_t>(dy);
+    const std::uint32_t steps =
+        std::uint32_t(static_cast<std::uint16_t>(dx)) << 16 | static_cast<std::uint16_t>(dy);
     out[0] = code;
     out[1] = static_cast<unsigned char>(steps >> 24);
     out[2] = static_cast<unsigned char>(steps >> 16);

@@ -1,7 +1,7 @@
 #include "schiffli/t15/t15_writer.h"
 
-#include "schiffli/codec/stitch_type.h"
 #include "schiffli/codec/byte_sink.h"
+#include "schiffli/codec/stitch_type.h"
 #include "schiffli/t15/t15_coord.h"
 #include "schiffli/t15/t15_step.h"
 #include "schiffli/t15/t15_step_limit.h"

@@ -1,5 +1,5 @@
-#include "schiffli/core/saurer_file.h"
 #include "schiffli/codec/stitch_type.h"
+#include "schiffli/core/saurer_file.h"
 #include "schiffli/host/angle.h"
 #include "schiffli/pat/pat_layout.h"
 #include "schiffli/pat/pat_stitch_code.h"
@@ -154,7 +154,8 @@ std::vector<Point> ShortWalks() {
     std::vector<Point> out{Point(0, 0)};
     for (const auto& t : NearLimits()) {
         const int moves[] = {t[1].x - t[0].x, t[1].y - t[0].y, t[2].x - t[1].x, t[2].y - t[1].y};
-        if (std::any_of(std::begin(moves), std::end(moves), [](int m) { return std::abs(m) > 2048; }))
+        if (std::any_of(std::begin(moves), std::end(moves),
+                        [](int m) { return std::abs(m) > 2048; }))
             continue;
         const Point start = Walk(out.back(), 1, 1);
         out.push_back(start);

@@ -217,9 +217,7 @@ TEST_F(WriterTest, SplitLongStitchesAreStitchedInTheirSteps) {
         {"behind a jump, the first step still the move there",
          {{0, 0, 0}, {1, 10, 0}, {0, 260, 0}},
          {{0, 0, 0}, {1, 10, 0}, {0, 93, 0}, {0, 177, 0}, {0, 260, 0}}},
-        {"a short stitch as ever",
-         {{0, 0, 0}, {0, 120, 120}},
-         {{0, 0, 0}, {0, 120, 120}}},
+        {"a short stitch as ever", {{0, 0, 0}, {0, 120, 120}}, {{0, 0, 0}, {0, 120, 120}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ThroughT15(c.design, LongStitch::Split), c.back) << c.what;
