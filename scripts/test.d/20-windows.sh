@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows DLL and schiffli.exe from the same sources (mingw-w64), the
 # whole test suite run under the 64-bit wine loader, the DLL's export table,
-# and the flower converted and drawn by schiffli.exe and by the zip's copy of
-# it, byte for byte as the Linux command makes them.
+# and the flower converted and drawn (SVG, PDF) by schiffli.exe and by the
+# zip's copy of it, byte for byte as the Linux command makes them.
 set -euo pipefail
 scripts/install-deps --windows
 jobs=$(nproc)
@@ -38,16 +38,18 @@ same_as_linux() {
   local name=$1 exe=$2
   mkdir -p "$work/$name"
   (cd "$work/linux" && "$linux" convert "$flower" flower.t15 >/dev/null &&
-     "$linux" render flower.t15 f.svg >/dev/null)
+     "$linux" render flower.t15 f.svg >/dev/null &&
+     "$linux" render flower.t15 f.pdf >/dev/null)
   (cd "$work/$name" && /usr/lib/wine/wine64 "$exe" convert "$flower" flower.t15 >/dev/null &&
-     /usr/lib/wine/wine64 "$exe" render flower.t15 f.svg >/dev/null)
-  for file in flower.t15 f.svg; do
+     /usr/lib/wine/wine64 "$exe" render flower.t15 f.svg >/dev/null &&
+     /usr/lib/wine/wine64 "$exe" render flower.t15 f.pdf >/dev/null)
+  for file in flower.t15 f.svg f.pdf; do
     if ! cmp "$work/linux/$file" "$work/$name/$file"; then
       echo "$name: $file differs from the Linux command's" >&2
       return 1
     fi
   done
-  echo "$name: flower.t15 and f.svg as the Linux command writes them"
+  echo "$name: flower.t15, f.svg and f.pdf as the Linux command writes them"
 }
 same_as_linux build "$PWD/build/windows/bin/schiffli.exe"
 same_as_linux zip "$(find "$PWD/$work/zip" -path '*/bin/schiffli.exe')"

@@ -24,9 +24,9 @@ std::vector<std::string> writing(const std::string& target) {
     return {"convert", "a.csv", target};
 }
 
-const char* const kOutputs[] = {"csv", "json", "dst", "t15", "pat", "svg",
+const char* const kOutputs[] = {"csv", "json", "dst", "t15", "pat", "svg", "pdf",
 #if !defined(_WIN32) // drawn with cairo
-                                "png", "pdf"
+                                "png"
 #endif
 };
 

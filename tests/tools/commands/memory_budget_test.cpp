@@ -27,7 +27,6 @@ constexpr unsigned kSeconds = 120;
 constexpr int kPatterns = 100000;
 constexpr std::uint64_t kPatternBytes = 1008 / 8; // of a pattern of 1008 needles
 constexpr int kStops = 1000000;
-constexpr std::uint64_t kPdfStopBytes = 70; // what cairo holds of a colour stop's dot
 
 // What a row's budget counts: the guide's terms.
 struct Budget {
@@ -35,7 +34,6 @@ struct Budget {
     int designs = 0;   // times the design
     int patterns = 0;  // times the needle patterns held
     int documents = 0; // times the needle-pattern JSON written, held whole as a document
-    int stopDots = 0;  // times the dots of the stop design's colour stops on a PDF page
 };
 
 struct Row {
@@ -129,8 +127,7 @@ protected:
         const std::uint64_t design = big ? kDesignPerStitch * kStitches : 0;
         return kBase + row.budget.files * largest + row.budget.designs * design +
                row.budget.patterns * kPatterns * kPatternBytes +
-               row.budget.documents * Size("needles.json") +
-               row.budget.stopDots * kStops * kPdfStopBytes;
+               row.budget.documents * Size("needles.json");
     }
 
     static fs::path s_dir;
@@ -153,12 +150,13 @@ std::vector<Row> rows() {
     rows.push_back({{"convert", "big.json", "out.pat"}, conversion});
     rows.push_back({{"convert", "big.t15", "out.dst", "--strict"}, strict});
     rows.push_back({{"convert", "big.pat", "out.csv", "--strict"}, strict});
-    rows.push_back({{"render", "big.dst", "out.svg"}, design});
     rows.push_back({{"convert", "needles.json", "out.npf"}, Budget{1, 0, 2, 0}});
     rows.push_back({{"convert", "needles.npf", "out.json"}, Budget{1, 0, 2, 16}});
-    rows.push_back({{"render", "big.t15", "out.pdf"}, design});
-    rows.push_back({{"render", "big-stops.csv", "out.svg"}, design});
-    rows.push_back({{"render", "big-stops.csv", "out.pdf"}, Budget{1, 1, 0, 0, 1}});
+    // Vector pictures are written as they are drawn, whatever their size.
+    for (const char* in : {"big.dst", "big-stops.csv"})
+        for (const char* out : {"out.svg", "out.pdf"})
+            for (const char* width : {"1200", "8000"})
+                rows.push_back({{"render", in, out, "--width", width}, design});
     for (const char* json : {"empties.json", "deep.json", "keys.json"}) {
         rows.push_back({{"convert", json, "out.npf"}, file, true});
         rows.push_back({{"info", "tiny.csv", "--machine", json}, file, true});

@@ -100,24 +100,50 @@ TEST_F(WindowsPathsTest, PathsPastTheClassicLimitWork) {
     EXPECT_NE(skip.err.find("skipped"), std::string::npos) << skip.err;
 }
 
-// Only SVG is drawn without cairo; the refusal comes before the design is
-// read, and leaves nothing behind.
-TEST_F(WindowsPathsTest, PngAndPdfAreRefusedNamingSvg) {
+// PNG is drawn with cairo, which Windows goes without; the refusal comes
+// before the design is read, and leaves nothing behind.
+TEST_F(WindowsPathsTest, PngIsRefusedNamingSvgAndPdf) {
     WriteText("a.csv", kDesign);
-    for (const std::string format : {"PNG", "PDF"}) {
-        const std::string out = "a." + format;
-        const ToolRun run = Run({"render", "missing.csv", out});
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, "schiffli: " + out + ": " + format +
-                               " pictures are not drawn on Windows; write SVG (.svg) instead\n");
-        EXPECT_EQ(run.out, "");
-    }
-    const ToolRun fabric = Run({"render", "a.csv", "fabric.pdf", "--machine",
+    const char cause[] = ": PNG pictures are not drawn on Windows; write SVG (.svg) or PDF "
+                         "(.pdf) instead\n";
+    const ToolRun run = Run({"render", "missing.csv", "a.PNG"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, std::string("schiffli: a.PNG") + cause);
+    EXPECT_EQ(run.out, "");
+    const ToolRun fabric = Run({"render", "a.csv", "fabric.png", "--machine",
                                 ExamplesDir() + "/machines/gauge-4-4-15-yards.json"});
     EXPECT_EQ(fabric.exitCode, 1);
-    EXPECT_NE(fabric.err.find("PDF pictures are not drawn on Windows"), std::string::npos)
-        << fabric.err;
+    EXPECT_EQ(fabric.err, std::string("schiffli: fabric.png") + cause);
     EXPECT_EQ(Listing(), std::vector<std::string>{"a.csv"});
+}
+
+// Written in binary: a line end that became CR LF would move every object
+// from where the cross-reference table puts it.
+TEST_F(WindowsPathsTest, PdfObjectsStandWhereTheTableSays) {
+    WriteText("a.csv", kDesign);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"render", "a.csv", "a.pdf"},
+          std::vector<std::string>{"render", "a.csv", "a.pdf", "--machine",
+                                   ExamplesDir() + "/machines/gauge-4-4-15-yards.json"}}) {
+        SCOPED_TRACE(args.size());
+        const ToolRun run = Run(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string pdf = ReadText("a.pdf");
+        ASSERT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
+        const std::size_t start = pdf.rfind("startxref\n");
+        ASSERT_NE(start, std::string::npos);
+        const std::size_t table = std::stoul(pdf.substr(start + 10));
+        ASSERT_EQ(pdf.compare(table, 5, "xref\n"), 0);
+        const std::size_t count = std::stoul(pdf.substr(table + 7));
+        EXPECT_GE(count, 8u);
+        for (std::size_t n = 1; n < count; ++n) {
+            const std::size_t offset =
+                std::stoul(pdf.substr(table + 8 + std::to_string(count).size() + 20 * n));
+            EXPECT_EQ(
+                pdf.compare(offset, std::to_string(n).size() + 6, std::to_string(n) + " 0 obj"), 0)
+                << n;
+        }
+    }
 }
 
 // The console would put a CR before each LF: what the tool prints is the

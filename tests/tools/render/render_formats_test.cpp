@@ -10,29 +10,10 @@
 
 namespace {
 
-std::string Quoted(const std::filesystem::path& p) {
-    return "'" + p.string() + "'";
-}
-
 std::string SvgHex(const RenderColor& c) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
     return text;
-}
-
-// Colour runs 0, 1, 0 with a colour stop before each of the last two, the
-// second one reached by travel: 0..800 x 0..150.
-TevXArray<TevStitch> ThreeRuns() {
-    return MakeDesign({{0, 0, 0},
-                       {0, 100, 150},
-                       {0, 200, 0},
-                       {2, 200, 0, 1},
-                       {0, 300, 150, 1},
-                       {0, 400, 0, 1},
-                       {1, 500, 100, 1},
-                       {2, 650, 100, 0},
-                       {0, 700, 0},
-                       {0, 800, 150}});
 }
 
 using RenderFormatsTest = TempDirTest;
@@ -74,7 +55,7 @@ TEST_F(RenderFormatsTest, SvgIsXmlWithOnePathPerColour) {
 }
 
 TEST_F(RenderFormatsTest, PdfHasOnePageWithTheCaption) {
-    SKIP_WITHOUT_CAIRO();
+    SKIP_ON_WINDOWS("poppler's tools are Linux programs");
     RenderOptions options;
     options.title = "three-runs.t15";
     RenderToFile(ThreeRuns(), options, Path("out.pdf"));

@@ -26,6 +26,25 @@ TevXArray<TevStitch> MakeDesign(std::initializer_list<StitchRow> stitches) {
     return design;
 }
 
+// Colour runs 0, 1, 0 with a colour stop before each of the last two, the
+// second one reached by travel: 0..800 x 0..150.
+TevXArray<TevStitch> ThreeRuns() {
+    return MakeDesign({{0, 0, 0},
+                       {0, 100, 150},
+                       {0, 200, 0},
+                       {2, 200, 0, 1},
+                       {0, 300, 150, 1},
+                       {0, 400, 0, 1},
+                       {1, 500, 100, 1},
+                       {2, 650, 100, 0},
+                       {0, 700, 0},
+                       {0, 800, 150}});
+}
+
+std::string Quoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
+
 void RenderToFile(const TevXArray<TevStitch>& design, const RenderOptions& options,
                   const std::filesystem::path& file) {
     const PictureKind* kind = FileKindOf(file).picture;

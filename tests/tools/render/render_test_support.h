@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-// PNG and PDF are drawn with cairo, which the Windows build goes without.
-#define SKIP_WITHOUT_CAIRO() SKIP_ON_WINDOWS("PNG and PDF are not drawn on Windows")
+// PNG is drawn with cairo, which the Windows build goes without.
+#define SKIP_WITHOUT_CAIRO() SKIP_ON_WINDOWS("PNG is not drawn on Windows")
 
 struct StitchRow {
     unsigned char type;
@@ -22,6 +22,13 @@ struct StitchRow {
 };
 
 TevXArray<TevStitch> MakeDesign(std::initializer_list<StitchRow> stitches);
+
+// Colour runs 0, 1, 0 with a colour stop before each of the last two, the
+// second one reached by travel: 0..800 x 0..150.
+TevXArray<TevStitch> ThreeRuns();
+
+// A path quoted for the shell.
+std::string Quoted(const std::filesystem::path& p);
 
 // Renders into a file; fails the test when the renderer refuses.
 void RenderToFile(const TevXArray<TevStitch>& design, const RenderOptions& options,

@@ -4,7 +4,7 @@ const std::vector<PictureKind>& PictureKinds() {
     static const std::vector<PictureKind> all = {
         {"png", "PNG", PictureFormat::Png, true},
         {"svg", "SVG", PictureFormat::Svg, false},
-        {"pdf", "PDF", PictureFormat::Pdf, true},
+        {"pdf", "PDF", PictureFormat::Pdf, false},
     };
     return all;
 }
@@ -26,10 +26,10 @@ std::string PictureNameList() {
 
 namespace {
 
-#if defined(SCHIFFLI_SVG_ONLY)
-constexpr bool kSvgOnly = true;
+#if defined(SCHIFFLI_WITHOUT_CAIRO)
+constexpr bool kWithoutCairo = true;
 #else
-constexpr bool kSvgOnly = false;
+constexpr bool kWithoutCairo = false;
 #endif
 
 const PictureKind& kindOf(PictureFormat format) {
@@ -43,7 +43,8 @@ const PictureKind& kindOf(PictureFormat format) {
 
 std::string UndrawnPictureCause(PictureFormat format) {
     const PictureKind& kind = kindOf(format);
-    if (!kSvgOnly || !kind.drawnWithCairo)
+    if (!kWithoutCairo || !kind.drawnWithCairo)
         return std::string();
-    return std::string(kind.name) + " pictures are not drawn on Windows; write SVG (.svg) instead";
+    return std::string(kind.name) +
+           " pictures are not drawn on Windows; write SVG (.svg) or PDF (.pdf) instead";
 }

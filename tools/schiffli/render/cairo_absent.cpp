@@ -1,9 +1,16 @@
-// The build without cairo (Windows), which draws SVG only; the command
-// refuses a PNG or PDF picture before it reads the design (UndrawnPictureCause).
+// The build without cairo (Windows), which draws SVG and PDF; the command
+// refuses a PNG picture before it reads the design (UndrawnPictureCause).
 #include "tools/schiffli/render/cairo_render.h"
 
-bool RenderWithCairo(const RenderLayout&, const std::string&, PictureFormat format, std::ostream&,
-                     std::string& error, const std::function<void(Canvas&)>&) {
-    error = UndrawnPictureCause(format);
+#include "tools/schiffli/formats/picture_format.h"
+#include "tools/schiffli/render/pdf_text_outline.h"
+
+bool RenderPng(const RenderLayout&, std::ostream&, std::string& error,
+               const std::function<void(Canvas&)>&) {
+    error = UndrawnPictureCause(PictureFormat::Png);
+    return false;
+}
+
+bool AppendTextOutline(std::string&, double, double, double, const std::string&) {
     return false;
 }

@@ -2,9 +2,7 @@
 
 #include "tools/schiffli/render/cairo_canvas.h"
 #include "tools/schiffli/render/png_encoder.h"
-#include "tools/schiffli/render/render_caption.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <memory>
@@ -15,12 +13,6 @@ namespace {
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-cairo_status_t WriteToStream(void* closure, const unsigned char* data, unsigned int length) {
-    auto& out = *static_cast<std::ostream*>(closure);
-    out.write(reinterpret_cast<const char*>(data), std::streamsize(length));
-    return out ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
-
 bool Failed(cairo_status_t status, std::string& error) {
     if (status == CAIRO_STATUS_SUCCESS)
         return false;
@@ -28,39 +20,22 @@ bool Failed(cairo_status_t status, std::string& error) {
     return true;
 }
 
-// A PDF page streams into out as it is finished; the image is encoded once
-// it is complete.
-Surface CreateSurface(PictureFormat format, const RenderLayout& l, std::ostream& out) {
-    if (format == PictureFormat::Pdf)
-        return Surface(cairo_pdf_surface_create_for_stream(WriteToStream, &out, l.width, l.height),
-                       cairo_surface_destroy);
-    return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l.width, l.height),
-                   cairo_surface_destroy);
-}
-
 } // namespace
 
-bool RenderWithCairo(const RenderLayout& l, const std::string& title, PictureFormat format,
-                     std::ostream& out, std::string& error,
-                     const std::function<void(Canvas&)>& draw) {
-    Surface surface = CreateSurface(format, l, out);
+bool RenderPng(const RenderLayout& l, std::ostream& out, std::string& error,
+               const std::function<void(Canvas&)>& draw) {
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l.width, l.height),
+                    cairo_surface_destroy);
     if (Failed(cairo_surface_status(surface.get()), error))
         return false;
-    if (format == PictureFormat::Pdf && !title.empty())
-        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
-                                       ValidUtf8(title).c_str());
     {
         Context cr(cairo_create(surface.get()), cairo_destroy);
-        CairoCanvas canvas(cr.get(), format == PictureFormat::Png);
+        CairoCanvas canvas(cr.get(), true);
         draw(canvas);
         if (Failed(cairo_status(cr.get()), error))
             return false;
     }
-    if (format == PictureFormat::Png) {
-        cairo_surface_flush(surface.get());
-        return EncodePng(cairo_image_surface_get_data(surface.get()), l.width, l.height,
-                         cairo_image_surface_get_stride(surface.get()), out, error);
-    }
-    cairo_surface_finish(surface.get());
-    return !Failed(cairo_surface_status(surface.get()), error);
+    cairo_surface_flush(surface.get());
+    return EncodePng(cairo_image_surface_get_data(surface.get()), l.width, l.height,
+                     cairo_image_surface_get_stride(surface.get()), out, error);
 }

@@ -1,7 +1,6 @@
 #ifndef SCHIFFLI_TOOLS_RENDER_CAIRO_RENDER_H
 #define SCHIFFLI_TOOLS_RENDER_CAIRO_RENDER_H
 
-#include "tools/schiffli/formats/picture_format.h"
 #include "tools/schiffli/render/render_canvas.h"
 #include "tools/schiffli/render/render_layout.h"
 
@@ -9,10 +8,9 @@
 #include <iosfwd>
 #include <string>
 
-// A PNG or PDF picture, which draw draws on a cairo canvas, into out; false
-// with the cause in error when cairo fails, or when this build has no cairo.
-bool RenderWithCairo(const RenderLayout& l, const std::string& title, PictureFormat format,
-                     std::ostream& out, std::string& error,
-                     const std::function<void(Canvas&)>& draw);
+// A PNG picture, which draw draws on a cairo canvas, into out; false with
+// the cause in error when cairo fails, or when this build has no cairo.
+bool RenderPng(const RenderLayout& l, std::ostream& out, std::string& error,
+               const std::function<void(Canvas&)>& draw);
 
 #endif

@@ -1,6 +1,7 @@
 #include "tools/schiffli/render/render.h"
 
 #include "tools/schiffli/render/cairo_render.h"
+#include "tools/schiffli/render/pdf_picture.h"
 #include "tools/schiffli/render/render_caption.h"
 #include "tools/schiffli/render/render_draw.h"
 #include "tools/schiffli/render/render_footer.h"
@@ -29,7 +30,8 @@ bool RenderPicture(const RenderLayout& layout, const std::string& title, Picture
         SvgCanvas canvas(out, layout.width, layout.height, ValidUtf8(title));
         draw(canvas);
         canvas.Finish();
-    } else if (!RenderWithCairo(layout, title, format, out, error, draw)) {
+    } else if (!(format == PictureFormat::Pdf ? RenderPdf(layout, title, out, error, draw)
+                                              : RenderPng(layout, out, error, draw))) {
         return false;
     }
     out.flush();

@@ -1,7 +1,7 @@
 #include "tools/schiffli/render/svg_canvas.h"
 
-#include <charconv>
-#include <cmath>
+#include "tools/schiffli/render/picture_number.h"
+
 #include <cstdio>
 #include <ostream>
 
@@ -43,26 +43,8 @@ void SvgCanvas::Drain(bool always) {
     m_text.clear();
 }
 
-// Hundredths of a pixel, without trailing zeros: the same value always gives
-// the same text.
 void SvgCanvas::Number(double v) {
-    const long long hundredths = std::llround(v * 100);
-    const unsigned long long magnitude =
-        hundredths < 0 ? 0ULL - static_cast<unsigned long long>(hundredths)
-                       : static_cast<unsigned long long>(hundredths);
-    char text[32];
-    char* end = text;
-    if (hundredths < 0)
-        *end++ = '-';
-    end = std::to_chars(end, text + sizeof text, magnitude / 100).ptr;
-    const unsigned fraction = unsigned(magnitude % 100);
-    if (fraction) {
-        *end++ = '.';
-        *end++ = char('0' + fraction / 10);
-        if (fraction % 10)
-            *end++ = char('0' + fraction % 10);
-    }
-    m_text.append(text, end);
+    AppendHundredths(m_text, v);
 }
 
 void SvgCanvas::Attribute(const char* name, double v) {
