@@ -7,9 +7,10 @@
 #include "schiffli/platform/mem_file.h"
 #include "schiffli/platform/whole_file.h"
 
-// A save builds the whole file in memory, then replaces the target with it
-// in one step: a failed save leaves an existing target as it was. The target
-// is opened first, so that one that cannot be written costs no building.
+// A build makes the whole file in memory, for a caller that reads it back
+// before it replaces the target with it in one step: a failed save leaves an
+// existing target as it was. The target is opened first, so that one that
+// cannot be written costs no building.
 int CSaurerFile::BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
                             const MachineFormat& format, CAtomicFile& target, CMemFile& mem,
                             LongStitch longStitch) {
