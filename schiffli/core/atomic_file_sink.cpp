@@ -4,9 +4,9 @@
 
 namespace {
 
-// Large enough that a write's cost is in its bytes, small enough to stay in
-// the cache between the writer and the system's copy.
-constexpr std::size_t kWindowBytes = std::size_t(256) << 10;
+// Large enough that a write and its start towards the disk cost little beside
+// the bytes they carry; smaller windows measured slower.
+constexpr std::size_t kWindowBytes = std::size_t(1024) << 10;
 
 } // namespace
 

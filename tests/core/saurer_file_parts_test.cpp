@@ -34,7 +34,7 @@ TevXArray<TevStitch> Design() {
 // A design whose files are many of the windows a save writes in.
 TevXArray<TevStitch> LargeDesign() {
     TevXArray<TevStitch> list = Design();
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 600000; ++i) {
         TevStitch stitch;
         stitch.setPoint(TevCoord<short>(short(i % 300), short(i % 2 * 40 + i % 7)));
         stitch.setFlags(i % 5000 == 0 ? kStitchJump : kStitchNormal);

@@ -211,7 +211,7 @@ TEST_F(SmallDiskTest, AFailedSaveTellsTheCause) {
 // some of it was written, leaves the file it would replace and nothing else.
 TEST_F(TempDirTest, ASaveRefusedPartWayKeepsThePreviousFile) {
     TevXArray<TevStitch> design;
-    for (int i = 0; i < 300000; ++i) {
+    for (int i = 0; i < 1000000; ++i) {
         TevStitch s;
         s.setPoint(TevCoord<short>(short(i % 100), short(i % 2 * 50)));
         design.add(s);
@@ -222,7 +222,7 @@ TEST_F(TempDirTest, ASaveRefusedPartWayKeepsThePreviousFile) {
         CSaurerFile converter;
         int saved;
         {
-            FileSizeLimit limit(600000);
+            FileSizeLimit limit(1500000);
             saved = converter.Save(Wide(target).c_str(), design);
         }
         EXPECT_EQ(saved, 0) << name;
