@@ -170,14 +170,20 @@ TEST_F(UnwritableDirectoryTest, AReadOnlyTargetIsRefusedAndKept) {
     EXPECT_EQ(count, AllWriters().size()) << "a writer left a file behind";
 }
 
-// What a host is told when a save fails for real: the system's cause.
-TEST_F(SmallDiskTest, AFailedSaveTellsTheCause) {
+// A design of n stitches, back and forth.
+TevXArray<TevStitch> Zigzag(int n) {
     TevXArray<TevStitch> design;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < n; ++i) {
         TevStitch s;
         s.setPoint(TevCoord<short>(short(i % 100), short(i % 2 * 50)));
         design.add(s);
     }
+    return design;
+}
+
+// What a host is told when a save fails for real: the system's cause.
+TEST_F(SmallDiskTest, AFailedSaveTellsTheCause) {
+    TevXArray<TevStitch> design = Zigzag(2000);
     struct Case {
         const char* fault;
         const char* message;
@@ -210,12 +216,7 @@ TEST_F(SmallDiskTest, AFailedSaveTellsTheCause) {
 // A save goes to disk while it is made; one refused part way, after
 // some of it was written, leaves the file it would replace and nothing else.
 TEST_F(TempDirTest, ASaveRefusedPartWayKeepsThePreviousFile) {
-    TevXArray<TevStitch> design;
-    for (int i = 0; i < 1000000; ++i) {
-        TevStitch s;
-        s.setPoint(TevCoord<short>(short(i % 100), short(i % 2 * 50)));
-        design.add(s);
-    }
+    TevXArray<TevStitch> design = Zigzag(1000000);
     for (const char* name : {"design.t15", "design.pat"}) {
         const fs::path target = Path(name);
         WriteBytes(target, FromHex("01 02 03 04 05"));
