@@ -124,6 +124,43 @@ TEST_F(StitchListPiecesTest, PiecesEndingAnywhereReadAsTheWholeText) {
     }
 }
 
+// A CSV read a run at a time, as a read-back compares it, whatever the run's
+// length and wherever a piece ends: the whole text's stitches in order, or
+// its error.
+TEST_F(StitchListPiecesTest, RunsReadAsTheWholeText) {
+    const std::string csv = csvText(3000);
+    const std::string cases[] = {csv, csv + "\n0,1,2\n", csv + "\n0,1,2,3,4,5,6,7\n",
+                                 "# only a note\n", ""};
+    for (const std::string& text : cases) {
+        Design whole;
+        std::uint64_t offset = 0;
+        Failure wholeError;
+        TextSource all(text);
+        const bool read = ReadStitchCsv(all, whole, wholeError, offset);
+        for (const int most : {1, 7, 1 << 16})
+            for (const std::size_t piece : {std::size_t(1), std::size_t(64), text.size() + 1}) {
+                SCOPED_TRACE(text.substr(text.size() - std::min<std::size_t>(text.size(), 20)) +
+                             ", runs of " + std::to_string(most) + ", pieces of " +
+                             std::to_string(piece));
+                TextInPieces pieces(text, piece);
+                CsvRuns runs(pieces);
+                Design all, run;
+                Failure error;
+                bool fine = true;
+                while ((fine = runs.Next(run, most, error)) && run.length() > 0) {
+                    EXPECT_LE(run.length(), most);
+                    for (int i = 0; i < run.length(); ++i)
+                        all.add(run[i]);
+                }
+                EXPECT_EQ(fine, read);
+                EXPECT_EQ(error.text, wholeError.text);
+                if (read) {
+                    EXPECT_TRUE(sameStitches(whole, all));
+                }
+            }
+    }
+}
+
 TEST_F(StitchListPiecesTest, AFileReadInPiecesGivesTheDesignOfItsWholeText) {
     const struct {
         const char* name;

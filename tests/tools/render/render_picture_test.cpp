@@ -226,6 +226,38 @@ TEST_F(RenderPictureTest, ALineOverAPartFilledWithAnotherColourIsDrawn) {
     EXPECT_GE(p.Count(Default(1), x0, y - 1, x1, y + 2), int(l.lineWidth) * (x1 - x0));
 }
 
+// A travel line across a part already of its grey is stroked only beyond
+// it, and its dashes there fall where they fall on the whole line.
+TEST_F(RenderPictureTest, ATravelLineCutShortKeepsItsDashes) {
+    TevXArray<TevStitch> design;
+    auto add = [&design](short x, short y) { design.add(MakeDesign({{0, x, y}})[0]); };
+    for (short y = 0; y <= 1000; y = short(y + 4))
+        for (short step = 0; step <= 10; ++step)
+            add(short(y % 8 ? 100 * step : 1000 - 100 * step), y);
+    add(0, 1000);
+    add(-1000, 502);
+    add(2000, 502);
+    const RenderLayout l = LayoutFor(MeasureDesign(design), 1200);
+    const int y = int(l.ToY(502));
+    // The box in the travel grey, which the line can leave out, or in a
+    // grey a little lighter, which it must cross whole.
+    RenderOptions same, other;
+    same.palette[0] = kJumpColor;
+    other.palette[0] = {0xa0, 0xa0, 0xa0, 255};
+    const Picture cut = Render(design, same), whole = Render(design, other);
+    int dashEnds = 0;
+    for (int x = int(l.ToX(-900)); x < int(l.ToX(1900)); ++x) {
+        if (x > int(l.ToX(-20)) && x < int(l.ToX(1020)))
+            continue;
+        for (int row = y - 2; row <= y + 2; ++row) {
+            const bool a = cut.At(x, row) != kWhite, b = whole.At(x, row) != kWhite;
+            EXPECT_EQ(a, b) << x << "," << row;
+            dashEnds += a != (cut.At(x - 1, row) != kWhite);
+        }
+    }
+    EXPECT_GT(dashEnds, 100);
+}
+
 TEST_F(RenderPictureTest, ColoursAndBackgroundCanBeChosen) {
     RenderOptions options;
     std::string error;

@@ -166,7 +166,7 @@ std::vector<std::string> changesOfBuilt(const DesignFormat& format, const Design
 }
 
 // The read-back runs while the output goes to disk, on the bytes written;
-// first runs before that, once the output is built.
+// first runs before that, once the output is built and its commit begun.
 Written saveAndReadBack(const FileKind& kind, const fs::path& output, const DesignOptions& options,
                         const Design& design, Failure& failure,
                         const std::function<void()>& first = {}) {
@@ -174,11 +174,12 @@ Written saveAndReadBack(const FileKind& kind, const fs::path& output, const Desi
     w.saved = SaveDesignBuilt(
         kind, output, options, design,
         [&](const BuiltFile& file) {
-            if (first)
-                first();
-            return CommitWhile(
-                [&] { return file.commit(failure); },
-                [&] { w.changes = changesOfBuilt(*kind.design, options, file, design); });
+            return CommitWhile([&] { return file.commit(failure); },
+                               [&] {
+                                   if (first)
+                                       first();
+                                   w.changes = changesOfBuilt(*kind.design, options, file, design);
+                               });
         },
         failure);
     if (!w.saved)
@@ -365,7 +366,9 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, Failu
     if (m->edit && !m->edit(m->design, m->notes, failure))
         return false;
     result.stitches = m->stitches = m->design.length();
-    result.needlePoints = CountNeedlePoints(m->design);
+    const auto countPoints = [&] { result.needlePoints = CountNeedlePoints(m->design); };
+    if (m->strict || group)
+        countPoints();
     if (m->strict) {
         const Written written = tryBeside(m->outputKind, m->output, m->options, m->design, failure);
         if (!written.saved ||
@@ -376,9 +379,13 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, Failu
         // Alone, the output is read back as it goes to disk. The input's
         // check, which the building of the output hides, is done with
         // first, so that its thread and its copy of the input are gone
-        // before the read-back takes a second design.
+        // before the read-back takes a second design; the needle points are
+        // counted there too, while the output goes to disk.
         m->written = saveAndReadBack(m->outputKind, m->output, m->options, m->design, failure,
-                                     [&] { m->damage = damage.get(); });
+                                     [&] {
+                                         countPoints();
+                                         m->damage = damage.get();
+                                     });
         return m->written->saved;
     }
     std::optional<CAtomicFileGroup::Collecting> collecting;

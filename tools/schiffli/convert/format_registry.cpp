@@ -61,6 +61,7 @@ DesignFormat csvFormat() {
     format.load = LoadCsvDesign;
     format.save = SaveCsvDesign;
     format.read = ReadStitchCsv;
+    format.build = BuildCsvFile;
     return format;
 }
 

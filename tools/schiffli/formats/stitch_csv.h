@@ -3,6 +3,7 @@
 
 #include "schiffli/platform/failure.h"
 #include "tools/schiffli/formats/design.h"
+#include "tools/schiffli/formats/design_format.h"
 #include "tools/schiffli/formats/design_options.h"
 #include "tools/schiffli/formats/stitch_text.h"
 #include "tools/schiffli/formats/text_bytes.h"
@@ -11,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,9 +42,33 @@ bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error,
 // The failure is the damage, its text naming the line.
 bool ReadStitchCsv(TextSource& text, Design& design, Failure& failure, std::uint64_t& offset);
 
+class CsvReader;
+
+// Reads a list a run at a time, for a caller that compares it as it comes:
+// each Next empties run and puts up to most of the next stitches in it,
+// none once all are read; false with the failure ReadStitchCsv gives when
+// the text does not read.
+class CsvRuns {
+public:
+    explicit CsvRuns(TextSource& text);
+    CsvRuns(const CsvRuns&) = delete;
+    CsvRuns& operator=(const CsvRuns&) = delete;
+    ~CsvRuns();
+
+    bool Next(Design& run, int most, Failure& failure);
+
+private:
+    std::unique_ptr<CsvReader> m_reader;
+};
+
 bool LoadCsvDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
                    Failure& failure);
 bool SaveCsvDesign(const std::filesystem::path& path, const DesignOptions& options,
                    const Design& design, Failure& failure);
+// The save's first step: the list made on a thread of its own, written by
+// the commit and read back as far as it is made.
+std::optional<BuiltFile> BuildCsvFile(const std::filesystem::path& path,
+                                      const DesignOptions& options, const Design& design,
+                                      Failure& failure);
 
 #endif

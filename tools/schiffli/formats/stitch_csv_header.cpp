@@ -23,6 +23,11 @@ const std::string& CsvHeaderLine() {
     return header;
 }
 
+const StitchLayout& CsvLineLayout() {
+    static const StitchLayout line = MakeStitchLayout({"", ",", ",", ",", ",", ",", ","}, "\n");
+    return line;
+}
+
 bool IsCsvHeader(std::string_view line) {
     for (std::size_t k = 0;; ++k) {
         const std::size_t comma = line.find(',');

@@ -66,18 +66,23 @@ struct LineFault {
     const char* text = nullptr;
 };
 
+} // namespace
+
+// Reads on from where it stopped, into a design of its caller's, until the
+// design holds the most stitches asked for or the text ends.
 class CsvReader {
 public:
-    CsvReader(TextSource& text, Design& design)
-        : m_text(text), m_begin(text.Begin()), m_at(text.Begin()), m_end(text.End()),
-          m_design(design) {}
+    explicit CsvReader(TextSource& text)
+        : m_text(text), m_begin(text.Begin()), m_at(text.Begin()), m_end(text.End()) {}
 
     // Where the line that failed starts.
     std::uint64_t FaultOffset() const { return std::uint64_t(m_at - m_begin); }
 
-    bool Run(std::string& error) {
-        bool header = false;
-        while (m_at < m_end || more()) {
+    bool Run(Design& design, long long most, std::string& error) {
+        m_design = &design;
+        m_most = most;
+        bool& header = m_header;
+        while (design.length() < most && (m_at < m_end || more())) {
             if (header && quickLines())
                 continue;
             ++m_line;
@@ -111,6 +116,9 @@ public:
         return true;
     }
 
+    // Whether the list is read to its end: a text without a header never is.
+    bool Done() const { return m_header && m_at == m_end && m_text.Whole(); }
+
 private:
     static std::string expectedHeader() {
         return "expected the header \"" + CsvHeaderLine() + "\"";
@@ -132,12 +140,12 @@ private:
     void reserveRest() {
         m_reserved = true;
         const std::size_t rest = m_text.Size() - std::size_t(m_at - m_begin);
-        const std::size_t room = std::size_t(m_design.length()) + (rest + 1) / kShortestStitchLine;
-        m_design.reserve(int(std::min<std::size_t>(room, INT_MAX)));
+        const std::size_t room = std::size_t(m_design->length()) + (rest + 1) / kShortestStitchLine;
+        m_design->reserve(int(std::min<std::size_t>({room, std::size_t(INT_MAX), std::size_t(m_most)})));
     }
 
     bool fail(std::string& error, const std::string& cause) {
-        m_design.reset();
+        m_design->reset();
         error = "line " + std::to_string(m_line) + ": " + cause;
         return false;
     }
@@ -174,7 +182,7 @@ private:
     bool quickLines() {
         const char* at = m_at;
         long long lines = 0;
-        const long long most = INT_MAX - m_design.length();
+        const long long most = std::min<long long>(INT_MAX, m_most) - m_design->length();
         StitchValues values;
         if (!m_reserved && m_end - at >= kQuickRoom && quickLine(at, values))
             reserveRest();
@@ -182,7 +190,7 @@ private:
             const char* next = quickLine(at, values);
             if (!next)
                 break;
-            AddStitch(m_design, values);
+            AddStitch(*m_design, values);
             at = next;
             ++lines;
         }
@@ -192,7 +200,7 @@ private:
     }
 
     bool readStitch(std::string& error) {
-        if (m_design.length() == INT_MAX)
+        if (m_design->length() == INT_MAX)
             return fail(error, "more stitches than a design can hold");
         StitchValues values;
         const char* stop = nullptr;
@@ -201,7 +209,7 @@ private:
             return fail(error, explain(fault));
         if (!m_reserved)
             reserveRest();
-        AddStitch(m_design, values);
+        AddStitch(*m_design, values);
         m_at = nextLine(stop);
         return true;
     }
@@ -275,18 +283,18 @@ private:
     const char* m_at;
     const char* m_end; // of what is at hand
     const char* m_limit = nullptr;
-    Design& m_design;
+    Design* m_design = nullptr;
+    long long m_most = LLONG_MAX;
     long long m_line = 0;
+    bool m_header = false;
     bool m_reserved = false;
 };
 
-} // namespace
-
 bool ReadStitchCsv(TextSource& text, Design& design, Failure& failure, std::uint64_t& offset) {
     design.reset();
-    CsvReader reader(text, design);
+    CsvReader reader(text);
     std::string cause;
-    if (reader.Run(cause))
+    if (reader.Run(design, LLONG_MAX, cause))
         return true;
     failure = Failure::Of(FailureKind::Damaged, std::move(cause));
     offset = reader.FaultOffset();
@@ -306,4 +314,19 @@ bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error,
 bool ReadStitchCsv(std::string_view bytes, Design& design, std::string& error) {
     std::uint64_t offset = 0;
     return ReadStitchCsv(bytes, design, error, offset);
+}
+
+CsvRuns::CsvRuns(TextSource& text) : m_reader(new CsvReader(text)) {}
+
+CsvRuns::~CsvRuns() = default;
+
+bool CsvRuns::Next(Design& run, int most, Failure& failure) {
+    run.clear();
+    if (m_reader->Done())
+        return true;
+    std::string cause;
+    if (m_reader->Run(run, most, cause))
+        return true;
+    failure = Failure::Of(FailureKind::Damaged, std::move(cause));
+    return false;
 }

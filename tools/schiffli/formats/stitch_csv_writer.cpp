@@ -3,26 +3,17 @@
 #include "tools/schiffli/formats/stitch_csv_header.h"
 #include "tools/schiffli/formats/stitch_text.h"
 
-namespace {
-
-const StitchLayout& csvLine() {
-    static const StitchLayout line = MakeStitchLayout({"", ",", ",", ",", ",", ",", ","}, "\n");
-    return line;
-}
-
-} // namespace
-
 void WriteStitchCsv(const Design& design, TextBytes& bytes) {
     const std::string& header = CsvHeaderLine();
     bytes.clear();
-    bytes.reserve(header.size() + 1 + StitchTextSize(design, 0, design.length(), csvLine()));
+    bytes.reserve(header.size() + 1 + StitchTextSize(design, 0, design.length(), CsvLineLayout()));
     bytes += header;
     bytes += '\n';
-    AppendStitchText(design, 0, design.length(), csvLine(), bytes);
+    AppendStitchText(design, 0, design.length(), CsvLineLayout(), bytes);
 }
 
 void WriteStitchCsv(const Design& design, const TextSink& out) {
     const std::string header = CsvHeaderLine() + '\n';
     out(header.data(), header.size());
-    PutStitchText(design, 0, design.length(), csvLine(), out);
+    PutStitchText(design, 0, design.length(), CsvLineLayout(), out);
 }

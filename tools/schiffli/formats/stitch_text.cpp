@@ -83,15 +83,11 @@ std::size_t numbersLength(const StitchValues& v, std::index_sequence<K...>) {
 }
 
 template <std::size_t... K>
-char* putStitch(char* at, const StitchValues& v, const StitchLayout& layout,
+[[gnu::always_inline]] inline char* putStitch(char* at, const StitchValues& v, const StitchLayout& layout,
                 std::index_sequence<K...>) {
     ((at = putNumber(put(at, layout.before[K]), v[K])), ...);
     return put(at, layout.after);
 }
-
-// Room for one stitch of any values, whole pieces and number words included.
-constexpr std::size_t kStitchRoom =
-    (kStitchFieldCount + 1) * StitchPiece::kRoom + kStitchFieldCount * 8;
 
 constexpr auto kFields = std::make_index_sequence<kStitchFieldCount>();
 
@@ -124,13 +120,19 @@ void PutStitchText(const Design& design, int from, int to, const StitchLayout& l
     char chunk[1 << 16];
     char* at = chunk;
     for (int i = from; i < to; ++i) {
-        if (std::size_t(chunk + sizeof chunk - at) < kStitchRoom) {
+        if (std::size_t(chunk + sizeof chunk - at) < kStitchTextSlack) {
             out(chunk, std::size_t(at - chunk));
             at = chunk;
         }
         at = putStitch(at, ValuesOf(design[i]), layout, kFields);
     }
     out(chunk, std::size_t(at - chunk));
+}
+
+char* WriteStitchText(char* at, const Design& design, int from, int to, const StitchLayout& layout) {
+    for (int i = from; i < to; ++i)
+        at = putStitch(at, ValuesOf(design[i]), layout, kFields);
+    return at;
 }
 
 void AppendStitchText(const Design& design, int from, int to, const StitchLayout& layout,

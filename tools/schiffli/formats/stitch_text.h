@@ -43,6 +43,14 @@ using TextSink = std::function<void(const char* bytes, std::size_t size)>;
 void PutStitchText(const Design& design, int from, int to, const StitchLayout& layout,
                    const TextSink& out);
 
+// What WriteStitchText may write beyond the text it gives: whole pieces and
+// number words are moved in one go.
+constexpr std::size_t kStitchTextSlack = (kStitchFieldCount + 1) * StitchPiece::kRoom + kStitchFieldCount * 8;
+
+// Writes stitches [from, to) of the design in the layout at at, which has
+// room for their StitchTextSize and kStitchTextSlack more; gives their end.
+char* WriteStitchText(char* at, const Design& design, int from, int to, const StitchLayout& layout);
+
 // Appends stitches [from, to) of the design in the layout.
 void AppendStitchText(const Design& design, int from, int to, const StitchLayout& layout,
                       TextBytes& out);

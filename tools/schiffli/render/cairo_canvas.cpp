@@ -1,5 +1,6 @@
 #include "tools/schiffli/render/cairo_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -10,7 +11,7 @@ constexpr double kFullCircle = 6.283185307179586;
 constexpr double kThinLine = 2.5;
 
 // Shorter lines cost little to stroke; looking them up would cost as much.
-constexpr double kLongLine = 2 * SettledCells::kCell;
+constexpr double kLongLine = 64;
 
 // Beyond half the line's width: a pixel of smoothing and a round end.
 double StrokeReach(double width) {
@@ -53,32 +54,102 @@ void CairoCanvas::Paint(const RenderColor& color) {
         m_settled->TouchAll();
 }
 
-void CairoCanvas::PathOfLines(const LineStyle& style, const PathPoint* points, std::size_t n) {
+// Where the path's pen is, and how far along its sub-path a line starts,
+// for the dashes.
+struct CairoCanvas::Trace {
+    const LineStyle& style;
+    bool ownDashes;
+    bool moved = true; // the next piece starts a sub-path
+    double walked = 0;
+};
+
+// First the stretches of every line that must be stroked, then the path.
+// A path with a line cut short lays out its own dashes, as the whole line
+// would have them; any other keeps cairo's.
+bool CairoCanvas::PathOfLines(const LineStyle& style, const PathPoint* points, std::size_t n) {
     const double reach = StrokeReach(style.width);
     const std::uint32_t pixel = OpaquePixel(style.color);
-    bool flushed = false, moved = true;
-    for (std::size_t i = 0; i < n; ++i) {
-        const PathPoint& p = points[i];
-        if (p.move || i == 0) {
-            moved = true;
-            continue;
-        }
-        const PathPoint& from = points[i - 1];
-        if (style.color.a == 255 && std::hypot(p.x - from.x, p.y - from.y) >= kLongLine) {
+    const bool opaque = style.color.a == 255;
+    m_stretches.clear();
+    m_lineStretches.assign(n + 1, 0);
+    bool cut = false, flushed = false;
+    for (std::size_t i = 1; i < n; ++i) {
+        const PathPoint &from = points[i - 1], &p = points[i];
+        const double dx = p.x - from.x, dy = p.y - from.y;
+        if (!opaque || dx * dx + dy * dy < kLongLine * kLongLine) {
+            if (!p.move)
+                m_stretches.push_back({0, 1});
+        } else if (!p.move) {
             if (!flushed) {
                 cairo_surface_flush(cairo_get_target(m_cr));
                 flushed = true;
             }
-            if (m_settled->Holds(from.x, from.y, p.x, p.y, reach, pixel)) {
-                moved = true;
-                continue;
-            }
+            const std::size_t before = m_stretches.size();
+            m_settled->Unsettled({from.x, from.y, p.x, p.y}, reach, pixel, m_stretches);
+            cut = cut || (m_stretches.size() > before &&
+                          !(m_stretches.size() == before + 1 && m_stretches[before].from == 0 &&
+                            m_stretches[before].to == 1));
         }
-        if (moved)
-            cairo_move_to(m_cr, from.x, from.y);
-        cairo_line_to(m_cr, p.x, p.y);
-        moved = false;
-        m_settled->Touch(from.x, from.y, p.x, p.y, reach);
+        m_lineStretches[i + 1] = m_stretches.size();
+    }
+    Trace trace{style, cut && style.dash > 0};
+    for (std::size_t i = 0; i < n; ++i) {
+        const PathPoint& p = points[i];
+        if (p.move || i == 0) {
+            trace.moved = true;
+            trace.walked = 0;
+            continue;
+        }
+        const PathPoint& from = points[i - 1];
+        const SettledCells::Segment line{from.x, from.y, p.x, p.y};
+        const double length = std::hypot(p.x - from.x, p.y - from.y);
+        if (m_lineStretches[i] == m_lineStretches[i + 1])
+            trace.moved = true;
+        for (std::size_t k = m_lineStretches[i]; k < m_lineStretches[i + 1]; ++k) {
+            const SettledCells::Stretch& stretch = m_stretches[k];
+            AddStretch(trace, line, length, stretch);
+            const SettledCells::Segment part = Part(line, stretch);
+            m_settled->Painted(part, reach, pixel, opaque);
+        }
+        trace.walked += length;
+    }
+    return trace.ownDashes;
+}
+
+SettledCells::Segment CairoCanvas::Part(const SettledCells::Segment& line,
+                                       const SettledCells::Stretch& stretch) {
+    auto along = [](double t, double a, double b) {
+        return t == 0 ? a : t == 1 ? b : a + (b - a) * t;
+    };
+    return {along(stretch.from, line.x0, line.x1), along(stretch.from, line.y0, line.y1),
+            along(stretch.to, line.x0, line.x1), along(stretch.to, line.y0, line.y1)};
+}
+
+// Each stretch a sub-path of its own unless it goes on from where the pen
+// is, so that the corner between two lines keeps its join.
+void CairoCanvas::AddStretch(Trace& trace, const SettledCells::Segment& line, double length,
+                             const SettledCells::Stretch& stretch) {
+    auto piece = [&](double from, double to) {
+        const SettledCells::Segment part = Part(line, {from, to});
+        if (trace.moved || from > 0)
+            cairo_move_to(m_cr, part.x0, part.y0);
+        cairo_line_to(m_cr, part.x1, part.y1);
+        trace.moved = to < 1;
+    };
+    if (!trace.ownDashes) {
+        piece(stretch.from, stretch.to);
+        return;
+    }
+    const double dash = trace.style.dash, period = dash + trace.style.gap;
+    const double from = stretch.from * length, to = stretch.to * length;
+    trace.moved = trace.moved || from > 0;
+    for (double on = std::floor((trace.walked + from) / period) * period - trace.walked; on < to;
+         on += period) {
+        const double a = std::max(on, from), b = std::min(on + dash, to);
+        if (a < b)
+            piece(a == 0 ? 0 : a / length, b == length ? 1 : b / length);
+        else
+            trace.moved = true;
     }
 }
 
@@ -92,8 +163,9 @@ void CairoCanvas::TouchShapes(const PictureSpot* centres, std::size_t n, double 
 
 void CairoCanvas::StrokeLines(const LineStyle& style, const PathPoint* points, std::size_t n) {
     cairo_new_path(m_cr);
+    bool ownDashes = false;
     if (m_settled)
-        PathOfLines(style, points, n);
+        ownDashes = PathOfLines(style, points, n);
     else
         for (std::size_t i = 0; i < n; ++i)
             (points[i].move ? cairo_move_to : cairo_line_to)(m_cr, points[i].x, points[i].y);
@@ -105,7 +177,7 @@ void CairoCanvas::StrokeLines(const LineStyle& style, const PathPoint* points, s
     cairo_set_line_join(m_cr, thin ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(m_cr, thin ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
     const double dashes[] = {style.dash, style.gap};
-    cairo_set_dash(m_cr, dashes, style.dash > 0 ? 2 : 0, 0);
+    cairo_set_dash(m_cr, dashes, style.dash > 0 && !ownDashes ? 2 : 0, 0);
     cairo_stroke(m_cr);
 }
 

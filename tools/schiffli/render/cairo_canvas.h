@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <vector>
 
 // Draws through a cairo context onto any of its surfaces (PNG's image, a PDF
 // page).
@@ -30,14 +31,22 @@ public:
 
 private:
     void PaintShapes(const ShapeStyle& style);
-    // Adds the lines to the path, leaving out long ones that would paint
-    // only cells already of their colour; marks what is painted.
-    void PathOfLines(const LineStyle& style, const PathPoint* points, std::size_t n);
+    struct Trace;
+    // Adds the lines to the path, leaving out the stretches of long ones
+    // that would paint only cells already of their colour; marks what is
+    // painted. True when the path holds the dashes itself.
+    bool PathOfLines(const LineStyle& style, const PathPoint* points, std::size_t n);
+    void AddStretch(Trace& trace, const SettledCells::Segment& line, double length,
+                    const SettledCells::Stretch& stretch);
+    static SettledCells::Segment Part(const SettledCells::Segment& line,
+                                      const SettledCells::Stretch& stretch);
     void TouchShapes(const PictureSpot* centres, std::size_t n, double reach);
 
     cairo_t* m_cr;
     bool m_raster;
     std::unique_ptr<SettledCells> m_settled; // on an image only
+    std::vector<SettledCells::Stretch> m_stretches; // of the lines of a path
+    std::vector<std::size_t> m_lineStretches;       // line i's are [i], [i + 1]
 };
 
 #endif

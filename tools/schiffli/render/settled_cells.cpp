@@ -3,48 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
-SettledCells::SettledCells(const std::uint32_t* pixels, int width, int height, int strideBytes)
-    : m_pixels(pixels), m_width(width), m_height(height), m_stride(strideBytes / 4),
-      m_columns((width + kCell - 1) / kCell), m_rows((height + kCell - 1) / kCell),
-      m_state(std::size_t(m_columns) * std::size_t(m_rows), kUnknown),
-      m_value(m_state.size(), 0) {}
-
-void SettledCells::Measure(int cx, int cy) {
-    const std::size_t at = std::size_t(cy) * std::size_t(m_columns) + std::size_t(cx);
-    const int right = std::min(m_width, (cx + 1) * kCell);
-    const int bottom = std::min(m_height, (cy + 1) * kCell);
-    const std::uint32_t first = m_pixels[std::size_t(cy * kCell) * std::size_t(m_stride) +
-                                         std::size_t(cx * kCell)];
-    for (int y = cy * kCell; y < bottom; ++y) {
-        const std::uint32_t* row = m_pixels + std::size_t(y) * std::size_t(m_stride);
-        for (int x = cx * kCell; x < right; ++x)
-            if (row[x] != first) {
-                m_state[at] = kMixed;
-                return;
-            }
-    }
-    m_state[at] = kUniform;
-    m_value[at] = first;
-}
-
-bool SettledCells::CellHolds(int cx, int cy, std::uint32_t pixel) {
-    const std::size_t at = std::size_t(cy) * std::size_t(m_columns) + std::size_t(cx);
-    if (m_state[at] == kUnknown)
-        Measure(cx, cy);
-    return m_state[at] == kUniform && m_value[at] == pixel;
-}
-
-// Steps of half a cell, each with the box its stretch of the stroke can
-// reach; the cells of the picture that box meets.
 namespace {
 
-// Cuts the segment to the box (Liang and Barsky); false when none of it is inside.
-bool Clip(double& x0, double& y0, double& x1, double& y1, double left, double top, double right,
-          double bottom) {
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
+using Segment = SettledCells::Segment;
+constexpr int kCell = SettledCells::kCell;
+
+int CellOf(double at) {
+    return int(std::floor(at / kCell));
+}
+
+// The fractions [t0, t1] of the segment inside the box (Liang and Barsky);
+// false when none of it is.
+bool Clip(const Segment& s, double left, double top, double right, double bottom, double& t0,
+          double& t1) {
+    t0 = 0;
+    t1 = 1;
+    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
     const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x0 - left, right - x0, y0 - top, bottom - y0};
+    const double q[] = {s.x0 - left, right - s.x0, s.y0 - top, bottom - s.y0};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (!(q[i] >= 0))
@@ -57,51 +33,166 @@ bool Clip(double& x0, double& y0, double& x1, double& y1, double left, double to
         else
             t1 = std::min(t1, t);
     }
-    if (t0 > t1)
+    return t0 <= t1;
+}
+
+// The part of a segment within reach of the picture, seen along its longer
+// axis: u along it, v across. A slab is a line of cells across u.
+struct Walk {
+    bool steep;            // u is y
+    double u0, du, v0, dv; // at fraction t of the segment: u0 + t du, v0 + t dv
+    double tFirst, tLast;  // the part, as fractions of the segment
+    double uLow, uHigh;    // its extent along u
+    int slabs, lanes;      // cells along u, and across
+};
+
+// What lies beyond the picture paints nothing; false when that is all.
+bool WalkOf(const Segment& s, double margin, int width, int height, int columns, int rows,
+            Walk& w) {
+    if (!Clip(s, -margin, -margin, width + margin, height + margin, w.tFirst, w.tLast))
         return false;
-    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
-    x1 = x0 + t1 * dx;
-    y1 = y0 + t1 * dy;
-    x0 = ax;
-    y0 = ay;
+    w.steep = std::abs(s.y1 - s.y0) > std::abs(s.x1 - s.x0);
+    w.u0 = w.steep ? s.y0 : s.x0;
+    w.v0 = w.steep ? s.x0 : s.y0;
+    w.du = (w.steep ? s.y1 : s.x1) - w.u0;
+    w.dv = (w.steep ? s.x1 : s.y1) - w.v0;
+    const double a = w.u0 + w.tFirst * w.du, b = w.u0 + w.tLast * w.du;
+    w.uLow = std::min(a, b);
+    w.uHigh = std::max(a, b);
+    w.slabs = w.steep ? rows : columns;
+    w.lanes = w.steep ? columns : rows;
     return true;
+}
+
+// Calls visit(slab, cx, cy) for each cell within margin of the part, slab
+// by slab; visit returning false ends its slab. A slab's cells are those
+// across the stretch of the part that can reach it.
+template <typename Visit>
+void ForSlabs(const Walk& w, double margin, Visit visit) {
+    const double slope = w.du == 0 ? 0 : w.dv / w.du;
+    const int first = std::max(0, CellOf(w.uLow - margin));
+    const int last = std::min(w.slabs - 1, CellOf(w.uHigh + margin));
+    for (int k = first; k <= last; ++k) {
+        const double lo = std::max(w.uLow, double(k) * kCell - margin);
+        const double hi = std::min(w.uHigh, double(k + 1) * kCell + margin);
+        const double va = w.v0 + (lo - w.u0) * slope, vb = w.v0 + (hi - w.u0) * slope;
+        const int top = std::max(0, CellOf(std::min(va, vb) - margin));
+        const int bottom = std::min(w.lanes - 1, CellOf(std::max(va, vb) + margin));
+        for (int lane = top; lane <= bottom; ++lane)
+            if (!(w.steep ? visit(k, lane, k) : visit(k, k, lane)))
+                break;
+    }
 }
 
 } // namespace
 
-template <typename Visit>
-bool SettledCells::ForCells(double x0, double y0, double x1, double y1, double margin,
-                            Visit visit) {
-    // What lies beyond the picture paints nothing.
-    if (!Clip(x0, y0, x1, y1, -margin, -margin, m_width + margin, m_height + margin))
-        return true;
-    const double length = std::hypot(x1 - x0, y1 - y0);
-    const int steps = std::max(1, int(std::ceil(length / (kCell / 2.0))));
-    const double reach = margin + length / steps / 2;
-    for (int i = 0; i < steps; ++i) {
-        const double t = (i + 0.5) / steps;
-        const double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
-        const int left = std::max(0, int(std::floor((x - reach) / kCell)));
-        const int right = std::min(m_columns - 1, int(std::floor((x + reach) / kCell)));
-        const int top = std::max(0, int(std::floor((y - reach) / kCell)));
-        const int bottom = std::min(m_rows - 1, int(std::floor((y + reach) / kCell)));
-        for (int cy = top; cy <= bottom; ++cy)
-            for (int cx = left; cx <= right; ++cx)
-                if (!visit(cx, cy))
-                    return false;
+SettledCells::SettledCells(const std::uint32_t* pixels, int width, int height, int strideBytes)
+    : m_pixels(pixels), m_width(width), m_height(height), m_stride(strideBytes / 4),
+      m_columns((width + kCell - 1) / kCell), m_rows((height + kCell - 1) / kCell),
+      m_state(std::size_t(m_columns) * std::size_t(m_rows), kUnknown),
+      m_value(m_state.size(), 0) {}
+
+namespace {
+
+// Within one level in every channel: what painting a colour over itself
+// leaves, which repeated paint keeps within a level as well.
+bool Near(std::uint32_t a, std::uint32_t b) {
+    bool near = true;
+    for (int shift = 0; shift < 32; shift += 8)
+        near &= (((a >> shift) & 0xFFu) - ((b >> shift) & 0xFFu) + 1u) <= 2u;
+    return near;
+}
+
+} // namespace
+
+// A cell near the colour asked for holds it; otherwise it holds its first
+// pixel when all are that. Most cells are wholly one value, which the first
+// pass tells at the speed of memory.
+void SettledCells::Measure(int cx, int cy, std::uint32_t pixel) {
+    const std::size_t at = At(cx, cy);
+    const int left = cx * kCell, right = std::min(m_width, left + kCell);
+    const int top = cy * kCell, bottom = std::min(m_height, top + kCell);
+    auto row = [&](int y) { return m_pixels + std::size_t(y) * std::size_t(m_stride); };
+    const std::uint32_t first = row(top)[left];
+    bool same = true;
+    for (int y = top; y < bottom && same; ++y)
+        for (int x = left; x < right; ++x)
+            same &= row(y)[x] == first;
+    bool near = Near(first, pixel);
+    for (int y = top; y < bottom && near && !same; ++y)
+        for (int x = left; x < right; ++x)
+            near &= Near(row(y)[x], pixel);
+    m_state[at] = near || same ? kUniform : kMixed;
+    m_value[at] = near ? pixel : first;
+}
+
+bool SettledCells::CellHolds(int cx, int cy, std::uint32_t pixel) {
+    const std::size_t at = At(cx, cy);
+    if (m_state[at] == kUnknown)
+        Measure(cx, cy, pixel);
+    return m_state[at] == kUniform && m_value[at] == pixel;
+}
+
+// What is stroked of the segment is the part whose stroke can reach a slab
+// where some cell within reach does not hold pixel; the rest paints only
+// cells that do, its cut ends' caps included.
+void SettledCells::Unsettled(const Segment& s, double margin, std::uint32_t pixel,
+                             std::vector<Stretch>& out) {
+    Walk w;
+    if (!WalkOf(s, margin, m_width, m_height, m_columns, m_rows, w))
+        return;
+    const int first = CellOf(w.uLow - margin), last = CellOf(w.uHigh + margin);
+    m_slabSettled.assign(std::size_t(last - first + 1), 1);
+    ForSlabs(w, margin, [&](int k, int cx, int cy) {
+        if (CellHolds(cx, cy, pixel))
+            return true;
+        m_slabSettled[std::size_t(k - first)] = 0;
+        return false;
+    });
+    // Along u, then as fractions of the segment; its ends stay exact.
+    auto fraction = [&](double u) {
+        if (u == w.uLow)
+            return w.du > 0 ? w.tFirst : w.tLast;
+        if (u == w.uHigh)
+            return w.du > 0 ? w.tLast : w.tFirst;
+        return (u - w.u0) / w.du;
+    };
+    auto add = [&](double lo, double hi) {
+        const double a = fraction(lo), b = fraction(hi);
+        out.push_back({std::min(a, b), std::max(a, b)});
+    };
+    const std::size_t start = out.size();
+    bool open = false;
+    double lo = 0, hi = 0;
+    for (int k = first; k <= last; ++k) {
+        if (m_slabSettled[std::size_t(k - first)])
+            continue;
+        const double from = std::max(w.uLow, double(k) * kCell - margin);
+        const double to = std::min(w.uHigh, double(k + 1) * kCell + margin);
+        if (open && from <= hi) {
+            hi = std::max(hi, to);
+            continue;
+        }
+        if (open)
+            add(lo, hi);
+        open = true;
+        lo = from;
+        hi = to;
     }
-    return true;
+    if (open)
+        add(lo, hi);
+    if (w.du < 0)
+        std::reverse(out.begin() + std::ptrdiff_t(start), out.end());
 }
 
-bool SettledCells::Holds(double x0, double y0, double x1, double y1, double margin,
-                         std::uint32_t pixel) {
-    return ForCells(x0, y0, x1, y1, margin,
-                    [&](int cx, int cy) { return CellHolds(cx, cy, pixel); });
-}
-
-void SettledCells::Touch(double x0, double y0, double x1, double y1, double margin) {
-    ForCells(x0, y0, x1, y1, margin, [&](int cx, int cy) {
-        m_state[std::size_t(cy) * std::size_t(m_columns) + std::size_t(cx)] = kUnknown;
+void SettledCells::Painted(const Segment& s, double margin, std::uint32_t pixel, bool opaque) {
+    Walk w;
+    if (!WalkOf(s, margin, m_width, m_height, m_columns, m_rows, w))
+        return;
+    ForSlabs(w, margin, [&](int, int cx, int cy) {
+        const std::size_t at = At(cx, cy);
+        if (!(opaque && m_state[at] == kUniform && m_value[at] == pixel))
+            m_state[at] = kUnknown;
         return true;
     });
 }
@@ -109,17 +200,13 @@ void SettledCells::Touch(double x0, double y0, double x1, double y1, double marg
 void SettledCells::TouchBox(double left, double top, double right, double bottom) {
     if (!(right >= 0 && bottom >= 0 && left <= m_width && top <= m_height))
         return;
-    left = std::max(left, 0.0);
-    top = std::max(top, 0.0);
-    right = std::min(right, double(m_width));
-    bottom = std::min(bottom, double(m_height));
-    const int l = std::max(0, int(std::floor(left / kCell)));
-    const int r = std::min(m_columns - 1, int(std::floor(right / kCell)));
-    const int t = std::max(0, int(std::floor(top / kCell)));
-    const int b = std::min(m_rows - 1, int(std::floor(bottom / kCell)));
+    const int l = std::max(0, CellOf(std::max(left, 0.0)));
+    const int r = std::min(m_columns - 1, CellOf(std::min(right, double(m_width))));
+    const int t = std::max(0, CellOf(std::max(top, 0.0)));
+    const int b = std::min(m_rows - 1, CellOf(std::min(bottom, double(m_height))));
     for (int cy = t; cy <= b; ++cy)
         for (int cx = l; cx <= r; ++cx)
-            m_state[std::size_t(cy) * std::size_t(m_columns) + std::size_t(cx)] = kUnknown;
+            m_state[At(cx, cy)] = kUnknown;
 }
 
 void SettledCells::TouchAll() {
