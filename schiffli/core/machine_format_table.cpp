@@ -12,14 +12,14 @@ using Stitches = TevXArray<TevStitch>;
 
 const MachineFormat kMachineFormats[] = {
     {L"pat", false,
-     [](CMemFile& mem, const Stitches& stitches, const State&) { EncodePat(mem, stitches); },
+     [](ByteSink& out, const Stitches& stitches, const State&) { EncodePat(out, stitches); },
      [](const unsigned char* data, std::size_t size, Stitches& stitches, const State& state,
         DecodeFailure& failure) {
          return DecodePat(data, size, stitches, state.patBorerParam, failure);
      }},
     {L"t15", true,
-     [](CMemFile& mem, const Stitches& stitches, const State& state) {
-         EncodeT15(mem, stitches, state.settings, state.longStitch);
+     [](ByteSink& out, const Stitches& stitches, const State& state) {
+         EncodeT15(out, stitches, state.settings, state.longStitch);
      },
      [](const unsigned char* data, std::size_t size, Stitches& stitches, const State& state,
         DecodeFailure& failure) {

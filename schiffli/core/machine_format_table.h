@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string>
 
-class CMemFile;
+class ByteSink;
 
 // What a converter lends a format's reader and writer: its settings, what
 // a reader leaves for the next file the converter reads, and for a save
@@ -27,7 +27,7 @@ struct MachineFormat {
     const wchar_t* extension;
     // Settings beyond what the format's files can hold are refused first.
     bool checksSettings;
-    void (*encode)(CMemFile& mem, const TevXArray<TevStitch>& stitches,
+    void (*encode)(ByteSink& out, const TevXArray<TevStitch>& stitches,
                    const MachineFormatState& state);
     int (*decode)(const unsigned char* data, std::size_t size, TevXArray<TevStitch>& stitches,
                   const MachineFormatState& state, DecodeFailure& failure);

@@ -47,10 +47,9 @@ CSaurerFile::CSaurerFile(const CSaurerFile& other) = default;
 CSaurerFile& CSaurerFile::operator=(const CSaurerFile& other) = default;
 
 int CSaurerFile::Save(const wchar_t* path, TevXArray<TevStitch>& stitches) {
-    CAtomicFile target;
-    CMemFile mem;
-    return BuildSave(path, stitches, target, mem, LongStitch::Travel) ? CommitSave(target, mem)
-                                                                       : 0;
+    return SaveWith(path, [&](const MachineFormat& format) {
+        return StreamWhole(path, stitches, format);
+    });
 }
 
 int CSaurerFile::Read(const wchar_t* path, TevXArray<TevStitch>& stitches) {
@@ -69,8 +68,7 @@ void CSaurerFile::NoteThrown(SaurerFileErrorCode fileCode) {
     }
 }
 
-int CSaurerFile::BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, CAtomicFile& target,
-                           CMemFile& mem, LongStitch longStitch) {
+template <typename Step> int CSaurerFile::SaveWith(const wchar_t* path, Step step) {
     m_failure = Failure{SaurerFileErrorCode::None, nullptr, -1, {}, -1};
     if (!path)
         return Fail(SaurerFileErrorCode::CannotWrite, "no file name was given");
@@ -80,7 +78,7 @@ int CSaurerFile::BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, 
     int result = 0;
     try {
         if (!format->checksSettings || CheckT15Settings())
-            result = BuildWhole(path, stitches, *format, target, mem, longStitch);
+            result = step(*format);
     } catch (...) {
         NoteThrown(SaurerFileErrorCode::CannotWrite);
         throw;
@@ -88,6 +86,13 @@ int CSaurerFile::BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, 
     if (!result && m_failure.code == SaurerFileErrorCode::None)
         Fail(SaurerFileErrorCode::CannotWrite, nullptr);
     return result;
+}
+
+int CSaurerFile::BuildSave(const wchar_t* path, TevXArray<TevStitch>& stitches, CAtomicFile& target,
+                           CMemFile& mem, LongStitch longStitch) {
+    return SaveWith(path, [&](const MachineFormat& format) {
+        return BuildWhole(path, stitches, format, target, mem, longStitch);
+    });
 }
 
 int CSaurerFile::CommitSave(CAtomicFile& target, const CMemFile& mem) {

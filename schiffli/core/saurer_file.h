@@ -74,11 +74,18 @@ private:
     // it goes on to the caller.
     void NoteThrown(SaurerFileErrorCode fileCode);
 
+    // A save's course around its step, which writes the file of the format
+    // the path names: failures recorded, and one that names no cause of
+    // its own a failure to write.
+    template <typename Step> int SaveWith(const wchar_t* path, Step step);
+
     // Writer and reader patterns shared by the formats.
     int BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
                    const MachineFormat& format, CAtomicFile& target, CMemFile& mem,
                    LongStitch longStitch);
     int CommitWhole(CAtomicFile& target, const CMemFile& mem);
+    int StreamWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
+                    const MachineFormat& format);
     bool LoadWhole(const wchar_t* path, CMemFile& mem);
     int ReadFormat(const MachineFormat& format, const CMemFile& mem,
                    TevXArray<TevStitch>& stitches);

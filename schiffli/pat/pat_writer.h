@@ -5,7 +5,7 @@
 #include "schiffli/host/tev_xarray.h"
 #include "schiffli/pat/pat_layout.h"
 
-class CMemFile;
+class ByteSink;
 
 // What the PAT writer holds between two stitches: the sections open, and
 // the code the open borer section gives its stitches.
@@ -16,13 +16,13 @@ struct PatWriterState {
     unsigned char borerCode = kPatBorer2;
 };
 
-// The whole PAT file of a design, written to the end of mem.
-void EncodePat(CMemFile& mem, const TevXArray<TevStitch>& stitches);
+// The whole PAT file of a design, written to out, which is not finished.
+void EncodePat(ByteSink& out, const TevXArray<TevStitch>& stitches);
 
 // The writer's steps, for EncodePat.
 class PatWriter {
 public:
-    explicit PatWriter(CMemFile& mem) : m_mem(mem) {}
+    explicit PatWriter(ByteSink& out) : m_out(out) {}
 
     void WritePATBody(const TevXArray<TevStitch>& stitches);
 
@@ -32,7 +32,7 @@ private:
     unsigned char OpenSectionCode() const;
     void SaveExtraStitch(const TevXArray<TevStitch>& stitches, int index);
 
-    CMemFile& m_mem;
+    ByteSink& m_out;
     PatWriterState m_state;
 };
 

@@ -35,6 +35,12 @@ public:
     const std::error_code& Error() const { return m_error; }
     // Writes all bytes; false, with Error(), when the system refuses.
     bool Write(const void* buffer, std::size_t count);
+    // The same for a file written in parts: what is written so far starts
+    // on its way to disk, so that Commit waits for less of it.
+    bool WritePart(const void* buffer, std::size_t count);
+    // Writes the bytes over those from offset on, which were written before;
+    // later writes go on at the end.
+    bool WriteAt(std::uint64_t offset, const void* buffer, std::size_t count);
     // Puts the content on disk and renames it over the target; the folder
     // is synced after, so that the new name survives a power loss too.
     // False, with Error() and the target as it was, when that fails. While a

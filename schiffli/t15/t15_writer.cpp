@@ -1,7 +1,7 @@
 #include "schiffli/t15/t15_writer.h"
 
+#include "schiffli/codec/byte_sink.h"
 #include "schiffli/codec/stitch_type.h"
-#include "schiffli/platform/mem_file.h"
 #include "schiffli/t15/t15_coord.h"
 #include "schiffli/t15/t15_step.h"
 #include "schiffli/t15/t15_step_limit.h"
@@ -52,7 +52,7 @@ struct StepHalves {
 // returns the index of the first stitch that needs more. The records gather
 // in a buffer of the function's own, which the compiler knows nothing else
 // can touch.
-int WritePlainStitches(CMemFile& mem, const StepHalves& halves, const TevStitch* s, int i,
+int WritePlainStitches(ByteSink& out, const StepHalves& halves, const TevStitch* s, int i,
                        int count, TevCoord<short>& current, StepLimit limit, short minStitch) {
     constexpr int kBatch = 256;
     unsigned char batch[kBatch * kT15RecordSize];
@@ -69,26 +69,26 @@ int WritePlainStitches(CMemFile& mem, const StepHalves& halves, const TevStitch*
         at = point;
         halves.Put(batch + filled * kT15RecordSize, dx, dy);
         if (++filled == kBatch) {
-            mem.Write(batch, sizeof batch);
+            out.Write(batch, sizeof batch);
             filled = 0;
         }
     }
-    mem.Write(batch, static_cast<std::size_t>(filled) * kT15RecordSize);
+    out.Write(batch, static_cast<std::size_t>(filled) * kT15RecordSize);
     current = at;
     return i;
 }
 
 } // namespace
 
-void EncodeT15(CMemFile& mem, const TevXArray<TevStitch>& stitches, const T15Settings& settings,
+void EncodeT15(ByteSink& out, const TevXArray<TevStitch>& stitches, const T15Settings& settings,
                LongStitch longStitch) {
-    T15Writer(mem, settings, longStitch).WriteT15Body(stitches);
+    T15Writer(out, settings, longStitch).WriteT15Body(stitches);
 }
 
 [[gnu::flatten]] void T15Writer::WriteT15Body(const TevXArray<TevStitch>& stitches) {
-    CMemFile& mem = m_mem;
+    ByteSink& out = m_out;
     // Most stitches take one record; state records and long moves grow it.
-    mem.Reserve(kT15HeaderSize + static_cast<std::size_t>(stitches.length()) * kT15RecordSize);
+    out.Expect(kT15HeaderSize + static_cast<std::size_t>(stitches.length()) * kT15RecordSize);
     TevXArray<TevCoord<short>> steps;
     StepHalves halves;
     for (int v = -kT15LongestStep; v <= kT15LongestStep; ++v) {
@@ -109,7 +109,7 @@ void EncodeT15(CMemFile& mem, const TevXArray<TevStitch>& stitches, const T15Set
     const int count = stitches.length();
     for (int i = 0; i < count; ++i) {
         if (plain) {
-            i = WritePlainStitches(mem, halves, stitches.data(), i, count, current, limit,
+            i = WritePlainStitches(out, halves, stitches.data(), i, count, current, limit,
                                    minStitch);
             if (i == count)
                 break;
@@ -230,5 +230,5 @@ void T15Writer::SaveT15EmptyStitchesAfterStop(unsigned char type) {
     if (!isStop(type))
         return;
     for (int i = 0; i < m_settings.emptyStitchesAfterStop; ++i)
-        m_mem.Write(kT15EmptyRecord.bytes, kT15RecordSize);
+        m_out.Write(kT15EmptyRecord.bytes, kT15RecordSize);
 }

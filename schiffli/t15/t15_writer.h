@@ -8,7 +8,7 @@
 #include "schiffli/t15/t15_layout.h"
 #include "schiffli/t15/t15_settings.h"
 
-class CMemFile;
+class ByteSink;
 
 // What the T15 writer holds between two stitches: the machine's states as
 // the records so far leave them, and the last point written.
@@ -19,17 +19,17 @@ struct T15WriterState {
     TevCoord<short> current;
 };
 
-// The whole T15 file of a design, written to the end of mem. An ordinary
-// stitch longer than one step travels by jumps, or with Split is stitched in
-// its steps (outside borer sections, where it travels).
-void EncodeT15(CMemFile& mem, const TevXArray<TevStitch>& stitches, const T15Settings& settings,
+// The whole T15 file of a design, written to out, which is not finished. An
+// ordinary stitch longer than one step travels by jumps, or with Split is
+// stitched in its steps (outside borer sections, where it travels).
+void EncodeT15(ByteSink& out, const TevXArray<TevStitch>& stitches, const T15Settings& settings,
                LongStitch longStitch = LongStitch::Travel);
 
 // The writer's steps, for EncodeT15.
 class T15Writer {
 public:
-    T15Writer(CMemFile& mem, const T15Settings& settings, LongStitch longStitch)
-        : m_mem(mem), m_settings(settings), m_longStitch(longStitch) {}
+    T15Writer(ByteSink& out, const T15Settings& settings, LongStitch longStitch)
+        : m_out(out), m_settings(settings), m_longStitch(longStitch) {}
 
     void WriteT15Body(const TevXArray<TevStitch>& stitches);
 
@@ -52,7 +52,7 @@ private:
     void SaveT15SetNeedlesAfter(unsigned char type);
     void SaveT15EmptyStitchesAfterStop(unsigned char type);
 
-    CMemFile& m_mem;
+    ByteSink& m_out;
     const T15Settings& m_settings;
     LongStitch m_longStitch;
     T15WriterState m_state;

@@ -1,5 +1,5 @@
-#include "schiffli/core/saurer_file_parts.h"
 #include "schiffli/codec/stitch_type.h"
+#include "schiffli/core/saurer_file_parts.h"
 #include "schiffli/platform/atomic_file.h"
 #include "schiffli/platform/mem_file.h"
 #include "tests/support/test_files.h"
@@ -31,24 +31,42 @@ TevXArray<TevStitch> Design() {
     return list;
 }
 
+// A design whose files are many of the windows a save writes in.
+TevXArray<TevStitch> LargeDesign() {
+    TevXArray<TevStitch> list = Design();
+    for (int i = 0; i < 600000; ++i) {
+        TevStitch stitch;
+        stitch.setPoint(TevCoord<short>(short(i % 300), short(i % 2 * 40 + i % 7)));
+        stitch.setFlags(i % 5000 == 0 ? kStitchJump : kStitchNormal);
+        list.add(stitch);
+    }
+    return list;
+}
+
 // A save in its parts writes what Save writes, and only once committed.
 TEST_F(SaurerFilePartsTest, ASaveInPartsWritesWhatSaveWrites) {
-    for (const char* ext : {"t15", "pat"}) {
-        const std::string whole = std::string("whole.") + ext, parts = std::string("parts.") + ext;
-        TevXArray<TevStitch> list = Design();
-        CSaurerFile saver;
-        ASSERT_EQ(saver.Save(WPath(whole).c_str(), list), 1) << ext;
+    const struct {
+        const char* name;
+        TevXArray<TevStitch> list;
+    } designs[] = {{"small", Design()}, {"large", LargeDesign()}};
+    for (const auto& design : designs)
+        for (const char* ext : {"t15", "pat"}) {
+            const std::string whole = std::string(design.name) + "-whole." + ext;
+            const std::string parts = std::string(design.name) + "-parts." + ext;
+            TevXArray<TevStitch> list = design.list;
+            CSaurerFile saver;
+            ASSERT_EQ(saver.Save(WPath(whole).c_str(), list), 1) << whole;
 
-        SaurerFileParts file{CSaurerFile()};
-        CAtomicFile target;
-        CMemFile bytes;
-        ASSERT_EQ(file.Build(WPath(parts).c_str(), list, target, bytes), 1);
-        EXPECT_FALSE(fs::exists(Path(parts))) << ext;
-        ASSERT_EQ(file.Commit(target, bytes), 1) << ext;
-        EXPECT_EQ(ReadBytes(Path(parts)), ReadBytes(Path(whole))) << ext;
-        const Bytes built(bytes.Data(), bytes.Data() + bytes.GetLength());
-        EXPECT_EQ(built, ReadBytes(Path(whole))) << ext;
-    }
+            SaurerFileParts file{CSaurerFile()};
+            CAtomicFile target;
+            CMemFile bytes;
+            ASSERT_EQ(file.Build(WPath(parts).c_str(), list, target, bytes), 1);
+            EXPECT_FALSE(fs::exists(Path(parts))) << parts;
+            ASSERT_EQ(file.Commit(target, bytes), 1) << parts;
+            EXPECT_EQ(ReadBytes(Path(parts)), ReadBytes(Path(whole))) << parts;
+            const Bytes built(bytes.Data(), bytes.Data() + bytes.GetLength());
+            EXPECT_EQ(built, ReadBytes(Path(whole))) << parts;
+        }
 }
 
 // The bytes of a file read as Read reads the file: the same stitches, or the

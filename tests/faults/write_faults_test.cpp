@@ -170,14 +170,20 @@ TEST_F(UnwritableDirectoryTest, AReadOnlyTargetIsRefusedAndKept) {
     EXPECT_EQ(count, AllWriters().size()) << "a writer left a file behind";
 }
 
-// What a host is told when a save fails for real: the system's cause.
-TEST_F(SmallDiskTest, AFailedSaveTellsTheCause) {
+// A design of n stitches, back and forth.
+TevXArray<TevStitch> Zigzag(int n) {
     TevXArray<TevStitch> design;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < n; ++i) {
         TevStitch s;
         s.setPoint(TevCoord<short>(short(i % 100), short(i % 2 * 50)));
         design.add(s);
     }
+    return design;
+}
+
+// What a host is told when a save fails for real: the system's cause.
+TEST_F(SmallDiskTest, AFailedSaveTellsTheCause) {
+    TevXArray<TevStitch> design = Zigzag(2000);
     struct Case {
         const char* fault;
         const char* message;
@@ -205,6 +211,27 @@ TEST_F(SmallDiskTest, AFailedSaveTellsTheCause) {
         EXPECT_EQ(converter.LastError().code, SaurerFileErrorCode::CannotWrite) << c.fault;
         EXPECT_EQ(converter.LastError().message, c.message) << c.fault;
     }
+}
+
+// A save goes to disk while it is made; one refused part way, after
+// some of it was written, leaves the file it would replace and nothing else.
+TEST_F(TempDirTest, ASaveRefusedPartWayKeepsThePreviousFile) {
+    TevXArray<TevStitch> design = Zigzag(1000000);
+    for (const char* name : {"design.t15", "design.pat"}) {
+        const fs::path target = Path(name);
+        WriteBytes(target, FromHex("01 02 03 04 05"));
+        CSaurerFile converter;
+        int saved;
+        {
+            FileSizeLimit limit(1500000);
+            saved = converter.Save(Wide(target).c_str(), design);
+        }
+        EXPECT_EQ(saved, 0) << name;
+        EXPECT_EQ(converter.LastError().message, "cannot write the file: file too large") << name;
+        EXPECT_EQ(ReadBytes(target), FromHex("01 02 03 04 05")) << name;
+    }
+    for (const std::string& name : Listing())
+        EXPECT_NE(name.rfind(".schiffli-", 0), 0u) << "left behind: " << name;
 }
 
 TEST_F(UnwritableDirectoryTest, AReadOnlyTargetIsAPermissionDenied) {

@@ -1,5 +1,5 @@
-#include "schiffli/core/saurer_file.h"
 #include "schiffli/codec/stitch_type.h"
+#include "schiffli/core/saurer_file.h"
 #include "schiffli/host/angle.h"
 #include "schiffli/pat/pat_layout.h"
 #include "schiffli/pat/pat_stitch_code.h"
@@ -138,9 +138,44 @@ TEST_F(PatStitchCodeTest, SameCodeAsTheAngleInDegrees) {
     }
 }
 
+// The next point of a walk, by the move, or from the origin where the move
+// would leave 16 bits.
+Point Walk(Point at, int dx, int dy) {
+    const int x = at.x + dx, y = at.y + dy;
+    if (x < -32768 || x > 32767 || y < -32768 || y > 32767)
+        return Point(short(dx), short(dy));
+    return Point(short(x), short(y));
+}
+
+// The angles nearest a limit whose moves are short (a component within
+// 2048), strung into one walk; and a walk whose move components lie about
+// 2048, on both sides of where short ends.
+std::vector<Point> ShortWalks() {
+    std::vector<Point> out{Point(0, 0)};
+    for (const auto& t : NearLimits()) {
+        const int moves[] = {t[1].x - t[0].x, t[1].y - t[0].y, t[2].x - t[1].x, t[2].y - t[1].y};
+        if (std::any_of(std::begin(moves), std::end(moves),
+                        [](int m) { return std::abs(m) > 2048; }))
+            continue;
+        const Point start = Walk(out.back(), 1, 1);
+        out.push_back(start);
+        out.push_back(Walk(start, moves[0], moves[1]));
+        out.push_back(Walk(out.back(), moves[2], moves[3]));
+    }
+    std::mt19937 rng(20270105);
+    const int sizes[] = {0, 1, 7, 300, 2046, 2047, 2048, 2049, 2050};
+    std::uniform_int_distribution<int> size(0, 8), sign(0, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const int dx = sizes[size(rng)] * (sign(rng) ? 1 : -1);
+        const int dy = sizes[size(rng)] * (sign(rng) ? 1 : -1);
+        out.push_back(Walk(out.back(), dx, dy));
+    }
+    return out;
+}
+
 // A save classifies runs of ordinary stitches a batch at a time; every
-// stitch of a run, at its ends, at the ends of a batch and beside a jump,
-// gets the code of its own angle.
+// stitch of a run, at its ends, at the ends of a batch, beside a jump, with
+// short moves and long, gets the code of its own angle.
 TEST_F(PatStitchCodeTest, SaveGivesEveryStitchOfARunItsCode) {
     std::mt19937 rng(20270104);
     std::uniform_int_distribution<int> any(-32768, 32767), near(-130, 130);
@@ -149,6 +184,8 @@ TEST_F(PatStitchCodeTest, SaveGivesEveryStitchOfARunItsCode) {
         points.insert(points.end(), p.begin(), p.end());
     for (int i = 0; i < 3000; ++i)
         points.emplace_back(short(near(rng)), short(near(rng)));
+    const std::vector<Point> walks = ShortWalks();
+    points.insert(points.end(), walks.begin(), walks.end());
     for (int i = 0; i < 300; ++i)
         points.emplace_back(short(any(rng)), short(any(rng)));
     struct Case {

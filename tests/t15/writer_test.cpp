@@ -1,3 +1,4 @@
+#include "schiffli/codec/byte_sink.h"
 #include "schiffli/platform/mem_file.h"
 #include "schiffli/t15/t15_layout.h"
 #include "schiffli/t15/t15_reader.h"
@@ -193,7 +194,9 @@ TEST_F(WriterTest, EverySingleStepIsOneRecord) {
 Design ThroughT15(const Design& design, LongStitch longStitch) {
     const T15Settings settings;
     CMemFile mem;
-    EncodeT15(mem, ToList(design), settings, longStitch);
+    MemFileSink out(mem);
+    EncodeT15(out, ToList(design), settings, longStitch);
+    out.Finish();
     TevXArray<TevStitch> back;
     DecodeFailure failure;
     EXPECT_EQ(DecodeT15(mem.Data(), mem.GetLength(), back, settings, failure), 1);
@@ -214,9 +217,7 @@ TEST_F(WriterTest, SplitLongStitchesAreStitchedInTheirSteps) {
         {"behind a jump, the first step still the move there",
          {{0, 0, 0}, {1, 10, 0}, {0, 260, 0}},
          {{0, 0, 0}, {1, 10, 0}, {0, 93, 0}, {0, 177, 0}, {0, 260, 0}}},
-        {"a short stitch as ever",
-         {{0, 0, 0}, {0, 120, 120}},
-         {{0, 0, 0}, {0, 120, 120}}},
+        {"a short stitch as ever", {{0, 0, 0}, {0, 120, 120}}, {{0, 0, 0}, {0, 120, 120}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ThroughT15(c.design, LongStitch::Split), c.back) << c.what;

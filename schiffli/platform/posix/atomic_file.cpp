@@ -229,6 +229,22 @@ bool CAtomicFile::Write(const void* buffer, std::size_t count) {
     return !m_error;
 }
 
+bool CAtomicFile::WritePart(const void* buffer, std::size_t count) {
+    if (!Write(buffer, count))
+        return false;
+#if defined(__linux__)
+    // Only a start: the pages already on their way are left alone, and the
+    // call returns before the disk has them.
+    ::sync_file_range(int(m_handle), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    return true;
+}
+
+bool CAtomicFile::WriteAt(std::uint64_t offset, const void* buffer, std::size_t count) {
+    m_error = WriteAllAtOffset(int(m_handle), offset, buffer, count);
+    return !m_error;
+}
+
 bool CAtomicFile::Commit() {
     if (CAtomicFileGroup* group = CAtomicFileGroup::Current()) {
         group->Take(*this);

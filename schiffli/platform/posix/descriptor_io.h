@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <system_error>
 
 // The cause the system gave for the call that just failed.
@@ -13,7 +14,10 @@ inline std::error_code LastSystemError() {
 // Writes all bytes to the descriptor, retrying short writes; the system's
 // cause when it refuses, none otherwise.
 std::error_code WriteAllToDescriptor(int fd, const void* buffer, std::size_t count);
-// The same, throwing CFileException with that cause.
+// The same at offset, the descriptor's position left where it is.
+std::error_code WriteAllAtOffset(int fd, std::uint64_t offset, const void* buffer,
+                                 std::size_t count);
+// The first, throwing CFileException with that cause.
 void WriteToDescriptor(int fd, const void* buffer, std::size_t count);
 
 #endif

@@ -95,6 +95,23 @@ bool CAtomicFile::Write(const void* buffer, std::size_t count) {
     return !m_error;
 }
 
+// Windows cannot start a flush without waiting for it: a part is only written.
+bool CAtomicFile::WritePart(const void* buffer, std::size_t count) {
+    return Write(buffer, count);
+}
+
+bool CAtomicFile::WriteAt(std::uint64_t offset, const void* buffer, std::size_t count) {
+    const HANDLE handle = AsHandle(m_handle);
+    LARGE_INTEGER at;
+    at.QuadPart = LONGLONG(offset);
+    const LARGE_INTEGER none{};
+    const bool written = ::SetFilePointerEx(handle, at, nullptr, FILE_BEGIN) &&
+                         WriteAll(handle, buffer, count) &&
+                         ::SetFilePointerEx(handle, none, nullptr, FILE_END);
+    m_error = written ? std::error_code() : LastSystemError();
+    return written;
+}
+
 // Write-through: the rename is on disk, folder entry included, when it returns.
 bool CAtomicFile::Commit() {
     if (CAtomicFileGroup* group = CAtomicFileGroup::Current()) {
