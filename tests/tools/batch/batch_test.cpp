@@ -361,4 +361,46 @@ TEST_F(BatchTest, EachFileReportsWhatItsConversionAloneReports) {
 }
 #endif
 
+// Every format a batch reads once for its check and its load: a sound file,
+// one cut short and one with bytes beyond its end give what convert gives.
+TEST_F(BatchTest, InputsCheckedFromOneReadReportAsAlone) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("in"));
+    fs::create_directories(Path("out"));
+    fs::create_directories(Path("alone"));
+    WriteText("d.csv", "type,x,y,color,code,arg1,arg2\n1,0,0,0,0,0,0\n0,10,5,0,0,0,0\n"
+                       "0,20,-5,0,0,0,0\n2,20,-5,1,0,0,0\n0,30,5,1,0,0,0\n");
+    std::vector<std::string> names;
+    for (const std::string ext : {"dst", "exp", "jef", "pat"}) {
+        const std::string good = "in/good-" + ext + "." + ext;
+        ASSERT_EQ(Run({"convert", "d.csv", good}).exitCode, 0) << ext;
+        const std::string cut = "in/cut-" + ext + "." + ext, over = "in/over-" + ext + "." + ext;
+        fs::copy_file(Path(good), Path(cut));
+        fs::resize_file(Path(cut), fs::file_size(Path(cut)) - 3);
+        fs::copy_file(Path(good), Path(over));
+        std::ofstream(Path(over), std::ios::app | std::ios::binary) << "abc";
+        for (const char* kind : {"good-", "cut-", "over-"})
+            names.push_back(kind + ext);
+    }
+    const ToolRun batch = Run({"batch", "in", "--to", "t15", "--out", "out"});
+    for (const std::string& name : names) {
+        const std::string ext = name.substr(name.find('-') + 1);
+        const ToolRun alone =
+            Run({"convert", "in/" + name + "." + ext, "alone/" + name + ".t15"});
+        std::istringstream lines(alone.err);
+        for (std::string line; std::getline(lines, line);) {
+            if (const std::size_t at = line.find("alone/"); at != std::string::npos)
+                line.replace(at, 6, "out/");
+            EXPECT_NE(batch.err.find(line + "\n"), std::string::npos)
+                << line << "\nnot in the batch's:\n"
+                << batch.err;
+        }
+        EXPECT_EQ(fs::exists(Path("out/" + name + ".t15")), alone.exitCode == 0) << name;
+        if (alone.exitCode == 0) {
+            EXPECT_EQ(ReadText("out/" + name + ".t15"), ReadText("alone/" + name + ".t15"))
+                << name;
+        }
+    }
+}
+
 } // namespace

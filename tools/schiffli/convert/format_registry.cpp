@@ -76,6 +76,7 @@ DesignFormat jsonFormat() {
 DesignFormat dstFormat() {
     DesignFormat format = named("dst", "DST");
     format.load = LoadDstDesign;
+    format.loadBytes = LoadDstBytes;
     format.save = SaveDstDesign;
     format.build = BuildDstFile;
     format.dump = DumpDst;
@@ -90,6 +91,7 @@ template <EncodeDesign encode, DecodeBytes decode>
 DesignFormat studio(const char* extension, const char* name) {
     DesignFormat format = named(extension, name);
     format.load = LoadWith<decode>;
+    format.loadBytes = LoadBytesWith<decode>;
     format.save = SaveWith<encode>;
     format.build = BuildWith<encode, decode>;
     format.splitsLongStitches = true;
@@ -117,6 +119,7 @@ DesignFormat jefFormat() {
 DesignFormat pesFormat() {
     DesignFormat format = named("pes", "PES");
     format.load = LoadWith<DecodePesDesign>;
+    format.loadBytes = LoadBytesWith<DecodePesDesign>;
     format.save = SavePesDesign;
     format.dump = DumpPes;
     format.check = CheckPesFile;

@@ -35,6 +35,12 @@ bool LoadDstDesign(const std::filesystem::path& path, const DesignOptions&, Desi
            decode(bytes.Data(), bytes.GetLength(), design, failure);
 }
 
+bool LoadDstBytes(const std::filesystem::path&, const DesignOptions&, const std::string& bytes,
+                  Design& design, Failure& failure) {
+    return decode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), design,
+                  failure);
+}
+
 bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& options,
                    const Design& design, Failure& failure) {
     return WriteEncoded(path, encode(path, options, design), failure);

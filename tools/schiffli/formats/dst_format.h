@@ -12,6 +12,8 @@
 // file's base name.
 bool LoadDstDesign(const std::filesystem::path& path, const DesignOptions& options, Design& design,
                    Failure& failure);
+bool LoadDstBytes(const std::filesystem::path& path, const DesignOptions& options,
+                  const std::string& bytes, Design& design, Failure& failure);
 bool SaveDstDesign(const std::filesystem::path& path, const DesignOptions& options,
                    const Design& design, Failure& failure);
 // The save's first step, the built file decoded as the load decodes it.

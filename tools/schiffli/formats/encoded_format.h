@@ -35,6 +35,14 @@ bool LoadWith(const std::filesystem::path& path, const DesignOptions&, Design& d
     return LoadDecoded(path, decode, design, failure);
 }
 
+// load from the file's bytes, read already.
+template <DecodeBytes decode>
+bool LoadBytesWith(const std::filesystem::path&, const DesignOptions&, const std::string& bytes,
+                   Design& design, Failure& failure) {
+    return decode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), design,
+                  failure);
+}
+
 template <EncodeDesign encode>
 bool SaveWith(const std::filesystem::path& path, const DesignOptions& options, const Design& design,
               Failure& failure) {
