@@ -1,7 +1,10 @@
 #include "tools/schiffli/render/png_encoder.h"
 
+#include "tools/schiffli/render/deflate_stream.h"
+
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -57,46 +60,31 @@ void UnpremultiplyRow(const unsigned char* row, int width, unsigned char* out) {
     }
 }
 
-class Deflater {
+// IDAT chunks of kChunkBytes of the compressed stream each, the last one
+// holding what is left.
+class ImageData {
 public:
-    explicit Deflater(std::ostream& out) : m_out(out), m_buffer(kChunkBytes) {
-        m_ok = deflateInit(&m_z, Z_BEST_SPEED) == Z_OK;
-    }
-    ~Deflater() { deflateEnd(&m_z); }
-    Deflater(const Deflater&) = delete;
-    Deflater& operator=(const Deflater&) = delete;
+    explicit ImageData(std::ostream& out) : m_out(out) { m_pending.reserve(kChunkBytes); }
 
-    bool Ok() const { return m_ok && m_out; }
-
-    // Feeds bytes in, and with finish ends the stream; an IDAT chunk goes
-    // out whenever the buffer fills, and at the end.
-    void Add(unsigned char* data, std::size_t n, bool finish) {
-        m_z.next_in = data;
-        m_z.avail_in = uInt(n);
-        while (m_ok) {
-            m_z.next_out = m_buffer.data() + m_filled;
-            m_z.avail_out = uInt(m_buffer.size() - m_filled);
-            const int status = deflate(&m_z, finish ? Z_FINISH : Z_NO_FLUSH);
-            m_filled = m_buffer.size() - m_z.avail_out;
-            m_ok = status != Z_STREAM_ERROR;
-            const bool full = m_filled == m_buffer.size();
-            // Without finish, deflate stops early only for want of room.
-            const bool done = finish ? status == Z_STREAM_END : !full;
-            if (full || (done && finish && m_filled)) {
-                WriteChunk(m_out, "IDAT", m_buffer.data(), m_filled);
-                m_filled = 0;
-            }
-            if (done)
-                return;
+    void Add(const unsigned char* data, std::size_t n) {
+        while (n) {
+            const std::size_t take = std::min(n, kChunkBytes - m_pending.size());
+            m_pending.insert(m_pending.end(), data, data + take);
+            data += take;
+            n -= take;
+            if (m_pending.size() == kChunkBytes)
+                Flush();
         }
+    }
+    void Flush() {
+        if (!m_pending.empty())
+            WriteChunk(m_out, "IDAT", m_pending.data(), m_pending.size());
+        m_pending.clear();
     }
 
 private:
     std::ostream& m_out;
-    z_stream m_z{};
-    std::vector<unsigned char> m_buffer;
-    std::size_t m_filled = 0;
-    bool m_ok = false;
+    std::vector<unsigned char> m_pending;
 };
 
 } // namespace
@@ -111,17 +99,18 @@ bool EncodePng(const unsigned char* pixels, int width, int height, int stride, s
     header[9] = kColorTypeRgba;
     WriteChunk(out, "IHDR", header, sizeof header);
     std::vector<unsigned char> row(1 + std::size_t(width) * 4);
-    {
-        Deflater deflater(out);
-        for (int y = 0; y < height && deflater.Ok(); ++y) {
-            UnpremultiplyRow(pixels + std::ptrdiff_t(y) * stride, width, row.data());
-            deflater.Add(row.data(), row.size(), y + 1 == height);
-        }
-        if (!deflater.Ok()) {
-            error = out ? "cannot compress the picture" : "cannot write the picture";
-            return false;
-        }
+    ImageData data(out);
+    DeflateStream deflater(Z_BEST_SPEED,
+                           [&data](const unsigned char* bytes, std::size_t n) { data.Add(bytes, n); });
+    for (int y = 0; y < height && out; ++y) {
+        UnpremultiplyRow(pixels + std::ptrdiff_t(y) * stride, width, row.data());
+        deflater.Add(row.data(), row.size());
     }
+    if (!deflater.Finish() || !out) {
+        error = out ? "cannot compress the picture" : "cannot write the picture";
+        return false;
+    }
+    data.Flush();
     WriteChunk(out, "IEND", nullptr, 0);
     return bool(out);
 }
