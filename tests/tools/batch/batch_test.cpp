@@ -385,12 +385,13 @@ TEST_F(BatchTest, InputsCheckedFromOneReadReportAsAlone) {
     const ToolRun batch = Run({"batch", "in", "--to", "t15", "--out", "out"});
     for (const std::string& name : names) {
         const std::string ext = name.substr(name.find('-') + 1);
+        // Named as the batch names them, with the system's separator.
         const ToolRun alone =
-            Run({"convert", "in/" + name + "." + ext, "alone/" + name + ".t15"});
+            Run({"convert", In("in", name + "." + ext), In("alone", name + ".t15")});
         std::istringstream lines(alone.err);
         for (std::string line; std::getline(lines, line);) {
-            if (const std::size_t at = line.find("alone/"); at != std::string::npos)
-                line.replace(at, 6, "out/");
+            if (const std::size_t at = line.find(In("alone", "")); at != std::string::npos)
+                line.replace(at, In("alone", "").size(), In("out", ""));
             EXPECT_NE(batch.err.find(line + "\n"), std::string::npos)
                 << line << "\nnot in the batch's:\n"
                 << batch.err;
