@@ -47,8 +47,8 @@ void MakeFolder(const std::string& path) {
 // is no part of any case.
 BatchFolder MakeBatchFolder(int files, bool memory) {
     BatchFolder f;
-    const std::string root = (memory ? MemoryBenchDir() : BenchDir()) + "/batch-" +
-                             std::to_string(files);
+    const std::string root =
+        (memory ? MemoryBenchDir() : BenchDir()) + "/batch-" + std::to_string(files);
     f.in = root + "/in";
     f.out = root + "/out";
     MakeFolder(root);
@@ -108,7 +108,10 @@ void JobCounts(benchmark::internal::Benchmark* b) {
                 b->Args({files, jobs, memory});
             b->Args({files, cores, memory});
         }
-    b->ArgNames({"files", "jobs", "memory"})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+    b->ArgNames({"files", "jobs", "memory"})
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
 }
 
 BENCHMARK(Batch)->Apply(JobCounts);

@@ -47,9 +47,8 @@ CSaurerFile::CSaurerFile(const CSaurerFile& other) = default;
 CSaurerFile& CSaurerFile::operator=(const CSaurerFile& other) = default;
 
 int CSaurerFile::Save(const wchar_t* path, TevXArray<TevStitch>& stitches) {
-    return SaveWith(path, [&](const MachineFormat& format) {
-        return StreamWhole(path, stitches, format);
-    });
+    return SaveWith(
+        path, [&](const MachineFormat& format) { return StreamWhole(path, stitches, format); });
 }
 
 int CSaurerFile::Read(const wchar_t* path, TevXArray<TevStitch>& stitches) {

@@ -80,9 +80,8 @@ private:
     template <typename Step> int SaveWith(const wchar_t* path, Step step);
 
     // Writer and reader patterns shared by the formats.
-    int BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
-                   const MachineFormat& format, CAtomicFile& target, CMemFile& mem,
-                   LongStitch longStitch);
+    int BuildWhole(const wchar_t* path, TevXArray<TevStitch>& stitches, const MachineFormat& format,
+                   CAtomicFile& target, CMemFile& mem, LongStitch longStitch);
     int CommitWhole(CAtomicFile& target, const CMemFile& mem);
     int StreamWhole(const wchar_t* path, TevXArray<TevStitch>& stitches,
                     const MachineFormat& format);

@@ -148,8 +148,8 @@ private:
 
 } // namespace
 
-std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches,
-                                     const std::string& label, LongStitch longStitch) {
+std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches, const std::string& label,
+                                     LongStitch longStitch) {
     // One record a stitch, and the end record, is all most designs take; a
     // long move or a stop takes a few more.
     std::vector<unsigned char> out(kDstHeaderSize +

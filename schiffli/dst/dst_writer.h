@@ -14,8 +14,7 @@
 // one record in the fewest equal steps. Stops (types 2 and 3) reach their
 // point by jumps and then change colour; borer on/off markers only move, by
 // jumps.
-std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches,
-                                     const std::string& label,
+std::vector<unsigned char> EncodeDst(const TevXArray<TevStitch>& stitches, const std::string& label,
                                      LongStitch longStitch = LongStitch::Travel);
 
 #endif

@@ -77,8 +77,8 @@ inline PatCodes PatStitchCodesOf(PatEdges absCross, PatEdges dot, PatEdges step2
 // doubles their products and sums stay exact.
 inline PatCodes PatStitchCodesOfEdges(PatEdges ax, PatEdges ay, PatEdges bx, PatEdges by) {
     const PatCodes noSign = {INT64_MAX, INT64_MAX};
-    return PatStitchCodesOf((PatEdges)((PatCodes)(ax * by - ay * bx) & noSign),
-                            ax * bx + ay * by, ax * ax + ay * ay);
+    return PatStitchCodesOf((PatEdges)((PatCodes)(ax * by - ay * bx) & noSign), ax * bx + ay * by,
+                            ax * ax + ay * ay);
 }
 
 // The same from the moves into the vertex and out of it as PAT vectors

@@ -5,7 +5,7 @@
 #include <iostream>
 
 extern "C" __attribute__((visibility("default"))) int SCHIFFLI_RENDERER_ENTRY(int argc,
-                                                                           char** argv) {
+                                                                              char** argv) {
     const int code = RunCommandLine(argc, argv);
     // These streams are the module's runtime's: out before the command ends the process.
     std::cout.flush();

@@ -398,8 +398,7 @@ TEST_F(BatchTest, InputsCheckedFromOneReadReportAsAlone) {
         }
         EXPECT_EQ(fs::exists(Path("out/" + name + ".t15")), alone.exitCode == 0) << name;
         if (alone.exitCode == 0) {
-            EXPECT_EQ(ReadText("out/" + name + ".t15"), ReadText("alone/" + name + ".t15"))
-                << name;
+            EXPECT_EQ(ReadText("out/" + name + ".t15"), ReadText("alone/" + name + ".t15")) << name;
         }
     }
 }

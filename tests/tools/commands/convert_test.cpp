@@ -159,7 +159,9 @@ TEST_F(ConvertTest, LongStitchSplitIsAUsageErrorForOutputsThatCannotSplit) {
         {{"convert", "d.csv", "o.pat", "--long-stitch", "travel"}, 0, "o.pat"},
         {{"convert", "d.csv", "o.pat", "--long-stitch", "split"}, 2, "PAT"},
         {{"convert", "d.csv", "o.json", "--long-stitch", "split"}, 2, "JSON stitch list"},
-        {{"edit", "d.csv", "o.csv", "--scale", "50", "--long-stitch", "split"}, 2, "CSV stitch list"},
+        {{"edit", "d.csv", "o.csv", "--scale", "50", "--long-stitch", "split"},
+         2,
+         "CSV stitch list"},
         {{"batch", "d.csv", "--to", "pat", "--long-stitch", "split"}, 2, "PAT"},
     };
     for (const auto& c : cases) {
@@ -170,9 +172,11 @@ TEST_F(ConvertTest, LongStitchSplitIsAUsageErrorForOutputsThatCannotSplit) {
             continue;
         }
         const std::string command = c.args[0];
-        EXPECT_EQ(run.err, "schiffli: " + command + ": --long-stitch split: " + c.output +
-                               " output cannot split a long stitch (T15, DST, EXP and JEF can) (see "
-                               "schiffli " + command + " --help)\n");
+        EXPECT_EQ(run.err,
+                  "schiffli: " + command + ": --long-stitch split: " + c.output +
+                      " output cannot split a long stitch (T15, DST, EXP and JEF can) (see "
+                      "schiffli " +
+                      command + " --help)\n");
         EXPECT_EQ(Listing().size(), 6u) << c.args[2];
     }
 }

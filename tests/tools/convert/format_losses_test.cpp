@@ -40,8 +40,7 @@ TEST(FormatLosses, EveryChangeHasALine) {
                 ChangeSummary summary(ext, split);
                 summary.Add({kind, 7, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
                 summary.Add({kind, 9, 0, 0, NeedleKind::Stitch, NeedleKind::Stitch});
-                const std::vector<std::string> lines =
-                    summary.Lines([](const char*) { return 1; });
+                const std::vector<std::string> lines = summary.Lines([](const char*) { return 1; });
                 ASSERT_EQ(lines.size(), 1u) << ext;
                 EXPECT_NE((" " + lines[0]).find(" 2 "), std::string::npos) << lines[0];
                 EXPECT_NE(lines[0].find("first: stitch 7)"), std::string::npos) << lines[0];

@@ -29,8 +29,7 @@ struct Image {
 // From the first cell of a row to the last.
 const SettledCells::Segment kAcross{0.15 * kCell, 4.7 * kCell, 15.85 * kCell, 4.7 * kCell};
 
-std::vector<SettledCells::Stretch> Unsettled(SettledCells& cells,
-                                             const SettledCells::Segment& line,
+std::vector<SettledCells::Stretch> Unsettled(SettledCells& cells, const SettledCells::Segment& line,
                                              std::uint32_t pixel = kGrey) {
     std::vector<SettledCells::Stretch> out;
     cells.Unsettled(line, 3, pixel, out);
@@ -105,8 +104,7 @@ TEST(SettledCells, APixelWithinOneLevelHoldsTheColour) {
          {std::pair{0xff9b9a99u, true}, {0xff9c9a9au, false}, {0xfe9a9a9au, true}}) {
         Image image;
         image.Set(8 * kCell + 5, 4 * kCell + 7, value);
-        SettledCells cells(image.pixels.data(), Image::kWidth, Image::kHeight,
-                           Image::kWidth * 4);
+        SettledCells cells(image.pixels.data(), Image::kWidth, Image::kHeight, Image::kWidth * 4);
         EXPECT_EQ(Unsettled(cells, kAcross).empty(), settled) << std::hex << value;
     }
 }

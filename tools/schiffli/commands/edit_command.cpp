@@ -159,8 +159,8 @@ int runEdit(const EditArgs& args) {
     const FileKind inputKind = FileKindOf(FilePath(args.input));
     const FileKind outputKind = FileKindOf(FilePath(args.output));
     const FileKind mergeKind = FileKindOf(FilePath(args.merge));
-    const T15Use use = T15UseOf(inputKind, false) | T15UseOf(outputKind, true) |
-                       T15UseOf(mergeKind, false);
+    const T15Use use =
+        T15UseOf(inputKind, false) | T15UseOf(outputKind, true) | T15UseOf(mergeKind, false);
     if (const int failed = ApplySettings(args.settings, use, options))
         return failed;
     MachineProfile profile;
@@ -200,8 +200,7 @@ int runEdit(const EditArgs& args) {
                                        outputKind, options, args.strict, done, failure, step);
     for (const std::string& warning : warnings)
         std::cerr << "warning: " << Printable(warning) << '\n';
-    if (const int failed =
-            ReportConversion(args.input, args.output, converted, done, failure))
+    if (const int failed = ReportConversion(args.input, args.output, converted, done, failure))
         return failed;
     if (edit.fitWidth)
         std::cout << "scaled " << percentText(outcome.scale) << " to fit the repeat of "

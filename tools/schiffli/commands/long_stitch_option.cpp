@@ -11,9 +11,11 @@
 void AddLongStitchOption(CLI::App* sub, bool& split) {
     sub->add_option_function<std::string>(
            "--long-stitch", [&split](const std::string& mode) { split = mode == "split"; },
-           LongStitchSplitters() + " output: a stitch longer than one record moves (a machine "
-               "step, MAX_STITCH, on an axis for T15, " + Millimetres(kDstMaxMove) + " for DST, " +
-               Millimetres(kPairMaxMove) + " for EXP and JEF) either travels there by jumps and "
+           LongStitchSplitters() +
+               " output: a stitch longer than one record moves (a machine "
+               "step, MAX_STITCH, on an axis for T15, " +
+               Millimetres(kDstMaxMove) + " for DST, " + Millimetres(kPairMaxMove) +
+               " for EXP and JEF) either travels there by jumps and "
                "puts the needle down once, at its end (travel, the default), or is stitched in "
                "equal parts, a needle point at each (split), for machines that need it")
         ->transform(CLI::IsMember({"travel", "split"}, CLI::ignore_case))

@@ -381,11 +381,10 @@ bool GroupedConversion::Start(CAtomicFileGroup* group, Conversion& result, Failu
         // first, so that its thread and its copy of the input are gone
         // before the read-back takes a second design; the needle points are
         // counted there too, while the output goes to disk.
-        m->written = saveAndReadBack(m->outputKind, m->output, m->options, m->design, failure,
-                                     [&] {
-                                         countPoints();
-                                         m->damage = damage.get();
-                                     });
+        m->written = saveAndReadBack(m->outputKind, m->output, m->options, m->design, failure, [&] {
+            countPoints();
+            m->damage = damage.get();
+        });
         return m->written->saved;
     }
     std::optional<CAtomicFileGroup::Collecting> collecting;

@@ -232,8 +232,7 @@ const std::vector<FormatLoss>& FormatLosses() {
     return losses;
 }
 
-ChangeSummary::ChangeSummary(const char* extension, bool split)
-    : m_counts(FormatLosses().size()) {
+ChangeSummary::ChangeSummary(const char* extension, bool split) : m_counts(FormatLosses().size()) {
     const std::vector<FormatLoss>& losses = FormatLosses();
     for (std::size_t i = 0; i < losses.size(); ++i)
         if ((!*losses[i].extension || std::string(extension) == losses[i].extension) &&

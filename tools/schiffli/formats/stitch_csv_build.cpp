@@ -36,7 +36,8 @@ constexpr int kMostMakers = 4;
 // about what the slower of those two does.
 class MadeText {
 public:
-    MadeText(const Design& design, const StitchLayout& layout) : m_design(design), m_layout(layout) {
+    MadeText(const Design& design, const StitchLayout& layout)
+        : m_design(design), m_layout(layout) {
         const int n = design.length();
         const int makers = std::clamp(n / kStitchesPerMaker, 1, kMostMakers);
         for (int k = 0; k < makers; ++k) {
@@ -175,7 +176,8 @@ private:
         if (std::size_t(end - at) >= kStitchTextSlack)
             return WriteStitchText(at, m_design, i, i + 1, m_layout);
         char one[kStitchTextSlack];
-        const std::size_t size = std::size_t(WriteStitchText(one, m_design, i, i + 1, m_layout) - one);
+        const std::size_t size =
+            std::size_t(WriteStitchText(one, m_design, i, i + 1, m_layout) - one);
         std::memcpy(at, one, size);
         return at + size;
     }

@@ -141,7 +141,8 @@ private:
         m_reserved = true;
         const std::size_t rest = m_text.Size() - std::size_t(m_at - m_begin);
         const std::size_t room = std::size_t(m_design->length()) + (rest + 1) / kShortestStitchLine;
-        m_design->reserve(int(std::min<std::size_t>({room, std::size_t(INT_MAX), std::size_t(m_most)})));
+        m_design->reserve(
+            int(std::min<std::size_t>({room, std::size_t(INT_MAX), std::size_t(m_most)})));
     }
 
     bool fail(std::string& error, const std::string& cause) {

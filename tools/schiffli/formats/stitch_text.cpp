@@ -83,8 +83,8 @@ std::size_t numbersLength(const StitchValues& v, std::index_sequence<K...>) {
 }
 
 template <std::size_t... K>
-[[gnu::always_inline]] inline char* putStitch(char* at, const StitchValues& v, const StitchLayout& layout,
-                std::index_sequence<K...>) {
+[[gnu::always_inline]] inline char*
+putStitch(char* at, const StitchValues& v, const StitchLayout& layout, std::index_sequence<K...>) {
     ((at = putNumber(put(at, layout.before[K]), v[K])), ...);
     return put(at, layout.after);
 }
@@ -129,7 +129,8 @@ void PutStitchText(const Design& design, int from, int to, const StitchLayout& l
     out(chunk, std::size_t(at - chunk));
 }
 
-char* WriteStitchText(char* at, const Design& design, int from, int to, const StitchLayout& layout) {
+char* WriteStitchText(char* at, const Design& design, int from, int to,
+                      const StitchLayout& layout) {
     for (int i = from; i < to; ++i)
         at = putStitch(at, ValuesOf(design[i]), layout, kFields);
     return at;

@@ -45,7 +45,8 @@ void PutStitchText(const Design& design, int from, int to, const StitchLayout& l
 
 // What WriteStitchText may write beyond the text it gives: whole pieces and
 // number words are moved in one go.
-constexpr std::size_t kStitchTextSlack = (kStitchFieldCount + 1) * StitchPiece::kRoom + kStitchFieldCount * 8;
+constexpr std::size_t kStitchTextSlack =
+    (kStitchFieldCount + 1) * StitchPiece::kRoom + kStitchFieldCount * 8;
 
 // Writes stitches [from, to) of the design in the layout at at, which has
 // room for their StitchTextSize and kStitchTextSlack more; gives their end.

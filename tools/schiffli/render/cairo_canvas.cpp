@@ -114,7 +114,7 @@ bool CairoCanvas::PathOfLines(const LineStyle& style, const PathPoint* points, s
 }
 
 SettledCells::Segment CairoCanvas::Part(const SettledCells::Segment& line,
-                                       const SettledCells::Stretch& stretch) {
+                                        const SettledCells::Stretch& stretch) {
     auto along = [](double t, double a, double b) {
         return t == 0 ? a : t == 1 ? b : a + (b - a) * t;
     };
@@ -153,7 +153,7 @@ void CairoCanvas::AddStretch(Trace& trace, const SettledCells::Segment& line, do
 void CairoCanvas::TouchShapes(const PictureSpot* centres, std::size_t n, double reach) {
     for (std::size_t i = 0; i < n; ++i)
         m_settled.TouchBox(centres[i].x - reach, centres[i].y - reach, centres[i].x + reach,
-                            centres[i].y + reach);
+                           centres[i].y + reach);
 }
 
 void CairoCanvas::StrokeLines(const LineStyle& style, const PathPoint* points, std::size_t n) {

@@ -100,8 +100,8 @@ bool EncodePng(const unsigned char* pixels, int width, int height, int stride, s
     WriteChunk(out, "IHDR", header, sizeof header);
     std::vector<unsigned char> row(1 + std::size_t(width) * 4);
     ImageData data(out);
-    DeflateStream deflater(Z_BEST_SPEED,
-                           [&data](const unsigned char* bytes, std::size_t n) { data.Add(bytes, n); });
+    DeflateStream deflater(
+        Z_BEST_SPEED, [&data](const unsigned char* bytes, std::size_t n) { data.Add(bytes, n); });
     for (int y = 0; y < height && out; ++y) {
         UnpremultiplyRow(pixels + std::ptrdiff_t(y) * stride, width, row.data());
         deflater.Add(row.data(), row.size());

@@ -67,8 +67,7 @@ bool WalkOf(const Segment& s, double margin, int width, int height, int columns,
 // Calls visit(slab, cx, cy) for each cell within margin of the part, slab
 // by slab; visit returning false ends its slab. A slab's cells are those
 // across the stretch of the part that can reach it.
-template <typename Visit>
-void ForSlabs(const Walk& w, double margin, Visit visit) {
+template <typename Visit> void ForSlabs(const Walk& w, double margin, Visit visit) {
     const double slope = w.du == 0 ? 0 : w.dv / w.du;
     const int first = std::max(0, CellOf(w.uLow - margin));
     const int last = std::min(w.slabs - 1, CellOf(w.uHigh + margin));
@@ -89,8 +88,7 @@ void ForSlabs(const Walk& w, double margin, Visit visit) {
 SettledCells::SettledCells(const std::uint32_t* pixels, int width, int height, int strideBytes)
     : m_pixels(pixels), m_width(width), m_height(height), m_stride(strideBytes / 4),
       m_columns((width + kCell - 1) / kCell), m_rows((height + kCell - 1) / kCell),
-      m_state(std::size_t(m_columns) * std::size_t(m_rows), kUnknown),
-      m_value(m_state.size(), 0) {}
+      m_state(std::size_t(m_columns) * std::size_t(m_rows), kUnknown), m_value(m_state.size(), 0) {}
 
 namespace {
 

@@ -24,8 +24,7 @@ public:
     // Appends the stretches, in order, whose stroke reaching margin beyond
     // them could change a pixel: all but those with every cell within reach
     // holding pixel. None when the whole segment changes nothing.
-    void Unsettled(const Segment& s, double margin, std::uint32_t pixel,
-                   std::vector<Stretch>& out);
+    void Unsettled(const Segment& s, double margin, std::uint32_t pixel, std::vector<Stretch>& out);
     // The cells within margin of the segment were painted with pixel, opaque
     // or not. Opaque paint leaves a cell wholly of its colour as it was (to
     // within one level, which no one sees).
