@@ -6,9 +6,9 @@
 
 // Which square cells of an image are wholly one pixel value (to within a
 // level of the colour asked for), found when first asked and forgotten
-// where something else is painted. A line over
-// cells that already hold its own opaque colour would change no pixel, and
-// costs far more to stroke than to look up.
+// where something else is painted. A line over cells that already hold its
+// own opaque colour would change no pixel, and costs far more to stroke
+// than to look up.
 class SettledCells {
 public:
     SettledCells(const std::uint32_t* pixels, int width, int height, int strideBytes);
